@@ -1,0 +1,29 @@
+#include "calc/calculator_state.h"
+
+#include "calc/token.h"
+
+namespace {
+constexpr Complex kOne{1.0, 0.0};
+constexpr Complex kZero{0.0, 0.0};
+}  // namespace
+
+CalculatorState calculatorState{kOne, kOne, kOne, kOne, kOne, kOne, kOne, kOne, kZero,
+                                DegreeMode};
+
+void ResetCalculatorState(CalculatorState& state) {
+  state = CalculatorState{kOne, kOne, kOne, kOne, kOne, kOne, kOne, kOne, kZero, DegreeMode};
+}
+
+Complex* CalculatorVariable(CalculatorState& state, unsigned code) {
+  switch (code) {
+    case kConstAns: return &state.ans;
+    case kConstX: return &state.x;
+    case kConstA + 0: return &state.a;
+    case kConstA + 1: return &state.b;
+    case kConstA + 2: return &state.c;
+    case kConstA + 3: return &state.d;
+    case kConstA + 4: return &state.e;
+    case kConstA + 5: return &state.f;
+    default: return nullptr;
+  }
+}

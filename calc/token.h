@@ -1,0 +1,55 @@
+// The token model of Calculator's expression language and its tokenizer.
+#pragma once
+
+#include <cstdint>
+
+#include "complex/complex.h"
+
+struct Token {
+  Complex value;
+  uint8_t code;  // function number, constant code; 0 for every other kind
+  char kind;     // one of the Token kinds below
+};
+
+// Token kinds: printable characters, so that an array reads as a string of kinds.
+constexpr char kTokenNumber = '1';
+constexpr char kTokenConstant = 'c';
+constexpr char kTokenFunction = 'a';
+constexpr char kTokenMarker = 'm';
+constexpr char kTokenDeleted = ' ';
+constexpr char kTokenEnd = 0;
+
+// Function numbers (code 12 is not assigned).
+enum FunctionCode : uint8_t {
+  kFuncSin = 0, kFuncCos = 1, kFuncTan = 2,
+  kFuncSinh = 3, kFuncCosh = 4, kFuncTanh = 5,
+  kFuncAsin = 6, kFuncAcos = 7, kFuncAtan = 8,
+  kFuncLog = 9, kFuncLn = 10, kFuncExp = 11,
+  kFuncAbs = 13, kFuncArg = 14,
+};
+
+// Constant codes.
+enum ConstantCode : uint8_t {
+  kConstPi = 0,
+  kConstAns = 239,
+  kConstX = 240,
+  kConstA = 250,  // a to f are 250 to 255
+};
+
+// Capacity of a token array, end token included, and the longest text that fits it.
+constexpr int kTokenCapacity = 4096;
+constexpr int kMaxExpressionLength = kTokenCapacity - 1;
+
+// The message buffer shared by the tokenizer and the evaluator: the longest text that can
+// land in it is the postfix warning (50 characters).
+constexpr int kEvalMessageSize = 51;
+constexpr const char* kPostfixWarning = "TOKEN WARNING\nPostfix complex detected, Use prefix";
+
+// The name the tokenizer matches and the typesetting prints for a function number; null for
+// an unassigned number.
+const char* FunctionName(uint8_t code);
+
+// Splits a lower-cased line of at most 4095 characters into tokens (filled from tokens[0],
+// ended by an end token). Never fails; writes only the postfix warning into message.
+// A longer text is cut where the array is full.
+int Tokenize(const char* text, Token* tokens, char* message);

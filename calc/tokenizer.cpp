@@ -1,0 +1,85 @@
+#include <cstring>
+
+#include "calc/token.h"
+#include "complex/complex_text.h"
+
+namespace {
+
+struct Name {
+  const char* text;
+  char kind;
+  uint8_t code;
+};
+
+// The names in matching order: the first entry that is a prefix of the text wins, which
+// settles every overlap (sinh before sin, exp before e, abs/arg/ans/asin before a, ...).
+constexpr Name kNames[] = {
+    {"sinh", kTokenFunction, kFuncSinh}, {"cosh", kTokenFunction, kFuncCosh},
+    {"tanh", kTokenFunction, kFuncTanh}, {"sin", kTokenFunction, kFuncSin},
+    {"cos", kTokenFunction, kFuncCos},   {"tan", kTokenFunction, kFuncTan},
+    {"asin", kTokenFunction, kFuncAsin}, {"acos", kTokenFunction, kFuncAcos},
+    {"atan", kTokenFunction, kFuncAtan}, {"log", kTokenFunction, kFuncLog},
+    {"ln", kTokenFunction, kFuncLn},     {"exp", kTokenFunction, kFuncExp},
+    {"abs", kTokenFunction, kFuncAbs},   {"arg", kTokenFunction, kFuncArg},
+    {"ans", kTokenConstant, kConstAns},  {"pi", kTokenConstant, kConstPi},
+    {"x", kTokenConstant, kConstX},      {"a", kTokenConstant, kConstA + 0},
+    {"b", kTokenConstant, kConstA + 1},  {"c", kTokenConstant, kConstA + 2},
+    {"d", kTokenConstant, kConstA + 3},  {"e", kTokenConstant, kConstA + 4},
+    {"f", kTokenConstant, kConstA + 5},  {"y=", kTokenMarker, 0},
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsOperator(char c) { return c != '\0' && std::strchr("()/*+-^!", c) != nullptr; }
+bool StartsNumber(char c) { return IsDigit(c) || c == '.' || c == 'i' || c == 'j'; }
+bool ContinuesNumber(char c) { return StartsNumber(c) || c == 'e'; }
+
+bool HasPrefix(const char* text, const char* prefix) {
+  for (; *prefix; ++text, ++prefix)
+    if (*text != *prefix) return false;
+  return true;
+}
+
+}  // namespace
+
+const char* FunctionName(uint8_t code) {
+  for (const Name& name : kNames)
+    if (name.kind == kTokenFunction && name.code == code) return name.text;
+  return nullptr;
+}
+
+int Tokenize(const char* text, Token* tokens, char* message) {
+  int count = 0;
+  const char* p = text;
+  while (*p && count < kTokenCapacity - 1) {
+    Token token{{0.0, 0.0}, 0, 0};
+    if (IsOperator(*p)) {
+      token.kind = *p++;
+    } else if (StartsNumber(*p)) {
+      const char* start = p++;
+      while (ContinuesNumber(*p) || ((*p == '+' || *p == '-') && p[-1] == 'e')) ++p;
+      ParseComplexRange(start, p, token.value);
+      token.kind = kTokenNumber;
+      // A unit written after its digits ('3j') reads correctly but is not the house style.
+      if (p - start > 1 && (p[-1] == 'i' || p[-1] == 'j') && IsDigit(p[-2]))
+        std::strcpy(message, kPostfixWarning);
+    } else {
+      const Name* match = nullptr;
+      for (const Name& name : kNames) {
+        if (HasPrefix(p, name.text)) {
+          match = &name;
+          break;
+        }
+      }
+      if (!match) {
+        ++p;  // a character that belongs to no token
+        continue;
+      }
+      token.kind = match->kind;
+      token.code = match->code;
+      p += std::strlen(match->text);
+    }
+    tokens[count++] = token;
+  }
+  tokens[count] = Token{{0.0, 0.0}, 0, kTokenEnd};
+  return 1;
+}

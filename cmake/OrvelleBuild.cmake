@@ -1,0 +1,43 @@
+# Compiler settings shared by every target of the suite.
+
+set(ORVELLE_WINDOWS OFF)
+if(WIN32)
+  set(ORVELLE_WINDOWS ON)
+endif()
+
+# The x86_64 Windows build runs under Wine on Linux; the i686 release build only compiles here.
+set(ORVELLE_CAN_RUN ON)
+if(CMAKE_CROSSCOMPILING)
+  if(ORVELLE_WINDOWS AND CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(CMAKE_CROSSCOMPILING_EMULATOR
+        ${CMAKE_SOURCE_DIR}/tools/wine-run.sh ${CMAKE_BINARY_DIR}/wine)
+  else()
+    set(ORVELLE_CAN_RUN OFF)
+  endif()
+endif()
+
+if(ORVELLE_WINDOWS)
+  # One self-contained .exe per program: no mingw runtime DLLs beside it.
+  add_link_options(-static -static-libgcc -static-libstdc++)
+  add_compile_definitions(WINVER=0x0601 _WIN32_WINNT=0x0601 NOMINMAX WIN32_LEAN_AND_MEAN)
+endif()
+
+if(ORVELLE_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Warnings are errors in the project's own code (third-party code such as GoogleTest is
+# built without these flags).
+set(ORVELLE_WARNINGS -Wall -Wextra -Werror -Wshadow -Wformat=2 -Wundef)
+
+function(orvelle_project_target target)
+  target_compile_options(${target} PRIVATE ${ORVELLE_WARNINGS})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+endfunction()
+
+# A static library of the suite's own code.
+function(orvelle_library name)
+  add_library(${name} STATIC ${ARGN})
+  orvelle_project_target(${name})
+endfunction()

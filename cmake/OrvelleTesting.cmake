@@ -1,0 +1,33 @@
+# GoogleTest for every build: Debian's prebuilt library natively, and its source package
+# compiled with the cross compiler for Windows.
+include(GoogleTest)
+
+if(ORVELLE_WINDOWS)
+  set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  add_library(orvelle_gtest INTERFACE)
+  target_link_libraries(orvelle_gtest INTERFACE gtest gmock)
+else()
+  find_package(GTest REQUIRED)
+  add_library(orvelle_gtest INTERFACE)
+  target_link_libraries(orvelle_gtest INTERFACE GTest::gtest GTest::gmock)
+endif()
+
+# orvelle_gtest(NAME SOURCES files... LIBS libs... [OWN_MAIN])
+# A GoogleTest program registered with CTest (run under Wine by the cross-compiling emulator
+# in the Windows build). Without OWN_MAIN it links the suite's test main (tests/test_main.cpp).
+function(orvelle_gtest name)
+  cmake_parse_arguments(T "OWN_MAIN" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  orvelle_project_target(${name})
+  if(T_OWN_MAIN)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} orvelle_gtest)
+  else()
+    target_link_libraries(${name} PRIVATE ${T_LIBS} orvelle_test_main)
+  endif()
+  if(ORVELLE_CAN_RUN)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST
+                         PROPERTIES TIMEOUT 120)
+  endif()
+endfunction()

@@ -1,0 +1,135 @@
+#include "complex/complex.h"
+
+#include <cmath>
+
+namespace {
+
+AngleMode g_angleMode = DegreeMode;
+
+bool InDegrees() { return g_angleMode == DegreeMode; }
+
+// Polar form rebuilt with cosine and sine; the real part is written first.
+void FromPolar(Complex& out, double r, double theta) {
+  double re = r * std::cos(theta);
+  double im = r * std::sin(theta);
+  out.re = re;
+  out.im = im;
+}
+
+// A real function of the modulus, its argument read as an angle of the current mode.
+int RealOfAngle(double (*f)(double), Complex& out, const Complex& z) {
+  double t = ComplexAbs(z);
+  if (InDegrees()) t = t / kDegreesPerRadian;
+  out.re = f(t);
+  out.im = 0.0;
+  return 1;
+}
+
+// A real angle from a function of the modulus, given in the current mode's unit.
+int AngleOfReal(double (*f)(double), Complex& out, const Complex& z) {
+  double v = f(ComplexAbs(z));
+  if (InDegrees()) v = v * kDegreesPerRadian;
+  out.re = v;
+  out.im = 0.0;
+  return 1;
+}
+
+double Sin(double t) { return std::sin(t); }
+double Cos(double t) { return std::cos(t); }
+double Tan(double t) { return std::tan(t); }
+double Sinh(double t) { return std::sinh(t); }
+double Cosh(double t) { return std::cosh(t); }
+double Tanh(double t) { return std::tanh(t); }
+double Asin(double t) { return std::asin(t); }
+double Acos(double t) { return std::acos(t); }
+double Atan(double t) { return std::atan(t); }
+
+}  // namespace
+
+AngleMode CurrentAngleMode() { return g_angleMode; }
+void SetCurrentAngleMode(AngleMode mode) { g_angleMode = mode; }
+
+int ComplexAdd(Complex& out, const Complex& a, const Complex& b) {
+  double re = a.re + b.re;
+  double im = a.im + b.im;
+  out.re = re;
+  out.im = im;
+  return 1;
+}
+
+int ComplexSubtract(Complex& out, const Complex& a, const Complex& b) {
+  double re = a.re - b.re;
+  double im = a.im - b.im;
+  out.re = re;
+  out.im = im;
+  return 1;
+}
+
+// The sum of squares may leave the double range even when the modulus does not, so outside
+// the safe range the larger part is factored out: |z| = m * sqrt(1 + (n/m)^2) with m >= n.
+// NaN and infinite parts give what the plain formula gives: NaN if either part is NaN.
+double ComplexAbs(const Complex& z) {
+  double a = std::fabs(z.re);
+  double b = std::fabs(z.im);
+  if (std::isnan(a) || std::isnan(b)) return a + b;  // NaN, as the plain sum would give
+  if (std::isinf(a) || std::isinf(b)) return INFINITY;
+  double m = a > b ? a : b;
+  double n = a > b ? b : a;
+  if (m == 0.0) return 0.0;
+  // Within this range the squares neither overflow nor lose precision to underflow.
+  if (m < 1e150 && n > 1e-150) return std::sqrt(a * a + b * b);
+  double q = n / m;
+  return m * std::sqrt(1.0 + q * q);
+}
+
+double ComplexArg(const Complex& z) {
+  double theta = std::atan2(z.im, z.re);
+  if (InDegrees()) theta = theta * kDegreesPerRadian;
+  return theta;
+}
+
+int ComplexMultiply(Complex& out, const Complex& a, const Complex& b) {
+  double r = ComplexAbs(a) * ComplexAbs(b);
+  double theta = std::atan2(a.im, a.re) + std::atan2(b.im, b.re);
+  FromPolar(out, r, theta);
+  return 1;
+}
+
+int ComplexDivide(Complex& out, const Complex& a, const Complex& b) {
+  double r = ComplexAbs(a) / ComplexAbs(b);
+  double theta = std::atan2(a.im, a.re) - std::atan2(b.im, b.re);
+  FromPolar(out, r, theta);
+  return 1;
+}
+
+int ComplexPower(Complex& out, const Complex& base, const Complex& exponent) {
+  double m = ComplexAbs(exponent);
+  double r = std::pow(ComplexAbs(base), m);
+  double theta = std::atan2(base.im, base.re) * m;
+  FromPolar(out, r, theta);
+  return 1;
+}
+
+int ComplexExp(Complex& out, const Complex& z) {
+  double e = std::exp(z.re);
+  double im = z.im;
+  out.re = e * std::cos(im);
+  out.im = e * std::sin(im);
+  return 1;
+}
+
+int ComplexLogBase(double base, Complex& out, const Complex& z) {
+  out.re = std::log(ComplexAbs(z)) / std::log(base);
+  out.im = 0.0;
+  return 1;
+}
+
+int ComplexSin(Complex& out, const Complex& z) { return RealOfAngle(Sin, out, z); }
+int ComplexCos(Complex& out, const Complex& z) { return RealOfAngle(Cos, out, z); }
+int ComplexTan(Complex& out, const Complex& z) { return RealOfAngle(Tan, out, z); }
+int ComplexSinh(Complex& out, const Complex& z) { return RealOfAngle(Sinh, out, z); }
+int ComplexCosh(Complex& out, const Complex& z) { return RealOfAngle(Cosh, out, z); }
+int ComplexTanh(Complex& out, const Complex& z) { return RealOfAngle(Tanh, out, z); }
+int ComplexAsin(Complex& out, const Complex& z) { return AngleOfReal(Asin, out, z); }
+int ComplexAcos(Complex& out, const Complex& z) { return AngleOfReal(Acos, out, z); }
+int ComplexAtan(Complex& out, const Complex& z) { return AngleOfReal(Atan, out, z); }

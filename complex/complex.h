@@ -1,0 +1,44 @@
+// Complex values and their arithmetic, computed in polar form, with the elementary functions
+// of Calculator's expression language. Every operation with a Complex result writes it
+// through the output reference (which may alias an operand) and returns 1.
+#pragma once
+
+struct Complex {
+  double re;
+  double im;
+};
+
+enum AngleMode : int {
+  DegreeMode = 0,
+  RadianMode = 1,
+  ComplexMode = 2,  // acts as RadianMode everywhere
+};
+
+// The degree factor is this decimal, not 180/pi to full precision.
+constexpr double kDegreesPerRadian = 57.29577951;
+// The base that the ln function passes to ComplexLogBase.
+constexpr double kNaturalLogBase = 2.7182818284591;
+constexpr double kPi = 3.141592653589793;
+
+// The process-wide angle mode read by the trigonometric operations.
+AngleMode CurrentAngleMode();
+void SetCurrentAngleMode(AngleMode mode);
+
+int ComplexAdd(Complex& out, const Complex& a, const Complex& b);
+int ComplexSubtract(Complex& out, const Complex& a, const Complex& b);
+int ComplexMultiply(Complex& out, const Complex& a, const Complex& b);
+int ComplexDivide(Complex& out, const Complex& a, const Complex& b);
+int ComplexPower(Complex& out, const Complex& base, const Complex& exponent);
+double ComplexAbs(const Complex& z);
+double ComplexArg(const Complex& z);
+int ComplexExp(Complex& out, const Complex& z);
+int ComplexLogBase(double base, Complex& out, const Complex& z);
+int ComplexSin(Complex& out, const Complex& z);
+int ComplexCos(Complex& out, const Complex& z);
+int ComplexTan(Complex& out, const Complex& z);
+int ComplexSinh(Complex& out, const Complex& z);
+int ComplexCosh(Complex& out, const Complex& z);
+int ComplexTanh(Complex& out, const Complex& z);
+int ComplexAsin(Complex& out, const Complex& z);
+int ComplexAcos(Complex& out, const Complex& z);
+int ComplexAtan(Complex& out, const Complex& z);

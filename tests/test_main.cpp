@@ -1,0 +1,9 @@
+#include <gtest/gtest.h>
+
+#include "complex/fpu.h"
+
+int main(int argc, char** argv) {
+  UseDoublePrecision();
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

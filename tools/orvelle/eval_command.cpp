@@ -1,0 +1,115 @@
+// `orvelle eval`: Calculator's Solve on the command line.
+#include <cctype>
+#include <cstring>
+
+#include "calc/calculator_state.h"
+#include "calc/evaluator.h"
+#include "complex/complex_text.h"
+#include "tools/orvelle/console.h"
+
+namespace {
+
+Complex* VariableByName(const std::string& name) {
+  if (name.size() != 1) return nullptr;
+  switch (std::tolower(static_cast<unsigned char>(name[0]))) {
+    case 'a': return &calculatorState.a;
+    case 'b': return &calculatorState.b;
+    case 'c': return &calculatorState.c;
+    case 'd': return &calculatorState.d;
+    case 'e': return &calculatorState.e;
+    case 'f': return &calculatorState.f;
+    case 'x': return &calculatorState.x;
+    case 'y': return &calculatorState.y;
+    default: return nullptr;
+  }
+}
+
+// Solves one expression and prints its line; returns whether it succeeded.
+bool SolveOne(std::string text, int index, ConsoleStreams& io) {
+  if (text.size() > static_cast<size_t>(kMaxExpressionLength)) {
+    std::fprintf(io.err, "orvelle: expression %d is longer than %d characters\n", index,
+                 kMaxExpressionLength);
+    return false;
+  }
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+
+  // The tokenizer's warning is reported even when the evaluation then fails and its error
+  // text takes the message buffer.
+  char warning[kEvalMessageSize] = "";
+  {
+    static Token tokens[kTokenCapacity];
+    Tokenize(text.c_str(), tokens, warning);
+  }
+  if (warning[0]) std::fprintf(io.err, "%s\n", warning);
+
+  char message[kEvalMessageSize] = "";
+  Complex result{0.0, 0.0};
+  if (!SolveExpression(text.c_str(), result, message)) {
+    std::fprintf(io.out, "ERROR: %s\n", message);
+    return false;
+  }
+  char answer[kComplexTextSize];
+  FormatComplex(result, answer);
+  std::fprintf(io.out, "%s\n", answer);
+  return true;
+}
+
+}  // namespace
+
+int RunEvalCommand(const Arguments& args, ConsoleStreams& io) {
+  // All options are checked before anything is evaluated. A null entry stands for the
+  // expressions of standard input.
+  std::vector<const std::string*> expressions;
+  bool optionsEnded = false;
+  for (size_t k = 0; k < args.size(); ++k) {
+    const std::string& a = args[k];
+    if (optionsEnded || a.empty() || a[0] != '-') {
+      expressions.push_back(&a);
+    } else if (a == "-") {
+      expressions.push_back(nullptr);
+    } else if (a == "--") {
+      optionsEnded = true;
+    } else if (a == "--rad") {
+      calculatorState.angleMode = RadianMode;
+    } else if (a == "--set" || a.rfind("--set=", 0) == 0) {
+      if (a == "--set" && k + 1 >= args.size()) {
+        std::fputs("orvelle eval: --set needs NAME=VALUE\n", io.err);
+        return kExitUsage;
+      }
+      const std::string assignment = a == "--set" ? args[++k] : a.substr(6);
+      size_t eq = assignment.find('=');
+      Complex* variable =
+          eq == std::string::npos ? nullptr : VariableByName(assignment.substr(0, eq));
+      if (!variable) {
+        std::fprintf(io.err,
+                     "orvelle eval: cannot set '%s': use NAME=VALUE, NAME one of a to f, x, y\n",
+                     assignment.c_str());
+        return kExitUsage;
+      }
+      ParseComplex(assignment.c_str() + eq + 1, *variable);
+    } else {
+      std::fprintf(io.err,
+                   "orvelle eval: unknown option '%s' (put -- before an expression that "
+                   "starts with '-')\n",
+                   a.c_str());
+      return kExitUsage;
+    }
+  }
+  if (expressions.empty()) {
+    std::fputs("orvelle eval: no expression given\n", io.err);
+    return kExitUsage;
+  }
+
+  bool allSucceeded = true;
+  int index = 0;
+  for (const std::string* expression : expressions) {
+    if (expression) {
+      allSucceeded &= SolveOne(*expression, ++index, io);
+      continue;
+    }
+    std::string line;
+    while (ReadLine(io.in, line)) allSucceeded &= SolveOne(line, ++index, io);
+  }
+  std::fflush(io.out);
+  return allSucceeded ? kExitOk : kExitFailed;
+}

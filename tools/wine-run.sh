@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine with a prefix that belongs to one build directory.
+#   wine-run.sh STATE_DIR PROGRAM.exe [ARGS...]
+# STATE_DIR holds the prefix and the HOME that Wine sees, so nothing escapes the build tree.
+# The prefix is created and prepared on first use (fonts, font replacements, no window
+# manager decorations, no crash dialog).
+set -euo pipefail
+
+state=$1; shift
+mkdir -p "$state/home"
+state=$(cd "$state" && pwd)
+
+export WINEPREFIX="$state/prefix"
+export HOME="$state/home"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+export WINEARCH=win64
+wine=/usr/lib/wine/wine64
+
+prepare_prefix() {
+  "$wine" wineboot -i >/dev/null 2>&1 || true
+  local fonts="$WINEPREFIX/drive_c/windows/Fonts"
+  mkdir -p "$fonts"
+  cp -n /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/*.fon "$fonts"/ 2>/dev/null || true
+  local reg="$state/prefix-settings.reg"
+  cat >"$reg" <<'REG'
+REGEDIT4
+
+[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
+"Calibri"="Carlito"
+"Arial"="Liberation Sans"
+"Times New Roman"="Liberation Serif"
+
+[HKEY_CURRENT_USER\Software\Wine\X11 Driver]
+"Decorated"="N"
+
+[HKEY_CURRENT_USER\Software\Wine\WineDbg]
+"ShowCrashDialog"=dword:00000000
+REG
+  "$wine" regedit /S "$reg" >/dev/null 2>&1
+  touch "$WINEPREFIX/.orvelle-ready"
+}
+
+if [ ! -e "$WINEPREFIX/.orvelle-ready" ]; then
+  exec 9>"$state/.prefix-lock"
+  flock 9
+  [ -e "$WINEPREFIX/.orvelle-ready" ] || prepare_prefix
+  flock -u 9
+  exec 9>&-
+fi
+
+exec "$wine" "$@"

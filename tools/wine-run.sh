@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine with a prefix that belongs to one build directory.
 #   wine-run.sh STATE_DIR PROGRAM.exe [ARGS...]
+#   wine-run.sh STATE_DIR --server-start | --server-stop
 # STATE_DIR holds the prefix and the HOME that Wine sees, so nothing escapes the build tree.
 # The prefix is created and prepared on first use (fonts, font replacements, no window
 # manager decorations, no crash dialog).
@@ -49,4 +50,8 @@ if [ ! -e "$WINEPREFIX/.orvelle-ready" ]; then
   exec 9>&-
 fi
 
+case "${1:-}" in
+  --server-start) exec /usr/lib/wine/wineserver -p ;;   # keeps one server for a whole test run
+  --server-stop) exec /usr/lib/wine/wineserver -k ;;
+esac
 exec "$wine" "$@"

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the native build under AddressSanitizer and
+# UndefinedBehaviorSanitizer, the x86_64 Windows build under Wine (in its own Xvfb when there
+# is no display), and a compile of the i686 release build. Exits non-zero on any failure.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+bash tools/bootstrap.sh
+
+step() { printf '\n== %s\n' "$*"; }
+
+step "host: configure and build (sanitizers on)"
+cmake --preset host -DORVELLE_SANITIZE=ON >/dev/null
+cmake --build --preset host
+
+step "win64: configure and build"
+cmake --preset win64 >/dev/null
+cmake --build --preset win64
+
+step "win32: configure and build (release, compile only)"
+cmake --preset win32 >/dev/null
+cmake --build --preset win32
+
+xvfb_pid=""
+wine_state="$root/build/win64/wine"
+cleanup() {
+  tools/wine-run.sh "$wine_state" --server-stop >/dev/null 2>&1 || true
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+}
+trap cleanup EXIT
+
+if [ -z "${DISPLAY:-}" ]; then
+  step "starting Xvfb"
+  fifo=$(mktemp -u)
+  mkfifo "$fifo"
+  Xvfb -displayfd 7 -screen 0 1280x1024x24 -nolisten tcp 7>"$fifo" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  read -r display_number <"$fifo"
+  rm -f "$fifo"
+  export DISPLAY=":$display_number"
+  echo "DISPLAY=$DISPLAY (pid $xvfb_pid)"
+fi
+
+step "wine: prefix and server"
+tools/wine-run.sh "$wine_state" cmd /c exit >/dev/null 2>&1 || true
+tools/wine-run.sh "$wine_state" --server-start
+
+passed=0
+failed=0
+status=0
+run_ctest() {
+  local dir=$1 log
+  log=$(mktemp)
+  step "ctest: $dir"
+  if ! ctest --test-dir "$dir" -j2 --output-on-failure --timeout 300 2>&1 | tee "$log"; then status=1; fi
+  if ! grep -q 'tests passed' "$log"; then status=1; fi
+  local line
+  line=$(grep -E '[0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1 || true)
+  if [ -n "$line" ]; then
+    local f t
+    f=$(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\1/' <<<"$line")
+    t=$(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\2/' <<<"$line")
+    passed=$((passed + t - f))
+    failed=$((failed + f))
+    [ "$f" -eq 0 ] || status=1
+  fi
+  rm -f "$log"
+}
+run_ctest build/host
+run_ctest build/win64
+
+echo
+echo "all tests: $passed passed, $failed failed"
+exit $status

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "calc/token.h"
+#include "calc_test_support.h"
+
+namespace {
+
+struct TokenCase {
+  const char* text;
+  const char* kinds;  // KindString of the result
+  bool warns;
+};
+
+TEST(Tokenize, SplitsLinesAsTheNameRulesSay) {
+  const TokenCase cases[] = {
+      {"", "", false},
+      {"   ", "", false},
+      {"sin30", "a01", false},
+      {"sinh2", "a31", false},
+      {"asinh", "a6", false},  // asin, then a skipped h
+      {"a cos", "c250a1", false},
+      {"acos", "a7", false},
+      {"ab", "c250c251", false},
+      {"abs", "a13", false},
+      {"ex", "c254c240", false},
+      {"exp", "a11", false},
+      {"arg ans", "a14c239", false},
+      {"cosh cos c", "a4a1c252", false},
+      {"log ln tan tanh atan", "a9a10a2a5a8", false},
+      {"y=2x+1", "m1c240+1", false},
+      {"2y", "1", false},
+      {"2pi", "1c0", false},
+      {"pii", "c01", false},
+      {"1e+5", "1", false},
+      {"1+e5", "1+c2541", false},
+      {"5e-3x", "1c240", false},
+      {"2exp(1)", "1c240(1)", false},
+      {"()/*+-^!", "()/*+-^!", false},
+      {"ghkmnoqrstuvwz=#$", "", false},
+      {"3j", "1", true},
+      {"j3", "1", false},
+      {"3.j", "1", false},
+      {"j", "1", false},
+      {"3+j4", "1+1", false},
+      {"SIN 30", "1", false},  // upper case is not recognised
+  };
+  for (const TokenCase& c : cases) {
+    Token tokens[kTokenCapacity];
+    char message[kEvalMessageSize] = "";
+    EXPECT_EQ(Tokenize(c.text, tokens, message), 1);
+    EXPECT_EQ(KindString(tokens), c.kinds) << '"' << c.text << '"';
+    EXPECT_EQ(message[0] != 0, c.warns) << '"' << c.text << '"';
+  }
+}
+
+TEST(Tokenize, NumbersCarryTheirValues) {
+  struct {
+    const char* text;
+    Complex value;
+  } cases[] = {{"2e3", {2000, 0}}, {"2e", {2, 0}}, {"3j", {0, 3}}, {"3.j", {0, 3}},
+               {"j", {0, 1}},      {"1e+5", {100000, 0}}, {".5", {0.5, 0}}, {"i2.5", {0, 2.5}}};
+  for (const auto& c : cases) {
+    Token tokens[kTokenCapacity];
+    char message[kEvalMessageSize] = "";
+    Tokenize(c.text, tokens, message);
+    ASSERT_EQ(tokens[0].kind, kTokenNumber) << c.text;
+    EXPECT_EQ(tokens[0].value.re, c.value.re) << c.text;
+    EXPECT_EQ(tokens[0].value.im, c.value.im) << c.text;
+    EXPECT_EQ(tokens[1].kind, kTokenEnd);
+  }
+}
+
+TEST(Tokenize, TheWarningIsTheOnlyMessageAndStays) {
+  Token tokens[kTokenCapacity];
+  char message[kEvalMessageSize] = "keep";
+  Tokenize("2+3", tokens, message);
+  EXPECT_STREQ(message, "keep");
+  Tokenize("1+3j", tokens, message);
+  EXPECT_STREQ(message, "TOKEN WARNING\nPostfix complex detected, Use prefix");
+  EXPECT_EQ(std::strlen(kPostfixWarning) + 1, static_cast<size_t>(kEvalMessageSize));
+}
+
+TEST(Tokenize, LongInputsStayInsideTheArray) {
+  // The longest line: one token per character, plus the end token.
+  std::string operators(kMaxExpressionLength, '+');
+  std::vector<Token> tokens(kTokenCapacity);
+  char message[kEvalMessageSize] = "";
+  Tokenize(operators.c_str(), tokens.data(), message);
+  EXPECT_EQ(tokens[kTokenCapacity - 1].kind, kTokenEnd);
+
+  std::string digits(255, '1');
+  Tokenize(digits.c_str(), tokens.data(), message);
+  EXPECT_EQ(KindString(tokens.data()), "1");
+  EXPECT_DOUBLE_EQ(tokens[0].value.re, 1.1111111111111111e254);
+
+  // A caller that breaks the length rule gets a cut line, never an overrun.
+  std::string tooLong(3 * kTokenCapacity, '(');
+  Tokenize(tooLong.c_str(), tokens.data(), message);
+  EXPECT_EQ(tokens[kTokenCapacity - 1].kind, kTokenEnd);
+}
+
+TEST(Tokenize, FunctionNamesAreTheTypesetNames) {
+  EXPECT_STREQ(FunctionName(kFuncSinh), "sinh");
+  EXPECT_STREQ(FunctionName(kFuncArg), "arg");
+  EXPECT_EQ(FunctionName(12), nullptr);
+}
+
+}  // namespace

@@ -42,9 +42,8 @@ if [ -z "${DISPLAY:-}" ]; then
   echo "DISPLAY=$DISPLAY (pid $xvfb_pid)"
 fi
 
-step "wine: prefix and server"
-tools/wine-run.sh "$wine_state" cmd /c exit >/dev/null 2>&1 || true
-tools/wine-run.sh "$wine_state" --server-start
+step "wine: server and prefix"
+tools/wine-run.sh "$wine_state" --server-start >/dev/null
 
 passed=0
 failed=0

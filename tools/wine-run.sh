@@ -42,6 +42,22 @@ REG
   touch "$WINEPREFIX/.orvelle-ready"
 }
 
+case "${1:-}" in
+  --server-start)
+    # One persistent server for a whole test run: each program then starts in a fraction of
+    # the time. A server left from an earlier program is replaced.
+    mkdir -p "$WINEPREFIX"
+    /usr/lib/wine/wineserver -k >/dev/null 2>&1 || true
+    /usr/lib/wine/wineserver -w >/dev/null 2>&1 || true
+    /usr/lib/wine/wineserver -p
+    shift
+    set -- cmd /c exit
+    ;;
+  --server-stop)
+    exec /usr/lib/wine/wineserver -k
+    ;;
+esac
+
 if [ ! -e "$WINEPREFIX/.orvelle-ready" ]; then
   exec 9>"$state/.prefix-lock"
   flock 9
@@ -50,8 +66,4 @@ if [ ! -e "$WINEPREFIX/.orvelle-ready" ]; then
   exec 9>&-
 fi
 
-case "${1:-}" in
-  --server-start) exec /usr/lib/wine/wineserver -p ;;   # keeps one server for a whole test run
-  --server-stop) exec /usr/lib/wine/wineserver -k ;;
-esac
 exec "$wine" "$@"

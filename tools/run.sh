@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds the suite and starts its main program. Calculator runs under Wine on Linux: on the
+# user's display when there is one, otherwise in a private Xvfb, where a screenshot is saved.
+# Until the Calculator program is part of the tree, the orvelle console program solves a few
+# sample lines instead.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+bash tools/bootstrap.sh
+
+if [ ! -f calculator/CMakeLists.txt ]; then
+  cmake --preset host -B build/run -DORVELLE_TESTS=OFF -DORVELLE_BENCH=OFF >/dev/null
+  cmake --build build/run --target orvelle
+  samples=("3+j4" "(-8)^(1/3)" "2x^2" "170!" "sin 30" "1/0" "5-3+2")
+  echo "orvelle eval ${samples[*]}"
+  paste -d ' ' <(printf '  %-12s=\n' "${samples[@]}") <(build/run/tools/orvelle/orvelle eval -- "${samples[@]}")
+  exit 0
+fi
+
+cmake --preset win64 -DORVELLE_TESTS=OFF >/dev/null
+cmake --build --preset win64 --target Calculator
+exe=$(find build/win64 -name Calculator.exe | head -n 1)
+state=build/win64/wine-run
+
+if [ -n "${DISPLAY:-}" ]; then
+  exec tools/wine-run.sh "$state" "$exe"
+fi
+
+# No display: a private Xvfb, the program for a few seconds, a screenshot, then stop.
+fifo=$(mktemp -u)
+mkfifo "$fifo"
+Xvfb -displayfd 7 -screen 0 1280x1024x24 -nolisten tcp 7>"$fifo" >/dev/null 2>&1 &
+xvfb=$!
+read -r number <"$fifo"
+rm -f "$fifo"
+export DISPLAY=":$number"
+trap 'tools/wine-run.sh "$state" --server-stop >/dev/null 2>&1 || true; kill $xvfb 2>/dev/null || true' EXIT
+tools/wine-run.sh "$state" "$exe" &
+sleep "${ORVELLE_SCREENSHOT_DELAY:-6}"
+shot="$root/build/calculator-screenshot.png"
+import -window root "$shot"
+echo "No display: Calculator ran in a private Xvfb; its screenshot is $shot"

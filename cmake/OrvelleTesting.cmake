@@ -14,11 +14,12 @@ else()
   target_link_libraries(orvelle_gtest INTERFACE GTest::gtest GTest::gmock)
 endif()
 
-# orvelle_gtest(NAME SOURCES files... LIBS libs... [OWN_MAIN])
+# orvelle_gtest(NAME SOURCES files... LIBS libs... [OWN_MAIN] [SERIAL])
 # A GoogleTest program registered with CTest (run under Wine by the cross-compiling emulator
 # in the Windows build). Without OWN_MAIN it links the suite's test main (tests/test_main.cpp).
+# SERIAL: its tests never run beside others (windows that need the focus, timing-bound tests).
 function(orvelle_gtest name)
-  cmake_parse_arguments(T "OWN_MAIN" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "OWN_MAIN;SERIAL" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   orvelle_project_target(${name})
   if(T_OWN_MAIN)
@@ -27,7 +28,11 @@ function(orvelle_gtest name)
     target_link_libraries(${name} PRIVATE ${T_LIBS} orvelle_test_main)
   endif()
   if(ORVELLE_CAN_RUN)
+    set(serial FALSE)
+    if(T_SERIAL)
+      set(serial TRUE)
+    endif()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST
-                         PROPERTIES TIMEOUT 120)
+                         PROPERTIES TIMEOUT 120 RUN_SERIAL ${serial})
   endif()
 endfunction()

@@ -1,0 +1,9 @@
+// The raster engine: everything Calculator and Matrix show is composed with these records and
+// operations. Include this header, not the parts.
+#pragma once
+
+#include "engine/canvas.h"
+#include "engine/colour.h"
+#include "engine/engine_core.h"
+#include "engine/fill.h"
+#include "engine/raster_op.h"

@@ -18,6 +18,16 @@ const Command kCommands[] = {
      "      --set N=V      sets variable N (a to f, x or y) to the value V, e.g. --set a=3+j4\n"
      "      -              reads expressions from standard input, one per line\n"
      "      --             every argument after it is an expression\n"},
+    {"solve", RunSolveCommand,
+     "  orvelle solve [--exact] [--progress] [FILE | -]\n"
+     "      Solves the linear system [A][x] = [b] in FILE (or standard input) as Matrix's\n"
+     "      Solve does and prints det [A] and the unknowns x1 to xn.\n"
+     "      The input holds the order n (2 to 32), then n rows of n coefficients of [A] and\n"
+     "      that row's value of [b], separated by blanks; values such as 3+j4, -j, 2.5, 1e-3.\n"
+     "      --exact        prints each value as its real and imaginary parts in 17 digits\n"
+     "      --progress     writes the solver's progress to standard error\n"
+     "  orvelle solve --estimate N\n"
+     "      Prints the time that Matrix estimates for a solve of order N.\n"},
 };
 
 void PrintUsage(FILE* to) {

@@ -24,6 +24,7 @@ int RunConsole(const Arguments& args, ConsoleStreams& io);
 
 // The commands; args excludes the command name.
 int RunEvalCommand(const Arguments& args, ConsoleStreams& io);
+int RunSolveCommand(const Arguments& args, ConsoleStreams& io);
 
 // Reads one line without its line ending; false at the end of the stream.
 bool ReadLine(FILE* in, std::string& line);

@@ -1,0 +1,15 @@
+// The solution of [A][x] = [b] by Cramer's rule.
+#pragma once
+
+#include "complex/complex.h"
+#include "matrix/matrix_model.h"
+
+// Fills result with the solution of matrix · result = rhs, given det = det (matrix): element i
+// is the determinant of matrix with column i replaced by rhs, divided by det with the polar
+// quotient. One mode, chosen from the imaginary parts of matrix and rhs together, serves every
+// column. A zero det is not detected: the quotients then come out infinite or NaN.
+// For orders above 10 the progress hook is called before each column with (column, order).
+// False when the orders of matrix and rhs differ (nothing is written) or when the hook answers
+// 0 (the elements computed until then stay).
+bool SolveCramer(const ComplexMatrix& matrix, const Complex& det, const ComplexVector& rhs,
+                 ComplexVector& result);

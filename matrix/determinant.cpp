@@ -1,0 +1,26 @@
+#include "matrix/determinant.h"
+
+#include "matrix/expansion.h"
+#include "matrix/progress.h"
+
+bool HasOnlyRealParts(const Complex* values, int count) {
+  for (int k = 0; k < count; ++k) {
+    if (!(values[k].im == 0.0)) return false;
+  }
+  return true;
+}
+
+Complex MatrixDeterminant(const ComplexMatrix& matrix) {
+  const int n = matrix.order;
+  const bool complexMode = !HasOnlyRealParts(matrix.elements, n * n);
+  return Determinant(n, n, matrix.elements, complexMode);
+}
+
+Complex Determinant(int size, int topOrder, const Complex* elements, bool complexMode) {
+  if (size <= 1) {
+    CountLevel(size, topOrder);
+    return elements[0];
+  }
+  if (complexMode) return ExpandComplexDeterminant(size, topOrder, elements);
+  return Complex{ExpandRealDeterminant(size, topOrder, elements), 0.0};
+}

@@ -1,0 +1,182 @@
+#include "matrix/determinant.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "matrix/cramer.h"
+#include "tests/matrix/reference_expansion.h"
+#include "tests/matrix/test_systems.h"
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// One part of a random element: small integers (zero among them, so that exact
+// cancellations happen), eighths and arbitrary doubles, either sign, so that the polar
+// products meet arguments of 0, ±π and everything between.
+double RandomPart(std::mt19937& random) {
+  switch (std::uniform_int_distribution<int>(0, 3)(random)) {
+    case 0: return std::uniform_int_distribution<int>(-4, 4)(random);
+    case 1: return std::uniform_int_distribution<int>(-80, 80)(random) / 8.0;
+    default: return std::uniform_real_distribution<double>(-10.0, 10.0)(random);
+  }
+}
+
+// A real system carries imaginary parts of +0 and -0, both of which select real mode.
+void FillRandomSystem(MatrixModel& model, int n, bool complexValues, uint32_t seed) {
+  std::mt19937 random(seed);
+  std::bernoulli_distribution negativeZero(0.3);
+  auto element = [&]() {
+    const double re = RandomPart(random);
+    const double im = complexValues ? RandomPart(random) : (negativeZero(random) ? -0.0 : 0.0);
+    return Complex{re, im};
+  };
+  model.coefficients.order = n;
+  model.outputs.order = n;
+  for (int k = 0; k < n * n; ++k) model.coefficients.elements[k] = element();
+  for (int r = 0; r < n; ++r) model.outputs.elements[r] = element();
+  // A complex system must hold at least one imaginary part that is not zero.
+  if (complexValues) model.coefficients.elements[0].im = 0.75;
+}
+
+struct RandomCase {
+  int order;
+  bool complexValues;
+  int systems;
+};
+
+class AgreesWithReference : public testing::TestWithParam<RandomCase> {};
+
+TEST_P(AgreesWithReference, DeterminantAndSolutionMatchToTheBit) {
+  const RandomCase& param = GetParam();
+  const int n = param.order;
+  static MatrixModel model;
+  for (int s = 0; s < param.systems; ++s) {
+    SCOPED_TRACE(testing::Message() << "system " << s);
+    FillRandomSystem(model, n, param.complexValues, 1000u * n + s);
+    const Complex* a = model.coefficients.elements;
+
+    const Complex det = MatrixDeterminant(model.coefficients);
+    const Complex expectedDet = ReferenceDeterminant(n, a, param.complexValues);
+    ASSERT_TRUE(SameComplex(det, expectedDet));
+
+    model.solution.order = 0;
+    ASSERT_TRUE(SolveCramer(model.coefficients, det, model.outputs, model.solution));
+    ASSERT_EQ(model.solution.order, n);
+    std::vector<Complex> expected(n);
+    ReferenceCramer(n, a, expectedDet, model.outputs.elements, param.complexValues,
+                    expected.data());
+    for (int i = 0; i < n; ++i) {
+      EXPECT_TRUE(SameComplex(model.solution.elements[i], expected[i])) << "x" << i + 1;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OrdersTwoToNine, AgreesWithReference,
+    testing::Values(RandomCase{2, false, 20}, RandomCase{2, true, 20}, RandomCase{3, false, 20},
+                    RandomCase{3, true, 20}, RandomCase{4, false, 10}, RandomCase{4, true, 10},
+                    RandomCase{5, false, 6}, RandomCase{5, true, 6}, RandomCase{6, false, 4},
+                    RandomCase{6, true, 4}, RandomCase{7, false, 3}, RandomCase{7, true, 3},
+                    RandomCase{8, false, 2}, RandomCase{8, true, 2}, RandomCase{9, false, 1},
+                    RandomCase{9, true, 1}),
+    [](const testing::TestParamInfo<RandomCase>& tested) {
+      return std::to_string(tested.param.order) + (tested.param.complexValues ? "Complex" : "Real");
+    });
+
+// Values at the edges of the double range and beyond it, where a reordered operation or a
+// product formed differently would show. The elements are multiples of one value with a few
+// placed by hand.
+struct SpecialCase {
+  const char* name;
+  int order;
+  std::vector<Complex> elements;
+};
+
+class SpecialValues : public testing::TestWithParam<SpecialCase> {};
+
+TEST_P(SpecialValues, MatchTheReference) {
+  const SpecialCase& param = GetParam();
+  const int n = param.order;
+  const bool complexMode = !HasOnlyRealParts(param.elements.data(), n * n);
+  EXPECT_TRUE(SameComplex(Determinant(n, 0, param.elements.data(), complexMode),
+                          ReferenceDeterminant(n, param.elements.data(), complexMode)));
+}
+
+std::vector<Complex> Filled(int n, Complex value,
+                            std::initializer_list<std::pair<int, Complex>> at) {
+  std::vector<Complex> e(n * n);
+  for (int k = 0; k < n * n; ++k) {
+    const double factor = (k * 7) % 5 - 2.0;
+    e[k] = Complex{value.re * factor, value.im * (factor + 0.5)};
+  }
+  for (const auto& [index, z] : at) e[index] = z;
+  return e;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgesOfTheRange, SpecialValues,
+    testing::Values(
+        SpecialCase{"RealInfinity", 4, Filled(4, {2, 0}, {{5, {kInf, 0}}})},
+        SpecialCase{"RealNaN", 5, Filled(5, {2, 0}, {{7, {kNaN, 0}}})},
+        SpecialCase{"RealOverflow", 5, Filled(5, {1e200, 0}, {})},
+        SpecialCase{"RealUnderflow", 4, Filled(4, {1e-200, 0}, {{0, {3e-120, 0}}})},
+        SpecialCase{"ComplexInfinity", 4, Filled(4, {2, 1}, {{5, {kInf, -kInf}}})},
+        SpecialCase{"ComplexNaN", 4, Filled(4, {2, 1}, {{9, {1, kNaN}}})},
+        SpecialCase{"ComplexOverflow", 5, Filled(5, {1e200, -3e199}, {})},
+        SpecialCase{"ComplexSignedZeros", 4,
+                    Filled(4, {0, -0.0}, {{0, {-0.0, 1}}, {6, {-0.0, -0.0}}, {15, {0, -0.0}}})},
+        SpecialCase{"ComplexSubnormal", 4, Filled(4, {1e-310, 4e-320}, {{3, {-1, 5e-324}}})}),
+    [](const testing::TestParamInfo<SpecialCase>& tested) { return tested.param.name; });
+
+// Real mode only when every imaginary part of [A] compares equal to zero: -0 does, NaN does
+// not. The two modes tell apart on negative products, which the polar product leaves with a
+// tiny imaginary part and real mode computes exactly.
+TEST(DeterminantMode, ImaginaryPartsThatCompareEqualToZeroSelectRealMode) {
+  ComplexMatrix m{};
+  m.order = 2;
+  const Complex signedZeros[] = {{-2, -0.0}, {1, 0}, {1, -0.0}, {3, 0}};
+  std::copy(std::begin(signedZeros), std::end(signedZeros), m.elements);
+  const Complex det = MatrixDeterminant(m);
+  EXPECT_TRUE(SameComplex(det, Complex{-2.0 * 3.0 - 1.0 * 1.0, 0.0}));
+}
+
+TEST(DeterminantMode, ANaNImaginaryPartSelectsComplexMode) {
+  ComplexMatrix m{};
+  m.order = 2;
+  const Complex withNaN[] = {{-2, 0}, {1, 0}, {1, 0}, {3, kNaN}};
+  std::copy(std::begin(withNaN), std::end(withNaN), m.elements);
+  const Complex det = MatrixDeterminant(m);
+  EXPECT_TRUE(std::isnan(det.re));
+  EXPECT_TRUE(std::isnan(det.im));
+}
+
+TEST(DeterminantMode, ComplexModeKeepsThePolarNoise) {
+  ComplexMatrix m{};
+  m.order = 2;
+  const Complex values[] = {{-2, 0}, {1, 0}, {1, 0}, {3, 1e-300}};
+  std::copy(std::begin(values), std::end(values), m.elements);
+  const Complex det = MatrixDeterminant(m);
+  EXPECT_TRUE(SameComplex(det, ReferenceDeterminant(2, m.elements, true)));
+  EXPECT_NE(det.im, 0.0);
+}
+
+TEST(Determinant, SizeOneGivesTheElementWithBothPartsInEitherMode) {
+  const Complex single[] = {{5, 7}};
+  EXPECT_TRUE(SameComplex(Determinant(1, 0, single, false), Complex{5, 7}));
+  EXPECT_TRUE(SameComplex(Determinant(1, 0, single, true), Complex{5, 7}));
+}
+
+// The packed stride is the size of the block: a 3×3 block is nine consecutive elements.
+TEST(Determinant, ReadsABlockPackedWithItsOwnStride) {
+  const Complex block[] = {{2, 0}, {0, 0}, {1, 0}, {1, 0}, {3, 0}, {2, 0}, {1, 0}, {1, 0}, {4, 0}};
+  // 2·(12 − 2) − 0 + 1·(1 − 3) = 18
+  EXPECT_TRUE(SameComplex(Determinant(3, 0, block, false), Complex{18, 0}));
+}
+
+}  // namespace

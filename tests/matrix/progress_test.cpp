@@ -1,0 +1,166 @@
+#include "matrix/progress.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "matrix/cramer.h"
+#include "matrix/determinant.h"
+#include "tests/matrix/test_systems.h"
+
+namespace {
+
+using Call = std::pair<int, int>;  // (block, total)
+
+// The hook is a plain function, so what it sees is kept here.
+std::vector<Call> g_calls;
+int g_stopAtColumn = -1;
+
+int RecordCall(int block, int total) {
+  g_calls.emplace_back(block, total);
+  return block == g_stopAtColumn ? 0 : 1;
+}
+
+std::vector<Call> Counting(int count, int total) {
+  std::vector<Call> calls;
+  for (int k = 0; k < count; ++k) calls.emplace_back(k, total);
+  return calls;
+}
+
+// Dense real systems (real mode keeps these solves short) with [b] = (1, 2, …).
+class Progress : public testing::Test {
+ protected:
+  void SetUp() override {
+    g_calls.clear();
+    g_stopAtColumn = -1;
+    progressHook = RecordCall;
+  }
+  void TearDown() override { progressHook = nullptr; }
+
+  void MakeSystem(int n) {
+    model.coefficients.order = n;
+    model.outputs.order = n;
+    for (int r = 0; r < n; ++r) {
+      for (int c = 0; c < n; ++c) {
+        model.coefficients.elements[r * n + c] = Complex{r == c ? n + 1.0 : (r + 2 * c) % 3, 0};
+      }
+      model.outputs.elements[r] = Complex{r + 1.0, 0};
+    }
+  }
+
+  static MatrixModel model;
+};
+
+MatrixModel Progress::model;
+
+struct PhaseCase {
+  int order;
+  int determinantBlocks;  // 0: no call in either phase
+};
+
+class ProgressByOrder : public Progress, public testing::WithParamInterface<PhaseCase> {};
+
+// One call per 10×10 minor in the determinant phase, one per column in the Cramer phase, both
+// only above order 10; the count restarts with every determinant phase and is left alone by
+// the column determinants.
+TEST_P(ProgressByOrder, ReportsBlocksAndColumnsAboveOrderTen) {
+  const int n = GetParam().order;
+  const int blocks = GetParam().determinantBlocks;
+  MakeSystem(n);
+  blockCounter = 12345;
+  model.determinant = MatrixDeterminant(model.coefficients);
+  EXPECT_EQ(g_calls, Counting(blocks, blocks));
+  EXPECT_EQ(blockCounter, blocks);
+
+  g_calls.clear();
+  ASSERT_TRUE(SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution));
+  EXPECT_EQ(g_calls, blocks ? Counting(n, n) : std::vector<Call>());
+  EXPECT_EQ(blockCounter, blocks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, ProgressByOrder,
+                         testing::Values(PhaseCase{3, 0}, PhaseCase{10, 0}, PhaseCase{11, 11}),
+                         [](const testing::TestParamInfo<PhaseCase>& tested) {
+                           return "Order" + std::to_string(tested.param.order);
+                         });
+
+// The Cramer phase of order 12 is twelve times the determinant phase; the stop request below
+// covers it.
+TEST_F(Progress, OrderTwelveDeterminantCounts132Blocks) {
+  MakeSystem(12);
+  MatrixDeterminant(model.coefficients);
+  EXPECT_EQ(g_calls, Counting(132, 132));
+}
+
+// The determinant phase ignores a zero answer: every block is still reached and the result
+// is the same as without a hook.
+TEST_F(Progress, DeterminantPhaseCannotBeStopped) {
+  MakeSystem(11);
+  progressHook = nullptr;
+  const Complex unhooked = MatrixDeterminant(model.coefficients);
+  progressHook = RecordCall;
+  g_stopAtColumn = 0;
+  EXPECT_TRUE(SameComplex(MatrixDeterminant(model.coefficients), unhooked));
+  EXPECT_EQ(g_calls, Counting(11, 11));
+}
+
+// A zero answer before column 2 stops the Cramer phase: columns 0 and 1 are solved, the rest
+// keep what they held.
+TEST_F(Progress, StopRequestEndsTheCramerPhase) {
+  MakeSystem(11);
+  progressHook = nullptr;
+  model.determinant = MatrixDeterminant(model.coefficients);
+  ASSERT_TRUE(SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution));
+  const ComplexVector full = model.solution;
+
+  progressHook = RecordCall;
+  g_stopAtColumn = 2;
+  const Complex untouched{-1, -1};
+  for (Complex& x : model.solution.elements) x = untouched;
+  EXPECT_FALSE(SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution));
+  EXPECT_EQ(g_calls, Counting(3, 11));
+  EXPECT_EQ(model.solution.order, 11);
+  EXPECT_TRUE(SameComplex(model.solution.elements[0], full.elements[0]));
+  EXPECT_TRUE(SameComplex(model.solution.elements[1], full.elements[1]));
+  for (int i = 2; i < 11; ++i) EXPECT_TRUE(SameComplex(model.solution.elements[i], untouched));
+}
+
+// An outermost level restarts the count whatever its size.
+TEST_F(Progress, SmallDeterminantRestartsTheCount) {
+  MakeSystem(3);
+  blockCounter = 77;
+  MatrixDeterminant(model.coefficients);
+  EXPECT_EQ(blockCounter, 0);
+  EXPECT_TRUE(g_calls.empty());
+}
+
+struct TotalCase {
+  int order;
+  int32_t total;
+};
+
+class BlockTotals : public testing::TestWithParam<TotalCase> {};
+
+TEST_P(BlockTotals, AreTheFactorialQuotientUntilTheyNoLongerFit) {
+  EXPECT_EQ(BlockTotal(GetParam().order), GetParam().total);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, BlockTotals,
+                         testing::Values(TotalCase{2, 1}, TotalCase{10, 1}, TotalCase{11, 11},
+                                         TotalCase{12, 132}, TotalCase{13, 1716},
+                                         TotalCase{18, 1764322560}, TotalCase{19, INT32_MAX},
+                                         TotalCase{32, INT32_MAX}));
+
+// A 10×10 block inside a larger expansion (top order 11, so no restart) with the counter at
+// its largest value: reported as it is, and it stays there instead of overflowing.
+TEST_F(Progress, CounterStopsAtItsLargestValue) {
+  MakeSystem(10);
+  blockCounter = INT32_MAX;
+  Determinant(10, 11, model.coefficients.elements, false);
+  EXPECT_EQ(g_calls, std::vector<Call>({{INT32_MAX, 11}}));
+  EXPECT_EQ(blockCounter, INT32_MAX);
+}
+
+}  // namespace

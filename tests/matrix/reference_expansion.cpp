@@ -1,0 +1,91 @@
+#include "tests/matrix/reference_expansion.h"
+
+#include <vector>
+
+namespace {
+
+Complex Times(const Complex& x, const Complex& y) {
+  Complex p;
+  ComplexMultiply(p, x, y);
+  return p;
+}
+
+Complex Minus(const Complex& x, const Complex& y) {
+  Complex d;
+  ComplexSubtract(d, x, y);
+  return d;
+}
+
+Complex Plus(const Complex& x, const Complex& y) {
+  Complex s;
+  ComplexAdd(s, x, y);
+  return s;
+}
+
+// Rows 1 … size−1 without column j, packed with stride size − 1.
+std::vector<Complex> MinorWithout(int size, const Complex* a, int j) {
+  std::vector<Complex> minor;
+  for (int r = 1; r < size; ++r) {
+    for (int c = 0; c < size; ++c) {
+      if (c != j) minor.push_back(a[r * size + c]);
+    }
+  }
+  return minor;
+}
+
+Complex ComplexReference(int size, const Complex* a) {
+  auto at = [&](int r, int c) -> const Complex& { return a[r * size + c]; };
+  if (size == 2) return Minus(Times(at(0, 0), at(1, 1)), Times(at(1, 0), at(0, 1)));
+  if (size == 3) {
+    Complex t0 = Times(at(0, 0), Minus(Times(at(1, 1), at(2, 2)), Times(at(2, 1), at(1, 2))));
+    Complex t1 = Times(at(0, 1), Minus(Times(at(1, 0), at(2, 2)), Times(at(2, 0), at(1, 2))));
+    Complex t2 = Times(at(0, 2), Minus(Times(at(1, 0), at(2, 1)), Times(at(2, 0), at(1, 1))));
+    return Plus(Minus(t0, t1), t2);
+  }
+  Complex sum{0.0, 0.0};
+  for (int j = 0; j < size; ++j) {
+    std::vector<Complex> minor = MinorWithout(size, a, j);
+    Complex p = Times(ComplexReference(size - 1, minor.data()), at(0, j));
+    if (j % 2 == 1) p = Complex{-p.re, -p.im};
+    sum = Plus(sum, p);
+  }
+  return sum;
+}
+
+double RealReference(int size, const Complex* a) {
+  auto at = [&](int r, int c) { return a[r * size + c].re; };
+  if (size == 2) return at(0, 0) * at(1, 1) - at(0, 1) * at(1, 0);
+  if (size == 3) {
+    return (at(2, 2) * at(1, 1) - at(2, 1) * at(1, 2)) * at(0, 0) -
+           (at(2, 2) * at(1, 0) - at(1, 2) * at(2, 0)) * at(0, 1) +
+           (at(2, 1) * at(1, 0) - at(1, 1) * at(2, 0)) * at(0, 2);
+  }
+  double sum = 0.0;
+  for (int j = 0; j < size; ++j) {
+    std::vector<Complex> minor = MinorWithout(size, a, j);
+    double q = RealReference(size - 1, minor.data()) * at(0, j);
+    if (j % 2 == 1) {
+      sum = sum - q;
+    } else {
+      sum = sum + q;
+    }
+  }
+  return sum;
+}
+
+}  // namespace
+
+Complex ReferenceDeterminant(int size, const Complex* elements, bool complexMode) {
+  if (size <= 1) return elements[0];
+  if (complexMode) return ComplexReference(size, elements);
+  return Complex{RealReference(size, elements), 0.0};
+}
+
+void ReferenceCramer(int size, const Complex* elements, const Complex& det, const Complex* rhs,
+                     bool complexMode, Complex* result) {
+  for (int i = 0; i < size; ++i) {
+    std::vector<Complex> column(elements, elements + size * size);
+    for (int r = 0; r < size; ++r) column[r * size + i] = rhs[r];
+    ComplexDivide(result[i], ReferenceDeterminant(size, column.data(), complexMode), det);
+  }
+}

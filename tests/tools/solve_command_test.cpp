@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "matrix/cramer.h"
+#include "matrix/determinant.h"
+#include "matrix/matrix_model.h"
+#include "tools/orvelle/console.h"
+
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+std::string Contents(FILE* f) {
+  std::string s;
+  std::rewind(f);
+  for (int c; (c = std::fgetc(f)) != EOF;) s += static_cast<char>(c);
+  return s;
+}
+
+// Runs `orvelle solve ARGS` in-process with the given standard input.
+Outcome Solve(const Arguments& args, const std::string& input = "") {
+  Arguments full{"solve"};
+  full.insert(full.end(), args.begin(), args.end());
+  FILE* in = std::tmpfile();
+  FILE* out = std::tmpfile();
+  FILE* err = std::tmpfile();
+  std::fputs(input.c_str(), in);
+  std::rewind(in);
+  ConsoleStreams io{in, out, err};
+  Outcome r{RunConsole(full, io), Contents(out), Contents(err)};
+  std::fclose(in);
+  std::fclose(out);
+  std::fclose(err);
+  return r;
+}
+
+const char kStartupSystem[] =
+    "3\n"
+    "3+j4 0 0 2\n"
+    "0 3+j4 0 4\n"
+    "0 0 3+j4 6\n";
+const char kStartupSolution[] =
+    "Det[A] = -117+j44\n"
+    "x1 = 0.24-j0.32\n"
+    "x2 = 0.48-j0.64\n"
+    "x3 = 0.72-j0.96\n";
+
+class SolveInput : public testing::TestWithParam<Arguments> {};
+
+TEST_P(SolveInput, PrintsTheDeterminantAndTheUnknowns) {
+  Outcome r = Solve(GetParam(), kStartupSystem);
+  EXPECT_EQ(r.out, kStartupSolution);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, kExitOk);
+}
+
+INSTANTIATE_TEST_SUITE_P(StandardInput, SolveInput, testing::Values(Arguments{}, Arguments{"-"}));
+
+TEST(OrvelleSolve, ReadsAFile) {
+  const std::string path = testing::TempDir() + "orvelle_solve_system.txt";
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fputs(kStartupSystem, f);
+  std::fclose(f);
+  Outcome r = Solve({path}, "2\n1 0 0\n0 1 0\n");
+  std::remove(path.c_str());
+  EXPECT_EQ(r.out, kStartupSolution);
+  EXPECT_EQ(r.status, kExitOk);
+}
+
+// Values are read as Matrix reads typed values, so every text form works; the rows may wrap.
+TEST(OrvelleSolve, ReadsValuesInEveryTextForm) {
+  Outcome r = Solve({}, "  2\r\n j 0 1e-3\t0\n-j 2.5\n");
+  EXPECT_EQ(r.out, "Det[A] = 1\nx1 = -j0.001\nx2 = j2.5\n");
+  EXPECT_EQ(r.status, kExitOk);
+}
+
+// --exact prints the parts in 17 digits, which read back to the solver's very doubles.
+TEST(OrvelleSolve, ExactPrintsEveryBitOfTheResult) {
+  const char system[] = "3\n-2 1 4 1+j2\n1 3 -1 -j\n5 -2 2 3\n";
+  Outcome r = Solve({"--exact"}, system);
+  ASSERT_EQ(r.status, kExitOk);
+
+  MatrixModel model{};
+  model.coefficients.order = model.outputs.order = 3;
+  const Complex a[] = {{-2, 0}, {1, 0}, {4, 0}, {1, 0}, {3, 0}, {-1, 0}, {5, 0}, {-2, 0}, {2, 0}};
+  std::copy(std::begin(a), std::end(a), model.coefficients.elements);
+  const Complex b[] = {{1, 2}, {0, -1}, {3, 0}};
+  std::copy(std::begin(b), std::end(b), model.outputs.elements);
+  const Complex det = MatrixDeterminant(model.coefficients);
+  ASSERT_TRUE(SolveCramer(model.coefficients, det, model.outputs, model.solution));
+
+  const Complex* expected[] = {&det, &model.solution.elements[0], &model.solution.elements[1],
+                               &model.solution.elements[2]};
+  const char* labels[] = {"Det[A] = ", "x1 = ", "x2 = ", "x3 = "};
+  size_t line = 0;
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(labels[k]);
+    ASSERT_EQ(r.out.compare(line, std::strlen(labels[k]), labels[k]), 0) << r.out;
+    const char* parts = r.out.c_str() + line + std::strlen(labels[k]);
+    char* end = nullptr;
+    const double re = std::strtod(parts, &end);
+    ASSERT_EQ(*end, ' ');
+    const double im = std::strtod(end + 1, &end);
+    ASSERT_EQ(*end, '\n');
+    EXPECT_EQ(re, expected[k]->re);
+    EXPECT_EQ(im, expected[k]->im);
+    line = static_cast<size_t>(end + 1 - r.out.c_str());
+  }
+  EXPECT_EQ(line, r.out.size());
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "Det[A] = -83 0");
+}
+
+// Above order 10 both phases report to standard error as the status bar words them.
+TEST(OrvelleSolve, ProgressReportsBothPhases) {
+  std::string system = "11\n";
+  std::string expected;
+  for (int r = 0; r < 11; ++r) {
+    for (int c = 0; c < 11; ++c) system += r == c ? "4 " : ((r + c) % 3 ? "1 " : "0 ");
+    system += std::to_string(r) + "\n";
+  }
+  for (int k = 0; k < 11; ++k)
+    expected += "Finding Determinant, Block " + std::to_string(k) + " of 11\n";
+  for (int k = 0; k < 11; ++k)
+    expected += "Solving Matrix, Block " + std::to_string(k) + " of 11\n";
+  Outcome r = Solve({"--progress"}, system);
+  EXPECT_EQ(r.err, expected);
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 12);
+  EXPECT_EQ(r.status, kExitOk);
+}
+
+TEST(OrvelleSolve, NoProgressUpToOrderTen) {
+  Outcome r = Solve({"--progress"}, kStartupSystem);
+  EXPECT_EQ(r.out, kStartupSolution);
+  EXPECT_EQ(r.err, "");
+}
+
+struct EstimateCase {
+  Arguments args;
+  const char* out;
+};
+
+class SolveEstimate : public testing::TestWithParam<EstimateCase> {};
+
+TEST_P(SolveEstimate, PrintsValueAndUnit) {
+  Outcome r = Solve(GetParam().args);
+  EXPECT_EQ(r.out, GetParam().out);
+  EXPECT_EQ(r.status, kExitOk);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, SolveEstimate,
+                         testing::Values(EstimateCase{{"--estimate", "10"}, "1 seconds\n"},
+                                         EstimateCase{{"--estimate", "12"}, "2.2 minutes\n"},
+                                         EstimateCase{{"--estimate=19"}, "1062 YEARS\n"}));
+
+// Bad input or arguments: a message naming the problem, status 2, nothing on standard output.
+struct BadCase {
+  const char* name;
+  Arguments args;
+  const char* input;
+  const char* message;
+};
+
+class SolveRejects : public testing::TestWithParam<BadCase> {};
+
+TEST_P(SolveRejects, WithAMessageAndStatusTwo) {
+  Outcome r = Solve(GetParam().args, GetParam().input);
+  EXPECT_EQ(r.status, kExitUsage);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find(GetParam().message), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SolveRejects,
+    testing::Values(
+        BadCase{"EmptyInput", {}, " \n", "the input is empty"},
+        BadCase{"OrderOne", {}, "1\n5 5\n", "whole number from 2 to 32, not '1'"},
+        BadCase{"OrderThirtyThree", {}, "33\n", "whole number from 2 to 32, not '33'"},
+        BadCase{"OrderNotAWholeNumber", {}, "2.5\n1 2 3\n4 5 6\n", "not '2.5'"},
+        BadCase{"TooFewValues",
+                {},
+                "2\n1 2 3\n4 5\n",
+                "order 2 needs 2 rows of 3 values (6 in all) after the order, but the input "
+                "has only 5"},
+        BadCase{"TooManyValues", {}, "2\n1 2 3\n4 5 6\n7\n", "but the input has 7"},
+        BadCase{"MissingFile",
+                {"no-such-dir/no-such-system.txt"},
+                "",
+                "cannot open 'no-such-dir/no-such-system.txt'"},
+        BadCase{"TwoFiles", {"a.txt", "b.txt"}, "", "one input only"},
+        BadCase{"UnknownOption", {"--fast"}, "", "unknown option '--fast'"},
+        BadCase{"EstimateWithoutOrder", {"--estimate"}, "", "--estimate needs an order"},
+        BadCase{"EstimateOutOfRange", {"--estimate", "40"}, "", "not '40'"}),
+    [](const testing::TestParamInfo<BadCase>& tested) { return tested.param.name; });
+
+}  // namespace

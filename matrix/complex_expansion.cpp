@@ -5,6 +5,7 @@
 // products keep every bit.
 #include <cmath>
 
+#include "matrix/cofactor_walk.h"
 #include "matrix/expansion.h"
 #include "matrix/matrix_model.h"
 #include "matrix/progress.h"
@@ -15,13 +16,6 @@ namespace {
 struct PolarElement {
   double modulus;   // ComplexAbs (z)
   double argument;  // atan2 (z.im, z.re)
-};
-
-// As in RealBlock: a minor is the last rows of the top block and an ascending column list.
-struct PolarBlock {
-  const PolarElement* a;  // the top block, row-major, stride `order`
-  int order;
-  int topOrder;
 };
 
 // ComplexMultiply once the moduli and arguments of both factors are known, in its order:
@@ -52,40 +46,27 @@ inline Complex Difference(const Complex& x, const Complex& y) {
   return Complex{x.re - y.re, x.im - y.im};
 }
 
-// The closed form of size 3 over three rows and the columns c0 < c1 < c2:
-// a00·(a11·a22 − a21·a12) − a01·(a10·a22 − a20·a12) + a02·(a10·a21 − a20·a11).
-inline Complex Closed3(const PolarElement* r0, const PolarElement* r1, const PolarElement* r2,
-                       int c0, int c1, int c2) {
-  const Complex m0 = Difference(Product(r1[c1], r2[c2]), Product(r2[c1], r1[c2]));
-  const Complex m1 = Difference(Product(r1[c0], r2[c2]), Product(r2[c0], r1[c2]));
-  const Complex m2 = Difference(Product(r1[c0], r2[c1]), Product(r2[c0], r1[c1]));
-  return Sum(Difference(Product(r0[c0], m0), Product(r0[c1], m1)), Product(r0[c2], m2));
-}
+struct PolarMode {
+  using Element = PolarElement;
+  using Value = Complex;
 
-inline Complex Minor3(const PolarBlock& b, const int* columns) {
-  CountLevel(3, b.topOrder);
-  const PolarElement* r0 = b.a + (b.order - 3) * b.order;
-  const PolarElement* r1 = r0 + b.order;
-  const PolarElement* r2 = r1 + b.order;
-  return Closed3(r0, r1, r2, columns[0], columns[1], columns[2]);
-}
-
-Complex Expand(const PolarBlock& b, int size, const int* columns) {
-  CountLevel(size, b.topOrder);
-  const PolarElement* row0 = b.a + (b.order - size) * b.order;
-  // The minor without column j differs from the one without column j − 1 in one place.
-  int minor[kMaxOrder - 1];
-  for (int k = 1; k < size; ++k) minor[k - 1] = columns[k];
-  Complex sum{0.0, 0.0};
-  for (int j = 0; j < size; ++j) {
-    if (j > 0) minor[j - 1] = columns[j - 1];
-    const Complex d = size == 4 ? Minor3(b, minor) : Expand(b, size - 1, minor);
-    Complex p = Product(d, row0[columns[j]]);
-    if (j & 1) p = Complex{-p.re, -p.im};
-    sum = Sum(sum, p);
+  // a00·(a11·a22 − a21·a12) − a01·(a10·a22 − a20·a12) + a02·(a10·a21 − a20·a11)
+  static Complex Closed3(const PolarElement* r0, const PolarElement* r1, const PolarElement* r2,
+                         int c0, int c1, int c2) {
+    const Complex m0 = Difference(Product(r1[c1], r2[c2]), Product(r2[c1], r1[c2]));
+    const Complex m1 = Difference(Product(r1[c0], r2[c2]), Product(r2[c0], r1[c2]));
+    const Complex m2 = Difference(Product(r1[c0], r2[c1]), Product(r2[c0], r1[c1]));
+    return Sum(Difference(Product(r0[c0], m0), Product(r0[c1], m1)), Product(r0[c2], m2));
   }
-  return sum;
-}
+
+  static Complex Zero() { return Complex{0.0, 0.0}; }
+
+  static Complex AddTerm(const Complex& sum, const Complex& d, const PolarElement& a, int j) {
+    Complex p = Product(d, a);
+    if (j & 1) p = Complex{-p.re, -p.im};
+    return Sum(sum, p);
+  }
+};
 
 }  // namespace
 
@@ -103,8 +84,5 @@ Complex ExpandComplexDeterminant(int size, int topOrder, const Complex* elements
     const Complex& z = elements[k];
     a[k] = PolarElement{ComplexAbs(z), std::atan2(z.im, z.re)};
   }
-  int columns[kMaxOrder];
-  for (int c = 0; c < size; ++c) columns[c] = c;
-  const PolarBlock block{a, size, topOrder};
-  return size == 3 ? Minor3(block, columns) : Expand(block, size, columns);
+  return ExpandBlock<PolarMode>(a, size, topOrder);
 }

@@ -14,7 +14,8 @@ bool HasOnlyRealParts(const Complex* values, int count);
 // det [A] in the mode that [A] alone selects, with progress reported for its own order.
 Complex MatrixDeterminant(const ComplexMatrix& matrix);
 
-// The determinant of the size × size block packed row-major (stride size) in elements.
+// The determinant of the size × size block packed row-major (stride size) in elements; size
+// is at most kMaxOrder.
 // topOrder is the order of the outermost call that reports progress, or 0 for none: a level
 // of that size restarts blockCounter, and each 10×10 minor of a larger topOrder is one block
 // (see CountLevel). Sizes up to 1 give the first element, both parts, in either mode; real

@@ -1,0 +1,355 @@
+// The fault guard for real: faults raised inside window procedures dispatched by the pump and
+// the main loop, the report box read back and closed from its own modal loop.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/fault_guard.h"
+#include "shell/fault_report.h"
+#include "shell/message_pump.h"
+#include "shell/shell_program.h"
+#include "tests/support/win32_test_support.h"
+
+namespace {
+
+constexpr UINT WM_DIVIDE_BY_ZERO = WM_APP + 10;
+constexpr UINT WM_READ_NULL = WM_APP + 11;
+constexpr UINT WM_WRITE_NULL = WM_APP + 12;
+constexpr UINT WM_RAISE = WM_APP + 13;   // wParam = code, lParam = flags
+constexpr UINT WM_NESTED = WM_APP + 14;  // sends WM_DIVIDE_BY_ZERO to itself
+constexpr UINT WM_COUNT = WM_APP + 15;
+constexpr UINT WM_QUIT_AFTER = WM_APP + 16;
+constexpr UINT WM_INNER_PUMP = WM_APP + 17;  // runs PumpMessages from inside a guarded step
+constexpr char PROBE_CLASS[] = "OrvelleFaultProbe";
+constexpr char REPORT_CAPTION[] = "Internal Error Report";
+
+volatile int zeroDivisor = 0;
+int* volatile nullTarget = nullptr;
+int handledCount = 0;
+int afterInnerPump = 0;
+std::vector<UINT> received;
+
+LRESULT CALLBACK ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_DIVIDE_BY_ZERO:
+      return 100 / zeroDivisor;
+    case WM_READ_NULL:
+      return *nullTarget;
+    case WM_WRITE_NULL:
+      *nullTarget = 1;
+      return 0;
+    case WM_RAISE: {
+      ULONG_PTR parameters[2] = {0x1234, 0x5678};
+      RaiseException(static_cast<DWORD>(wParam), static_cast<DWORD>(lParam), 2, parameters);
+      return 0;
+    }
+    case WM_NESTED:
+      return SendMessageA(window, WM_DIVIDE_BY_ZERO, 0, 0);
+    case WM_COUNT:
+      ++handledCount;
+      return 0;
+    case WM_QUIT_AFTER:
+      PostQuitMessage(static_cast<int>(wParam));
+      return 0;
+    case WM_INNER_PUMP:
+      PostMessageA(window, WM_DIVIDE_BY_ZERO, 0, 0);
+      PumpMessages(0, false);
+      ++afterInnerPump;
+      return 0;
+    default:
+      break;
+  }
+  if (message >= WM_USER || message == WM_KEYDOWN || message == WM_CHAR ||
+      message == WM_LBUTTONDOWN || message == WM_CLOSE || message == WM_TIMER ||
+      message == WM_MOUSEMOVE || message == WM_SYSKEYDOWN || message == WM_DROPFILES) {
+    received.push_back(message);
+    if (message == WM_CLOSE) return 0;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+class FaultGuard : public testing::Test {
+ protected:
+  void SetUp() override {
+    static bool registered = false;
+    if (!registered) {
+      WNDCLASSA windowClass = {};
+      windowClass.lpfnWndProc = ProbeProc;
+      windowClass.hInstance = GetModuleHandleA(nullptr);
+      windowClass.lpszClassName = PROBE_CLASS;
+      registered = RegisterClassA(&windowClass) != 0;
+    }
+    window = CreateTestWindow(PROBE_CLASS, "probe", WS_OVERLAPPEDWINDOW, 0, 20, 20, 200, 100,
+                              nullptr);
+    ASSERT_NE(window, nullptr);
+    shellProgram.mainWindow = window;
+    handledCount = 0;
+    afterInnerPump = 0;
+    received.clear();
+    PumpUntilIdle();
+  }
+  void TearDown() override {
+    EXPECT_EQ(CancelDialogActions(), 0) << "a report box that was expected never appeared";
+    shellProgram.mainWindow = nullptr;
+    DestroyWindow(window);
+    PumpUntilIdle();
+  }
+
+  // Posts the faulting message and a counter after it, runs the pump and returns the report.
+  SeenBox FaultThroughPump(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+    SeenBox seen;
+    OnNextDialog(RecordAndPress(&seen, IDOK));
+    PostMessageA(window, message, wParam, lParam);
+    PostMessageA(window, WM_COUNT, 0, 0);
+    PumpMessages(0, false);
+    PumpUntilIdle();
+    return seen;
+  }
+
+  HWND window = nullptr;
+};
+
+struct FaultCase {
+  const char* name;
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+  DWORD code;
+  const char* description;
+};
+
+const FaultCase FAULT_CASES[] = {
+    {"divide", WM_DIVIDE_BY_ZERO, 0, 0, 0xC0000094, "Integer Divide By Zero"},
+    {"read", WM_READ_NULL, 0, 0, 0xC0000005, "Access Violation Reading at 0x00000000"},
+    {"write", WM_WRITE_NULL, 0, 0, 0xC0000005, "Access Violation Writing at 0x00000000"},
+    {"raise", WM_RAISE, 0xE0000001, 0, 0xE0000001, "Unknown Exception/Error 0xE0000001"},
+    {"raise breakpoint code", WM_RAISE, 0x80000003, 0, 0x80000003, "Breakpoint"},
+    {"raise stack overflow code", WM_RAISE, 0xC00000FD, 0, 0xC00000FD, "Stack Overflow"},
+    {"nested send", WM_NESTED, 0, 0, 0xC0000094, "Integer Divide By Zero"},
+};
+
+TEST_F(FaultGuard, PumpReportsEachFaultAndGoesOn) {
+  for (const FaultCase& fault : FAULT_CASES) {
+    SCOPED_TRACE(fault.name);
+    handledCount = 0;
+    SeenBox seen = FaultThroughPump(fault.message, fault.wParam, fault.lParam);
+    EXPECT_EQ(seen.caption, REPORT_CAPTION);
+    EXPECT_EQ(seen.text.rfind("Error at 0x", 0), 0u) << seen.text;
+    EXPECT_NE(seen.text.find(std::string(":\n   ") + fault.description +
+                             "\n\nAttempting to continue execution..."),
+              std::string::npos)
+        << seen.text;
+    EXPECT_EQ(lastException.ExceptionCode, fault.code);
+    EXPECT_EQ(handledCount, 1) << "the message after the fault was not handled";
+  }
+}
+
+TEST_F(FaultGuard, RecordKeepsTheFaultDetails) {
+  FaultThroughPump(WM_WRITE_NULL);
+  EXPECT_EQ(lastException.ExceptionCode, 0xC0000005u);
+  EXPECT_EQ(lastException.NumberParameters, 2u);
+  EXPECT_EQ(lastException.ExceptionInformation[0], 1u);
+  EXPECT_EQ(lastException.ExceptionInformation[1], 0u);
+  FaultThroughPump(WM_READ_NULL);
+  EXPECT_EQ(lastException.ExceptionInformation[0], 0u);
+  FaultThroughPump(WM_RAISE, 0xE0000001, 0);
+  EXPECT_EQ(lastException.NumberParameters, 2u);
+  EXPECT_EQ(lastException.ExceptionInformation[0], 0x1234u);
+  EXPECT_EQ(lastException.ExceptionInformation[1], 0x5678u);
+}
+
+TEST_F(FaultGuard, ReportNamesTheFaultingAddress) {
+  SeenBox seen = FaultThroughPump(WM_DIVIDE_BY_ZERO);
+  char expected[64];
+  snprintf(expected, sizeof expected, "Error at 0x%08llX:",
+           static_cast<unsigned long long>(
+               reinterpret_cast<uintptr_t>(lastException.ExceptionAddress)));
+  EXPECT_EQ(seen.text.rfind(expected, 0), 0u) << seen.text;
+  EXPECT_NE(lastException.ExceptionAddress, nullptr);
+}
+
+TEST_F(FaultGuard, NoncontinuableExceptionGetsTheFatalWording) {
+  SeenBox seen = FaultThroughPump(WM_RAISE, 0xE0000002, EXCEPTION_NONCONTINUABLE);
+  EXPECT_EQ(seen.text,
+            "Fatal Error Detected:\n   Unknown Exception/Error 0xE0000002\n\n"
+            "CANNOT CONTINUE EXECUTION!!!");
+  EXPECT_EQ(handledCount, 1);
+}
+
+TEST_F(FaultGuard, SurvivesManyFaultsInARow) {
+  for (int i = 0; i < 70; ++i) {
+    SeenBox seen;
+    OnNextDialog(RecordAndPress(&seen, IDOK));
+    MSG message = {window, static_cast<UINT>(i % 2 ? WM_WRITE_NULL : WM_NESTED), 0, 0, 0, {}};
+    ASSERT_EQ(DispatchGuarded(&message, nullptr, nullptr), 0) << i;
+    ASSERT_EQ(seen.caption, REPORT_CAPTION) << i;
+  }
+  MSG count = {window, WM_COUNT, 0, 0, 0, {}};
+  EXPECT_EQ(DispatchGuarded(&count, nullptr, nullptr), 1);
+  EXPECT_EQ(handledCount, 1);
+}
+
+TEST_F(FaultGuard, InnerPumpCatchesItsOwnFaultAndTheOuterStepCompletes) {
+  SeenBox seen;
+  OnNextDialog(RecordAndPress(&seen, IDOK));
+  MSG message = {window, WM_INNER_PUMP, 0, 0, 0, {}};
+  EXPECT_EQ(DispatchGuarded(&message, nullptr, nullptr), 1);
+  EXPECT_EQ(afterInnerPump, 1);
+  EXPECT_EQ(seen.caption, REPORT_CAPTION);
+}
+
+TEST_F(FaultGuard, MainLoopReportsAndRunsOnToTheQuit) {
+  SeenBox seen;
+  HWND probe = window;
+  DialogAction press = RecordAndPress(&seen, IDOK);
+  // The messages after the fault are posted once the box is up: the box's own modal loop
+  // would otherwise handle them (and a quit request would end the box).
+  OnNextDialog([press, probe](HWND box) {
+    press(box);
+    PostMessageA(probe, WM_COUNT, 0, 0);
+    PostMessageA(probe, WM_QUIT_AFTER, 7, 0);
+  });
+  PostMessageA(window, WM_READ_NULL, 0, 0);
+  EXPECT_EQ(RunMessageLoop(window, nullptr), 7u);
+  EXPECT_EQ(seen.caption, REPORT_CAPTION);
+  EXPECT_NE(seen.text.find("Access Violation Reading at 0x00000000"), std::string::npos);
+  EXPECT_EQ(handledCount, 1);
+}
+
+void WriteDebugText(void* completed) {
+  OutputDebugStringA("orvelle fault guard test\n");
+  *static_cast<int*>(completed) = 1;
+}
+
+TEST_F(FaultGuard, DebuggerOutputInsideAStepIsNoFault) {
+  int completed = 0;
+  EXPECT_EQ(RunFaultGuarded(WriteDebugText, &completed), 1);
+  EXPECT_EQ(completed, 1);
+}
+
+// ---- the work pump -------------------------------------------------------------------------
+
+TEST_F(FaultGuard, FilteringPumpDropsInputButKeepsSystemKeysAndOwnMessages) {
+  const UINT posted[] = {WM_KEYDOWN,  WM_CHAR,       WM_LBUTTONDOWN, WM_CLOSE,     WM_TIMER,
+                         WM_MOUSEMOVE, WM_SYSKEYDOWN, WM_DROPFILES,   WM_APP + 40};
+  for (UINT message : posted) PostMessageA(window, message, 0, 0);
+  PumpMessages(50, true);
+  EXPECT_EQ(received, (std::vector<UINT>{WM_SYSKEYDOWN, WM_APP + 40}));
+  // Dropped means gone: nothing is delivered later either.
+  PumpUntilIdle();
+  EXPECT_EQ(received.size(), 2u);
+
+  received.clear();
+  for (UINT message : posted) PostMessageA(window, message, 0, 0);
+  PumpMessages(0, false);
+  EXPECT_EQ(received.size(), sizeof posted / sizeof posted[0]);
+}
+
+LRESULT CALLBACK NeverValidatedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_PAINT) {
+    ++handledCount;
+    return 0;  // the update region stays: another WM_PAINT follows at once
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+TEST_F(FaultGuard, PumpReturnsWithinItsLimitUnderAFloodOfPaints) {
+  WNDCLASSA windowClass = {};
+  windowClass.lpfnWndProc = NeverValidatedProc;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.lpszClassName = "OrvellePaintFlood";
+  RegisterClassA(&windowClass);
+  HWND flood = CreateWindowExA(0, "OrvellePaintFlood", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 30,
+                               30, 120, 80, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(flood, nullptr);
+  handledCount = 0;
+  InvalidateRect(flood, nullptr, FALSE);
+  DWORD start = GetTickCount();
+  EXPECT_TRUE(PumpMessages(50, false));
+  DWORD elapsed = GetTickCount() - start;
+  EXPECT_GE(elapsed, 45u);
+  EXPECT_LT(elapsed, 250u);
+  EXPECT_GT(handledCount, 1);
+  ValidateRect(flood, nullptr);
+  DestroyWindow(flood);
+}
+
+TEST_F(FaultGuard, PumpWithoutLimitStopsWhenTheQueueIsEmpty) {
+  for (int i = 0; i < 200; ++i) PostMessageA(window, WM_COUNT, 0, 0);
+  PumpMessages(0, true);
+  EXPECT_EQ(handledCount, 200);
+  MSG left;
+  EXPECT_FALSE(PeekMessageA(&left, window, WM_COUNT, WM_COUNT, PM_NOREMOVE));
+}
+
+TEST_F(FaultGuard, PumpPutsATakenQuitRequestBack) {
+  PostQuitMessage(3);
+  PostMessageA(window, WM_COUNT, 0, 0);
+  PumpMessages(0, false);
+  MSG quit;
+  ASSERT_TRUE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(quit.wParam, 3u);
+  PumpUntilIdle();
+}
+
+// ---- descriptions --------------------------------------------------------------------------
+
+struct DescriptionCase {
+  DWORD code;
+  const char* text;
+};
+
+TEST(DescribeException, EveryTableRow) {
+  const DescriptionCase cases[] = {
+      {0x80000002, "Datatype Misaligned"},   {0x80000003, "Breakpoint"},
+      {0x80000004, "Trace Single Step"},     {0xC0000006, "In-page Error"},
+      {0xC000001D, "Illegal Instruction"},   {0xC0000025, "Noncontinuable Exception"},
+      {0xC0000026, "Invalid Disposition"},   {0xC000008C, "Array Bounds Exceeded"},
+      {0xC000008D, "Denormal Float Operand"}, {0xC000008E, "Float Divide By Zero"},
+      {0xC000008F, "Float Inexact Result"},  {0xC0000090, "Float Invalid Operation"},
+      {0xC0000091, "Float Overflow"},        {0xC0000092, "Float Stack O/U-flow"},
+      {0xC0000093, "Float Underflow"},       {0xC0000094, "Integer Divide By Zero"},
+      {0xC0000095, "Integer Overflow"},      {0xC0000096, "Priviledged Instruction"},
+      {0xC00000FD, "Stack Overflow"},        {0xE0000001, "Unknown Exception/Error 0xE0000001"},
+      {0x0000001A, "Unknown Exception/Error 0x1A"},
+  };
+  for (const DescriptionCase& entry : cases) {
+    EXCEPTION_RECORD record = {};
+    record.ExceptionCode = entry.code;
+    char buffer[256];
+    EXPECT_TRUE(DescribeException(&record, buffer));
+    EXPECT_STREQ(buffer, entry.text) << std::hex << entry.code;
+  }
+}
+
+TEST(DescribeException, AccessViolationNamesDirectionAndAddress) {
+  EXCEPTION_RECORD record = {};
+  record.ExceptionCode = 0xC0000005;
+  record.NumberParameters = 2;
+  record.ExceptionInformation[0] = 8;
+  record.ExceptionInformation[1] = 0xdeadbeef;
+  char buffer[256];
+  DescribeException(&record, buffer);
+  EXPECT_STREQ(buffer, "Access Violation Writing at 0xDEADBEEF");
+  record.ExceptionInformation[0] = 0;
+  record.ExceptionInformation[1] = 0x10;
+  DescribeException(&record, buffer);
+  EXPECT_STREQ(buffer, "Access Violation Reading at 0x00000010");
+}
+
+TEST(DescribeException, ReportTextIsCutTo255Characters) {
+  EXCEPTION_RECORD record = {};
+  record.ExceptionCode = 0xC0000094;
+  record.ExceptionAddress = reinterpret_cast<void*>(0x401000);
+  char buffer[256];
+  EXPECT_FALSE(FormatFaultReport(&record, buffer));
+  EXPECT_STREQ(buffer,
+               "Error at 0x00401000:\n   Integer Divide By Zero\n\n"
+               "Attempting to continue execution...");
+  record.ExceptionFlags = EXCEPTION_NONCONTINUABLE;
+  EXPECT_TRUE(FormatFaultReport(&record, buffer));
+  EXPECT_LE(strlen(buffer), 255u);
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+#include "tests/support/win32_test_support.h"
+
+#include <deque>
+
+namespace {
+
+constexpr char HOST_CLASS[] = "OrvelleTestHost";
+constexpr char DIALOG_CLASS[] = "#32770";
+constexpr UINT DRIVER_PERIOD = 20;
+constexpr int MESSAGE_BOX_TEXT_ID = 0xFFFF;
+
+std::deque<DialogAction> pendingActions;
+std::vector<HWND> handledBoxes;
+UINT_PTR driverTimer = 0;
+
+bool IsHandled(HWND box) {
+  for (HWND seen : handledBoxes) {
+    if (seen == box) return true;
+  }
+  return false;
+}
+
+// The box to act on: a visible, enabled dialog-class window of this thread that no action has
+// handled yet (a nested modal box disables the one below it, so the enabled one is the top).
+BOOL CALLBACK FindActiveBox(HWND window, LPARAM found) {
+  char name[16];
+  if (GetClassNameA(window, name, sizeof name) && lstrcmpA(name, DIALOG_CLASS) == 0 &&
+      IsWindowVisible(window) && IsWindowEnabled(window) && !IsHandled(window)) {
+    *reinterpret_cast<HWND*>(found) = window;
+  }
+  return TRUE;
+}
+
+void CALLBACK DriverTick(HWND, UINT, UINT_PTR, DWORD) {
+  if (pendingActions.empty()) {
+    KillTimer(nullptr, driverTimer);
+    driverTimer = 0;
+    return;
+  }
+  HWND box = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), FindActiveBox, reinterpret_cast<LPARAM>(&box));
+  if (!box) return;
+  DialogAction action = pendingActions.front();
+  pendingActions.pop_front();
+  handledBoxes.push_back(box);
+  action(box);
+}
+
+}  // namespace
+
+const char* TestHostClass() {
+  static bool registered = false;
+  if (!registered) {
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    windowClass.lpszClassName = HOST_CLASS;
+    registered = RegisterClassA(&windowClass) != 0;
+  }
+  return HOST_CLASS;
+}
+
+HWND CreateHostWindow(int width, int height, int x, int y) {
+  RECT frame = {0, 0, width, height};
+  DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+  AdjustWindowRect(&frame, style, FALSE);
+  HWND window = CreateTestWindow(TestHostClass(), "Test host", style, 0, x, y,
+                                 frame.right - frame.left, frame.bottom - frame.top, nullptr);
+  ShowWindow(window, SW_SHOWNORMAL);
+  UpdateWindow(window);
+  PumpUntilIdle();
+  return window;
+}
+
+HWND CreateTestWindow(const char* className, const char* text, DWORD style, DWORD exStyle,
+                      int x, int y, int width, int height, HWND parent) {
+  HWND window = CreateWindowExA(exStyle, className, text, style, x, y, width, height, parent,
+                                nullptr, GetModuleHandleA(nullptr), nullptr);
+  PumpUntilIdle();
+  return window;
+}
+
+std::string WindowText(HWND window) {
+  char text[4096] = "";
+  GetWindowTextA(window, text, sizeof text);
+  return text;
+}
+
+std::string DialogItemText(HWND dialog, int id) {
+  char text[4096] = "";
+  GetDlgItemTextA(dialog, id, text, sizeof text);
+  return text;
+}
+
+void PumpUntilIdle(DWORD maxMilliseconds) {
+  DWORD start = GetTickCount();
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+    if (GetTickCount() - start >= maxMilliseconds) break;
+  }
+}
+
+void PumpFor(DWORD milliseconds) {
+  PumpUntil([] { return false; }, milliseconds);
+}
+
+bool PumpUntil(const std::function<bool()>& condition, DWORD timeoutMilliseconds) {
+  DWORD start = GetTickCount();
+  for (;;) {
+    PumpUntilIdle(50);
+    if (condition()) return true;
+    DWORD elapsed = GetTickCount() - start;
+    if (elapsed >= timeoutMilliseconds) return false;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, timeoutMilliseconds - elapsed < 5 ? 1 : 5,
+                              QS_ALLINPUT);
+  }
+}
+
+Colour CanvasPixel(Canvas* canvas, int x, int y) {
+  Colour* pixels = CanvasLock(canvas, 0);
+  if (!pixels) return 0xFFFFFFFF;
+  Colour value = 0xFFFFFFFF;
+  if (x >= 0 && y >= 0 && x < canvas->width && y < canvas->height) {
+    value = pixels[static_cast<size_t>(y) * canvas->stride + x];
+  }
+  CanvasUnlock(canvas);
+  return value;
+}
+
+ClientPixels CaptureClient(HWND window) {
+  ClientPixels result = {0, 0, {}};
+  RECT client;
+  GetClientRect(window, &client);
+  result.width = client.right;
+  result.height = client.bottom;
+  if (result.width <= 0 || result.height <= 0) return result;
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = result.width;
+  info.bmiHeader.biHeight = -result.height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HDC screen = GetDC(window);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ previous = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, result.width, result.height, screen, 0, 0, SRCCOPY);
+  GdiFlush();
+  const uint32_t* pixels = static_cast<const uint32_t*>(bits);
+  result.pixels.assign(pixels, pixels + static_cast<size_t>(result.width) * result.height);
+  for (uint32_t& pixel : result.pixels) pixel &= 0xFFFFFF;
+  SelectObject(memory, previous);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(window, screen);
+  return result;
+}
+
+void OnNextDialog(const DialogAction& action) {
+  pendingActions.push_back(action);
+  if (!driverTimer) driverTimer = SetTimer(nullptr, 0, DRIVER_PERIOD, DriverTick);
+}
+
+int CancelDialogActions() {
+  int count = static_cast<int>(pendingActions.size());
+  pendingActions.clear();
+  handledBoxes.clear();
+  if (driverTimer) {
+    KillTimer(nullptr, driverTimer);
+    driverTimer = 0;
+  }
+  return count;
+}
+
+void PressDialogButton(HWND box, int id) {
+  PostMessageA(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(box, id)));
+}
+
+std::string MessageBoxText(HWND box) {
+  return DialogItemText(box, MESSAGE_BOX_TEXT_ID);
+}
+
+DialogAction RecordAndPress(SeenBox* seen, int id) {
+  return [seen, id](HWND box) {
+    seen->caption = WindowText(box);
+    seen->text = MessageBoxText(box);
+    PressDialogButton(box, id);
+  };
+}
+
+void TypeCharacters(HWND control, const std::string& text) {
+  for (unsigned char character : text) SendMessageA(control, WM_CHAR, character, 1);
+}

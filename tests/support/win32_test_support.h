@@ -1,0 +1,88 @@
+// Helpers for the GUI tests: windows, message pumping, texts, pixels, and modal dialogs and
+// message boxes driven from inside their own modal loops, so that product code keeps its real
+// DialogBoxParam and MessageBox calls.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+// ---- windows -------------------------------------------------------------------------------
+
+// A plain top-level window class ("OrvelleTestHost", default processing) for parent windows.
+const char* TestHostClass();
+
+// A visible overlapped window of the host class whose client area is width x height, placed
+// at (x, y) on the screen.
+HWND CreateHostWindow(int width, int height, int x = 40, int y = 40);
+
+// Creates a window of a registered class; a thin wrapper that also pumps the creation
+// messages.
+HWND CreateTestWindow(const char* className, const char* text, DWORD style, DWORD exStyle,
+                      int x, int y, int width, int height, HWND parent);
+
+// The window's text (at most 4095 characters).
+std::string WindowText(HWND window);
+
+// Text of a dialog control.
+std::string DialogItemText(HWND dialog, int id);
+
+// ---- pumping -------------------------------------------------------------------------------
+
+// Handles every waiting message of the thread; returns when the queue is empty or after
+// maxMilliseconds.
+void PumpUntilIdle(DWORD maxMilliseconds = 2000);
+
+// Handles messages (timers included) for the given time.
+void PumpFor(DWORD milliseconds);
+
+// Handles messages until condition() is true or the time is over; returns condition().
+bool PumpUntil(const std::function<bool()>& condition, DWORD timeoutMilliseconds);
+
+// ---- pixels --------------------------------------------------------------------------------
+
+// Pixel (x, y) of a canvas (locks and unlocks it); 0xFFFFFFFF outside.
+Colour CanvasPixel(Canvas* canvas, int x, int y);
+
+// What the screen shows of the window's client area, as 0x00RRGGBB values, row by row.
+struct ClientPixels {
+  int width;
+  int height;
+  std::vector<uint32_t> pixels;
+  uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+ClientPixels CaptureClient(HWND window);
+
+// ---- modal dialogs and message boxes -------------------------------------------------------
+
+// An action for the next dialog box or message box (class "#32770") the thread shows: it runs
+// once, from a timer inside that box's modal loop, with the box's handle. Actions queue up:
+// the first one is applied to the first box, and so on.
+typedef std::function<void(HWND box)> DialogAction;
+void OnNextDialog(const DialogAction& action);
+
+// Drops the actions that no box has used yet; returns how many there were.
+int CancelDialogActions();
+
+// Clicks a button of a box: posts the command its click would send.
+void PressDialogButton(HWND box, int id);
+
+// The message text of a message box.
+std::string MessageBoxText(HWND box);
+
+// A record of one box seen by an action: caption and text (message boxes) or dialog title.
+struct SeenBox {
+  std::string caption;
+  std::string text;
+};
+
+// An action that remembers the box's caption and message text into seen and presses id.
+DialogAction RecordAndPress(SeenBox* seen, int id);
+
+// Types text into a control as keyboard characters (WM_CHAR, one per byte).
+void TypeCharacters(HWND control, const std::string& text);

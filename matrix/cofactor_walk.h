@@ -7,9 +7,11 @@
 //
 // Mode supplies the arithmetic, as static members:
 //   Element, Value             what the top block stores, and what a determinant is
-//   Closed3 (r0, r1, r2, c0, c1, c2)
-//                              the closed form of size 3 over three rows of the top block and
-//                              the columns c0 < c1 < c2, in its operation order
+//   Pair (r1, r2, x, y)        the 2×2 minor of rows r1, r2 and columns x < y as the closed
+//                              form of size 3 forms it
+//   Closed3 (r0, c0, c1, c2, m12, m02, m01)
+//                              the closed form of size 3 over row r0 and the columns
+//                              c0 < c1 < c2, given the pairs of the two rows below it
 //   Zero ()                    the sum before the first term
 //   AddTerm (sum, d, a, j)     sum with the term of column j: the minor's determinant d times
 //                              the first-row element a, signed by the parity of j
@@ -31,7 +33,37 @@ inline typename Mode::Value Minor3(const CofactorBlock<Mode>& b, const int* colu
   const typename Mode::Element* r0 = b.a + (b.order - 3) * b.order;
   const typename Mode::Element* r1 = r0 + b.order;
   const typename Mode::Element* r2 = r1 + b.order;
-  return Mode::Closed3(r0, r1, r2, columns[0], columns[1], columns[2]);
+  const int c0 = columns[0], c1 = columns[1], c2 = columns[2];
+  return Mode::Closed3(r0, c0, c1, c2, Mode::Pair(r1, r2, c1, c2), Mode::Pair(r1, r2, c0, c2),
+                       Mode::Pair(r1, r2, c0, c1));
+}
+
+// The four 3×3 minors of a 4×4 minor draw on the same six pairs of its last two rows, each
+// needed by two of them; every pair is formed once, exactly as either minor would form it.
+template <typename Mode>
+inline typename Mode::Value Minor4(const CofactorBlock<Mode>& b, const int* columns) {
+  CountLevel(4, b.topOrder);
+  const typename Mode::Element* r0 = b.a + (b.order - 4) * b.order;
+  const typename Mode::Element* r1 = r0 + b.order;
+  const typename Mode::Element* r2 = r1 + b.order;
+  const typename Mode::Element* r3 = r2 + b.order;
+  const int c0 = columns[0], c1 = columns[1], c2 = columns[2], c3 = columns[3];
+  const typename Mode::Value p01 = Mode::Pair(r2, r3, c0, c1);
+  const typename Mode::Value p02 = Mode::Pair(r2, r3, c0, c2);
+  const typename Mode::Value p03 = Mode::Pair(r2, r3, c0, c3);
+  const typename Mode::Value p12 = Mode::Pair(r2, r3, c1, c2);
+  const typename Mode::Value p13 = Mode::Pair(r2, r3, c1, c3);
+  const typename Mode::Value p23 = Mode::Pair(r2, r3, c2, c3);
+  typename Mode::Value sum = Mode::Zero();
+  CountLevel(3, b.topOrder);
+  sum = Mode::AddTerm(sum, Mode::Closed3(r1, c1, c2, c3, p23, p13, p12), r0[c0], 0);
+  CountLevel(3, b.topOrder);
+  sum = Mode::AddTerm(sum, Mode::Closed3(r1, c0, c2, c3, p23, p03, p02), r0[c1], 1);
+  CountLevel(3, b.topOrder);
+  sum = Mode::AddTerm(sum, Mode::Closed3(r1, c0, c1, c3, p13, p03, p01), r0[c2], 2);
+  CountLevel(3, b.topOrder);
+  sum = Mode::AddTerm(sum, Mode::Closed3(r1, c0, c1, c2, p12, p02, p01), r0[c3], 3);
+  return sum;
 }
 
 template <typename Mode>
@@ -44,7 +76,7 @@ typename Mode::Value ExpandMinor(const CofactorBlock<Mode>& b, int size, const i
   typename Mode::Value sum = Mode::Zero();
   for (int j = 0; j < size; ++j) {
     if (j > 0) minor[j - 1] = columns[j - 1];
-    const typename Mode::Value d = size == 4 ? Minor3(b, minor) : ExpandMinor(b, size - 1, minor);
+    const typename Mode::Value d = size == 5 ? Minor4(b, minor) : ExpandMinor(b, size - 1, minor);
     sum = Mode::AddTerm(sum, d, row0[columns[j]], j);
   }
   return sum;
@@ -56,5 +88,7 @@ typename Mode::Value ExpandBlock(const typename Mode::Element* a, int size, int 
   int columns[kMaxOrder];
   for (int c = 0; c < size; ++c) columns[c] = c;
   const CofactorBlock<Mode> block{a, size, topOrder};
-  return size == 3 ? Minor3(block, columns) : ExpandMinor(block, size, columns);
+  if (size == 3) return Minor3(block, columns);
+  if (size == 4) return Minor4(block, columns);
+  return ExpandMinor(block, size, columns);
 }

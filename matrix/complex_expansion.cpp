@@ -1,8 +1,7 @@
 // Complex mode: every product is the polar product of ComplexMultiply, every sum and
 // difference is componentwise, in the operation order of the closed forms and the expansion.
-// The one saving is that each element's modulus and argument are computed once per
-// determinant instead of once per product: both are pure functions of the element, so the
-// products keep every bit.
+// Each element's modulus and argument are computed once per determinant instead of once per
+// product: both are pure functions of the element, so the products keep every bit.
 #include <cmath>
 
 #include "matrix/cofactor_walk.h"
@@ -50,13 +49,16 @@ struct PolarMode {
   using Element = PolarElement;
   using Value = Complex;
 
-  // a00·(a11·a22 − a21·a12) − a01·(a10·a22 − a20·a12) + a02·(a10·a21 − a20·a11)
-  static Complex Closed3(const PolarElement* r0, const PolarElement* r1, const PolarElement* r2,
-                         int c0, int c1, int c2) {
-    const Complex m0 = Difference(Product(r1[c1], r2[c2]), Product(r2[c1], r1[c2]));
-    const Complex m1 = Difference(Product(r1[c0], r2[c2]), Product(r2[c0], r1[c2]));
-    const Complex m2 = Difference(Product(r1[c0], r2[c1]), Product(r2[c0], r1[c1]));
-    return Sum(Difference(Product(r0[c0], m0), Product(r0[c1], m1)), Product(r0[c2], m2));
+  // The closed form of size 3 is
+  // a00·(a11·a22 − a21·a12) − a01·(a10·a22 − a20·a12) + a02·(a10·a21 − a20·a11),
+  // and each of its pairs has the shape r1[x]·r2[y] − r2[x]·r1[y].
+  static Complex Pair(const PolarElement* r1, const PolarElement* r2, int x, int y) {
+    return Difference(Product(r1[x], r2[y]), Product(r2[x], r1[y]));
+  }
+
+  static Complex Closed3(const PolarElement* r0, int c0, int c1, int c2, const Complex& m12,
+                         const Complex& m02, const Complex& m01) {
+    return Sum(Difference(Product(r0[c0], m12), Product(r0[c1], m02)), Product(r0[c2], m01));
   }
 
   static Complex Zero() { return Complex{0.0, 0.0}; }

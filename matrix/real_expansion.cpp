@@ -10,11 +10,16 @@ struct RealMode {
   using Element = double;
   using Value = double;
 
-  static double Closed3(const double* r0, const double* r1, const double* r2, int c0, int c1,
-                        int c2) {
-    return (r2[c2] * r1[c1] - r2[c1] * r1[c2]) * r0[c0] -
-           (r2[c2] * r1[c0] - r1[c2] * r2[c0]) * r0[c1] +
-           (r2[c1] * r1[c0] - r1[c1] * r2[c0]) * r0[c2];
+  // The closed form of size 3 is
+  // (a22·a11 − a21·a12)·a00 − (a22·a10 − a12·a20)·a01 + (a21·a10 − a11·a20)·a02,
+  // and each of its pairs has the shape r2[y]·r1[x] − r2[x]·r1[y] (products commute exactly).
+  static double Pair(const double* r1, const double* r2, int x, int y) {
+    return r2[y] * r1[x] - r2[x] * r1[y];
+  }
+
+  static double Closed3(const double* r0, int c0, int c1, int c2, double m12, double m02,
+                        double m01) {
+    return m12 * r0[c0] - m02 * r0[c1] + m01 * r0[c2];
   }
 
   static double Zero() { return 0.0; }

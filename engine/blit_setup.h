@@ -2,6 +2,7 @@
 // locking before a copy, and the visible destination columns and rows.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/canvas.h"

@@ -7,3 +7,8 @@
 #include "engine/engine_core.h"
 #include "engine/fill.h"
 #include "engine/raster_op.h"
+#include "engine/blit.h"
+#include "engine/ellipse.h"
+#include "engine/flood_fill.h"
+#include "engine/line.h"
+#include "engine/polygon.h"

@@ -5,6 +5,7 @@
 
 #include "engine/blit_rows.h"
 #include "engine/limits.h"
+#include "engine/pixel_math.h"
 #include "engine/resample.h"
 #include "engine/row_kernels.h"
 

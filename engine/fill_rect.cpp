@@ -12,6 +12,12 @@ int FillRect(Canvas* canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2, Col
   state->status = ENGINE_OK;
   EngineRect r;
   if (!PrepareFillRect(canvas, x1, y1, x2, y2, flags, state, &r)) return 0;
+  if (r.left == 0 && r.right == canvas->width - 1 && canvas->stride == static_cast<uint32_t>(canvas->width)) {
+    // Whole rows without gaps between them are one span.
+    const size_t rows = static_cast<size_t>(r.bottom - r.top + 1);
+    StorePixels(CanvasRow(canvas, r.top), rows * canvas->stride, colour);
+    return 1;
+  }
   for (int32_t y = r.top; y <= r.bottom; ++y) FillSpan(CanvasRow(canvas, y), r.left, r.right, colour);
   return 1;
 }

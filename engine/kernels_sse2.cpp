@@ -19,7 +19,7 @@
 namespace {
 
 constexpr size_t kPixelsPerVector = 4;
-constexpr size_t kStreamThreshold = 32;  // shorter spans use plain stores
+constexpr size_t kWideSpan = 32;  // shorter spans use plain 4-byte stores
 constexpr uintptr_t kVectorAlignment = 16;
 
 // Runs kernel(vector) over every group of four pixels; a final group of fewer than four goes
@@ -60,20 +60,26 @@ SSE2_FUNCTION inline __m128i OnLanes(__m128i v, Lanes lanes) {
 
 }  // namespace
 
+// Aligned 16-byte stores that go through the cache. Stores that bypass the cache were measured
+// at a third of this speed on a 1920 x 1080 canvas, because a back buffer of that size stays in
+// the processor's cache between paints.
 SSE2_FUNCTION void StorePixelsSse2(Colour* pixels, size_t count, Colour colour) {
   const uintptr_t address = reinterpret_cast<uintptr_t>(pixels);
-  if (count < kStreamThreshold || (address & (sizeof(Colour) - 1)) != 0) {
+  if (count < kWideSpan || (address & (sizeof(Colour) - 1)) != 0) {
     StorePixelsPlain(pixels, count, colour);
     return;
   }
   size_t i = 0;
   while (((address + i * sizeof(Colour)) & (kVectorAlignment - 1)) != 0) pixels[i++] = colour;
   const __m128i v = _mm_set1_epi32(static_cast<int32_t>(colour));
-  for (; i + 2 * kPixelsPerVector <= count; i += 2 * kPixelsPerVector) {
-    _mm_stream_si128(reinterpret_cast<__m128i*>(pixels + i), v);
-    _mm_stream_si128(reinterpret_cast<__m128i*>(pixels + i + kPixelsPerVector), v);
+  constexpr size_t kPixelsPerBlock = 8 * kPixelsPerVector;  // 128 bytes per step
+  for (; i + kPixelsPerBlock <= count; i += kPixelsPerBlock) {
+    __m128i* at = reinterpret_cast<__m128i*>(pixels + i);
+    for (int k = 0; k < 8; ++k) _mm_store_si128(at + k, v);
   }
-  _mm_sfence();
+  for (; i + kPixelsPerVector <= count; i += kPixelsPerVector) {
+    _mm_store_si128(reinterpret_cast<__m128i*>(pixels + i), v);
+  }
   for (; i < count; ++i) pixels[i] = colour;
 }
 

@@ -1,0 +1,31 @@
+// The About box (resource 111): the credits scroll upward over the graph-paper background and
+// fade in and out at the top and bottom.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "engine/engine.h"
+
+constexpr int32_t ABOUT_WIDTH = 320;
+constexpr int32_t ABOUT_HEIGHT = 270;
+constexpr UINT_PTR ABOUT_TIMER_ID = 1;
+constexpr UINT ABOUT_FRAME_PERIOD = 40;  // 25 frames a second
+
+// Kept from the box's creation to its destruction.
+struct AboutState {
+  Canvas background;   // the tiled paper, 320 x 270
+  Canvas composition;  // background plus credits and bands, presented to the window
+  Canvas credits;      // the text, opaque black on clear, 312 pixels wide
+  int32_t frame;       // +1 per timer tick
+};
+
+extern AboutState about;
+
+// The dialog procedure of resource 111; shown with DialogBoxParam, no parameter.
+INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Composes frame about.frame into the composition buffer, limited to area (inclusive right
+// and bottom excluded, as a paint rectangle).
+void ComposeAboutFrame(const RECT* area);

@@ -1,0 +1,48 @@
+// Bubble tips: a small borderless, slightly see-through window beside the cursor with a title
+// line and an italic second line, faded out after two seconds. At most one per process.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "engine/engine.h"
+
+constexpr char BUBBLE_CLASS[] = "PellixGlass_Bubble";
+constexpr UINT WM_BUBBLE_SHOW = WM_APP + 1;    // lParam = tip text, or null / empty to clear
+constexpr UINT WM_BUBBLE_FADEIN = WM_APP + 2;  // restarts the visible period of the tip
+constexpr UINT_PTR BUBBLE_TIMER_ID = 2;
+constexpr int BUBBLE_TEXT_SIZE = 256;
+
+struct BubbleState {
+  HWND window;  // null until the first tip; cleared when the window is destroyed
+  char title[BUBBLE_TEXT_SIZE];
+  char body[BUBBLE_TEXT_SIZE];
+  POINT lastCursor;
+  int32_t lineWidth;
+  int32_t lineHeight;
+  int32_t xGap;
+  int32_t yGap;
+  int32_t bubbleAge;          // milliseconds since the tip was shown; 9999 once cleared
+  int32_t bubbleTimerPeriod;  // 25 or 100
+  Canvas bubbleCanvas;
+};
+
+extern BubbleState bubble;
+
+// Registers the class (own device context, save bits, drop shadow).
+bool RegisterBubbleClass(HINSTANCE instance);
+
+LRESULT CALLBACK BubbleWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// With a text ("title\nbody" or one line): creates the bubble if needed, then shows the tip
+// beside the cursor, unless the cursor has not moved since the last tip. Returns 1. With a
+// null or empty text: clears and hides the tip; returns 0 when there was no bubble.
+int ShowBubble(const char* text);
+
+// Hides the bubble at once (no fade).
+void HideBubble();
+
+// Makes the window see-through with a constant opacity (0 to 255; negative counts as 0), or
+// plainly opaque again for 256 and more. False where the system has no layered windows.
+bool SetBubbleOpacity(HWND window, int opacity);

@@ -1,0 +1,63 @@
+// Drawing of the current tip into the bubble's back buffer.
+#include "shell/bubble.h"
+#include "shell/shell_layout.h"
+#include "shell/theme.h"
+
+namespace {
+
+constexpr Colour TOP_COLOUR = 0xffffff;
+constexpr Colour BOTTOM_COLOUR = 0xffff80;
+constexpr Colour OUTLINE_TOP = 0x80ffc000;
+constexpr Colour OUTLINE_BOTTOM = 0x80ff0000;
+constexpr COLORREF TITLE_COLOUR = RGB(128, 32, 0);
+constexpr COLORREF BODY_COLOUR = RGB(96, 128, 32);
+constexpr UINT TEXT_FORMAT = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
+constexpr int TEXT_LEFT = 5;
+
+void EnsureBackBuffer(int32_t width, int32_t height) {
+  Canvas* canvas = &bubble.bubbleCanvas;
+  CanvasRefresh(canvas);
+  if (CanvasIsValid(canvas) && BubbleBufferFits(canvas->width, canvas->height, width, height)) {
+    return;
+  }
+  CanvasDestroy(canvas);
+  int32_t bufferWidth;
+  int32_t bufferHeight;
+  BubbleBufferSize(width, height, &bufferWidth, &bufferHeight);
+  CanvasCreate(canvas, bufferWidth, bufferHeight, 0);
+}
+
+void DrawTipText() {
+  Canvas* canvas = &bubble.bubbleCanvas;
+  CanvasDC dc = nullptr;
+  if (!CanvasGetDC(canvas, &dc, nullptr)) return;
+  SetBkMode(dc, TRANSPARENT);
+  RECT box = {TEXT_LEFT, 0, bubble.lineWidth + 10, bubble.lineHeight + 4};
+  HGDIOBJ previous = SelectObject(dc, theme.fontNormal);
+  SetTextColor(dc, TITLE_COLOUR);
+  DrawTextA(dc, bubble.title, -1, &box, TEXT_FORMAT);
+  OffsetRect(&box, 0, bubble.lineHeight);
+  SelectObject(dc, theme.fontItalic);
+  SetTextColor(dc, BODY_COLOUR);
+  DrawTextA(dc, bubble.body, -1, &box, TEXT_FORMAT);
+  SelectObject(dc, previous);
+  CanvasReleaseDC(canvas, &dc);
+}
+
+}  // namespace
+
+// Paints the measured tip: gradient, outline, then the two lines.
+void PaintBubbleTip() {
+  int32_t width = bubble.lineWidth + 12;
+  int32_t height = (bubble.body[0] ? 2 : 1) * bubble.lineHeight + 6;
+  EnsureBackBuffer(width, height);
+  Canvas* canvas = &bubble.bubbleCanvas;
+  if (CanvasLock(canvas, 0)) {
+    FillRectGradient(canvas, 0, 0, width - 1, height - 1, TOP_COLOUR, TOP_COLOUR, BOTTOM_COLOUR,
+                     BOTTOM_COLOUR, 0);
+    DrawFrameGradient(canvas, 0, 0, width - 1, height - 1, 1, OUTLINE_TOP, OUTLINE_TOP,
+                      OUTLINE_BOTTOM, OUTLINE_BOTTOM, 0);
+    CanvasUnlock(canvas);
+  }
+  DrawTipText();
+}

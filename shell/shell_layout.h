@@ -1,0 +1,53 @@
+// The arithmetic of the shell's windows: status bar progress and text placement, bubble
+// placement, fading and back-buffer sizes.
+#pragma once
+
+#include <cstdint>
+
+// ---- status bar ----------------------------------------------------------------------------
+
+constexpr int32_t STATUS_BAR_HEIGHT = 24;
+constexpr int32_t STATUS_BUFFER_SLACK = 32;
+
+// Whether a progress value shows a bar (1 to 99).
+bool ProgressVisible(int32_t percent);
+// Pixels of the done part beyond column 24 for a bar of client width w.
+int32_t ProgressDoneWidth(int32_t percent, int32_t width);
+// Left edge of the centred status text of total width in a bar of width w.
+int32_t StatusTextLeft(int32_t width, int32_t total);
+// Whether a back buffer of bufferWidth x bufferHeight serves a client of width x height: at
+// least as large and at most 32 pixels larger either way.
+bool StatusBufferFits(int32_t bufferWidth, int32_t bufferHeight, int32_t width, int32_t height);
+
+// ---- bubble tips ---------------------------------------------------------------------------
+
+constexpr int32_t BUBBLE_INITIAL_GAP = 24;
+constexpr int32_t BUBBLE_OPACITY = 232;
+constexpr int32_t BUBBLE_CLEARED_AGE = 9999;
+
+struct BubblePlacement {
+  int32_t x;
+  int32_t y;
+  int32_t width;   // line width + 12
+  int32_t height;  // lines x line height + 6
+};
+
+// Places a tip next to the cursor (cx, cy) on a screen of screenWidth x screenHeight, updating
+// the sticky gaps.
+void PlaceBubble(int32_t cx, int32_t cy, int32_t screenWidth, int32_t screenHeight,
+                 int32_t lineWidth, int32_t lineHeight, bool hasBody, int32_t* xGap,
+                 int32_t* yGap, BubblePlacement* placement);
+
+// Whether a bubble buffer of bufferWidth x bufferHeight serves a tip of width x height, and
+// the size to create otherwise.
+bool BubbleBufferFits(int32_t bufferWidth, int32_t bufferHeight, int32_t width, int32_t height);
+void BubbleBufferSize(int32_t width, int32_t height, int32_t* bufferWidth, int32_t* bufferHeight);
+
+// One tick of the fade timer: ages the tip by the period in force and gives the opacity, the
+// next period and whether the tip is now hidden.
+struct BubbleTick {
+  int32_t opacity;
+  int32_t nextPeriod;
+  bool hidden;
+};
+BubbleTick BubbleTimerStep(int32_t* age, int32_t period);

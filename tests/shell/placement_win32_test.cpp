@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "shell/rect_helpers.h"
+#include "shell/window_placement.h"
+#include "tests/support/win32_test_support.h"
+
+namespace {
+
+bool Equal(const RECT& rect, LONG left, LONG top, LONG right, LONG bottom) {
+  return rect.left == left && rect.top == top && rect.right == right && rect.bottom == bottom;
+}
+
+TEST(RectHelpers, OrderInflateOffset) {
+  RECT rect;
+  EXPECT_EQ(SetRectOrdered(&rect, 10, 20, 5, 3), &rect);
+  EXPECT_TRUE(Equal(rect, 5, 3, 10, 20));
+  rect = {10, 20, 5, 3};
+  EXPECT_EQ(InflateRectBy(&rect, 2, 1), &rect);
+  EXPECT_TRUE(Equal(rect, 3, 2, 12, 21));
+  EXPECT_EQ(OffsetRectBy(&rect, -3, 4), &rect);
+  EXPECT_TRUE(Equal(rect, 0, 6, 9, 25));
+}
+
+TEST(RectHelpers, IntersectionTouchingAndDisjoint) {
+  RECT a = {0, 0, 10, 10};
+  RECT b = {20, 20, 10, 10};  // corners out of order: ordered in place
+  RECT out;
+  EXPECT_EQ(IntersectRectOrdered(&out, &a, &b), &out);
+  EXPECT_TRUE(Equal(out, 10, 10, 10, 10));
+  EXPECT_TRUE(Equal(b, 10, 10, 20, 20));
+  RECT c = {11, 0, 20, 10};
+  EXPECT_EQ(IntersectRectOrdered(&out, &a, &c), nullptr);
+  EXPECT_TRUE(Equal(out, -1, -1, -1, -1));
+  RECT d = {2, 3, 8, 40};
+  EXPECT_EQ(IntersectRectOrdered(&a, &a, &d), &a);
+  EXPECT_TRUE(Equal(a, 2, 3, 8, 10));
+}
+
+TEST(RectHelpers, InaccessibleRectanglesGiveNullWithoutFaulting) {
+  RECT good = {0, 0, 1, 1};
+  void* noAccess = VirtualAlloc(nullptr, 4096, MEM_COMMIT | MEM_RESERVE, PAGE_NOACCESS);
+  void* readOnly = VirtualAlloc(nullptr, 4096, MEM_COMMIT | MEM_RESERVE, PAGE_READONLY);
+  ASSERT_NE(noAccess, nullptr);
+  ASSERT_NE(readOnly, nullptr);
+  RECT* bad[] = {nullptr, static_cast<RECT*>(noAccess), static_cast<RECT*>(readOnly),
+                 reinterpret_cast<RECT*>(static_cast<uintptr_t>(16))};
+  for (RECT* rect : bad) {
+    EXPECT_EQ(SetRectOrdered(rect, 0, 0, 1, 1), nullptr);
+    EXPECT_EQ(InflateRectBy(rect, 1, 1), nullptr);
+    EXPECT_EQ(OffsetRectBy(rect, 1, 1), nullptr);
+    EXPECT_EQ(IntersectRectOrdered(rect, &good, &good), nullptr);
+    EXPECT_EQ(IntersectRectOrdered(&good, rect, &good), nullptr);
+    EXPECT_EQ(IntersectRectOrdered(&good, &good, rect), nullptr);
+  }
+  // A rectangle whose last bytes run into an inaccessible page.
+  char* pages = static_cast<char*>(VirtualAlloc(nullptr, 8192, MEM_RESERVE, PAGE_NOACCESS));
+  VirtualAlloc(pages, 4096, MEM_COMMIT, PAGE_READWRITE);
+  RECT* straddling = reinterpret_cast<RECT*>(pages + 4096 - 8);
+  EXPECT_EQ(SetRectOrdered(straddling, 0, 0, 1, 1), nullptr);
+  VirtualFree(pages, 0, MEM_RELEASE);
+  VirtualFree(noAccess, 0, MEM_RELEASE);
+  VirtualFree(readOnly, 0, MEM_RELEASE);
+}
+
+class Placement : public testing::Test {
+ protected:
+  void SetUp() override {
+    window = CreateTestWindow(TestHostClass(), "moved", WS_OVERLAPPEDWINDOW, 0, 0, 0, 201, 101,
+                              nullptr);
+    ASSERT_NE(window, nullptr);
+    GetWindowRect(GetDesktopWindow(), &desktop);
+  }
+  void TearDown() override {
+    if (reference) DestroyWindow(reference);
+    DestroyWindow(window);
+    PumpUntilIdle();
+  }
+  POINT TopLeft() {
+    RECT rect;
+    GetWindowRect(window, &rect);
+    return {rect.left, rect.top};
+  }
+  POINT DesktopCentred() {
+    return {(desktop.left + desktop.right) / 2 - 101, (desktop.top + desktop.bottom) / 2 - 51};
+  }
+  HWND window = nullptr;
+  HWND reference = nullptr;
+  RECT desktop;
+};
+
+TEST_F(Placement, CentresOverTheReference) {
+  reference = CreateTestWindow(TestHostClass(), "reference", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0,
+                               100, 200, 400, 300, nullptr);
+  CenterWindowOver(window, reference);
+  POINT at = TopLeft();
+  EXPECT_EQ(at.x, 300 - 101);
+  EXPECT_EQ(at.y, 350 - 51);
+  RECT rect;
+  GetWindowRect(window, &rect);
+  EXPECT_EQ(rect.right - rect.left, 201);
+  EXPECT_EQ(rect.bottom - rect.top, 101);
+}
+
+TEST_F(Placement, OffScreenMinimisedOrMissingReferenceMeansTheDesktop) {
+  reference = CreateTestWindow(TestHostClass(), "far", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 5000,
+                               5000, 400, 300, nullptr);
+  CenterWindowOver(window, reference);
+  POINT at = TopLeft();
+  EXPECT_EQ(at.x, DesktopCentred().x);
+  EXPECT_EQ(at.y, DesktopCentred().y);
+
+  SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  SetWindowPos(reference, nullptr, 10, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  ShowWindow(reference, SW_MINIMIZE);
+  PumpUntilIdle();
+  ASSERT_TRUE(IsIconic(reference));
+  CenterWindowOver(window, reference);
+  EXPECT_EQ(TopLeft().x, DesktopCentred().x);
+  EXPECT_EQ(TopLeft().y, DesktopCentred().y);
+
+  SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  CenterWindowOver(window, nullptr);
+  EXPECT_EQ(TopLeft().x, DesktopCentred().x);
+  CenterWindowOver(nullptr, nullptr);  // not a window: nothing happens
+}
+
+TEST_F(Placement, SetClientSizeGivesTheExactClientArea) {
+  const SIZE sizes[] = {{320, 270}, {200, 60}, {500, 400}};
+  for (const SIZE& size : sizes) {
+    EXPECT_TRUE(SetClientSize(window, size.cx, size.cy));
+    RECT client;
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, size.cx);
+    EXPECT_EQ(client.bottom, size.cy);
+  }
+}
+
+}  // namespace

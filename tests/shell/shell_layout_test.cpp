@@ -1,0 +1,161 @@
+#include "shell/shell_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+TEST(StatusLayout, ProgressBarShowsOnlyFrom1To99) {
+  EXPECT_FALSE(ProgressVisible(0));
+  EXPECT_TRUE(ProgressVisible(1));
+  EXPECT_TRUE(ProgressVisible(99));
+  EXPECT_FALSE(ProgressVisible(100));
+  EXPECT_FALSE(ProgressVisible(-5));
+}
+
+TEST(StatusLayout, ProgressDoneWidthRoundsToNearest) {
+  EXPECT_EQ(ProgressDoneWidth(1, 500), (500 - 168 + 50) / 100);
+  EXPECT_EQ(ProgressDoneWidth(1, 500), 3);
+  EXPECT_EQ(ProgressDoneWidth(99, 500), (99 * 332 + 50) / 100);
+  EXPECT_EQ(ProgressDoneWidth(50, 368), 100);
+  EXPECT_EQ(ProgressDoneWidth(50, 168), 0);
+}
+
+TEST(StatusLayout, TextIsCentredWithAMinimumLeftEdge) {
+  EXPECT_EQ(StatusTextLeft(500, 100), (500 - 100 - 138) / 2 + 12);
+  EXPECT_EQ(StatusTextLeft(200, 100), 12);
+  EXPECT_EQ(StatusTextLeft(239, 100), 12);
+  EXPECT_EQ(StatusTextLeft(241, 100), 13);
+}
+
+TEST(StatusLayout, BackBufferKeptWithin32PixelsOfSlack) {
+  EXPECT_TRUE(StatusBufferFits(532, 56, 500, 24));
+  EXPECT_TRUE(StatusBufferFits(532, 56, 520, 24));  // grown by 20: kept
+  EXPECT_FALSE(StatusBufferFits(532, 56, 540, 24)); // grown by 40: too small
+  EXPECT_TRUE(StatusBufferFits(532, 56, 500, 50));
+  EXPECT_FALSE(StatusBufferFits(532, 56, 499, 24)); // more than 32 larger
+  EXPECT_FALSE(StatusBufferFits(532, 56, 500, 23));
+}
+
+constexpr int32_t SCREEN_WIDTH = 1280;
+constexpr int32_t SCREEN_HEIGHT = 1024;
+
+TEST(BubbleLayout, OneLineTipRightOfAndBelowTheCursor) {
+  int32_t xGap = BUBBLE_INITIAL_GAP;
+  int32_t yGap = BUBBLE_INITIAL_GAP;
+  BubblePlacement placement;
+  PlaceBubble(100, 200, SCREEN_WIDTH, SCREEN_HEIGHT, 120, 15, false, &xGap, &yGap, &placement);
+  EXPECT_EQ(placement.x, 124);
+  EXPECT_EQ(placement.y, 224);
+  EXPECT_EQ(placement.width, 132);
+  EXPECT_EQ(placement.height, 21);
+  EXPECT_EQ(xGap, 30);
+  EXPECT_EQ(yGap, 30);
+}
+
+TEST(BubbleLayout, TwoLineTipNearTheBottomGoesAboveByOneLine) {
+  int32_t xGap = BUBBLE_INITIAL_GAP;
+  int32_t yGap = BUBBLE_INITIAL_GAP;
+  BubblePlacement placement;
+  PlaceBubble(100, 1000, SCREEN_WIDTH, SCREEN_HEIGHT, 120, 15, true, &xGap, &yGap, &placement);
+  EXPECT_EQ(placement.y, 1000 - 15 - 30);
+  EXPECT_EQ(placement.height, 36);
+  EXPECT_EQ(yGap, 48);
+}
+
+// Moving right: the tip flips to the left when less than the gap remains, and comes back only
+// with 48 pixels of room.
+TEST(BubbleLayout, HorizontalFlipIsSticky) {
+  const int32_t lineWidth = 200;
+  int32_t xGap = BUBBLE_INITIAL_GAP;
+  int32_t yGap = BUBBLE_INITIAL_GAP;
+  BubblePlacement placement;
+  // Before any tip the gap is 24: 1280 - 200 - 24 = 1056.
+  PlaceBubble(1055, 300, SCREEN_WIDTH, SCREEN_HEIGHT, lineWidth, 15, false, &xGap, &yGap,
+              &placement);
+  EXPECT_EQ(placement.x, 1079);
+  EXPECT_EQ(xGap, 30);
+  // Now 30: 1050 is the limit, so 1051 flips although it is below the first limit.
+  PlaceBubble(1051, 300, SCREEN_WIDTH, SCREEN_HEIGHT, lineWidth, 15, false, &xGap, &yGap,
+              &placement);
+  EXPECT_EQ(placement.x, 1051 - 200 - 30);
+  EXPECT_EQ(xGap, 48);
+  // On the left it needs cx < 1280 - 200 - 48 = 1032 to come back.
+  PlaceBubble(1040, 300, SCREEN_WIDTH, SCREEN_HEIGHT, lineWidth, 15, false, &xGap, &yGap,
+              &placement);
+  EXPECT_EQ(placement.x, 1040 - 230);
+  PlaceBubble(1031, 300, SCREEN_WIDTH, SCREEN_HEIGHT, lineWidth, 15, false, &xGap, &yGap,
+              &placement);
+  EXPECT_EQ(placement.x, 1055);
+  EXPECT_EQ(xGap, 30);
+}
+
+TEST(BubbleLayout, VerticalFlipIsSticky) {
+  int32_t xGap = BUBBLE_INITIAL_GAP;
+  int32_t yGap = BUBBLE_INITIAL_GAP;
+  BubblePlacement placement;
+  // One line of 20: below while cy < 1024 - 20 - gap.
+  PlaceBubble(10, 979, SCREEN_WIDTH, SCREEN_HEIGHT, 50, 20, false, &xGap, &yGap, &placement);
+  EXPECT_EQ(placement.y, 1003);
+  PlaceBubble(10, 975, SCREEN_WIDTH, SCREEN_HEIGHT, 50, 20, false, &xGap, &yGap, &placement);
+  EXPECT_EQ(placement.y, 975 - 50);
+  PlaceBubble(10, 960, SCREEN_WIDTH, SCREEN_HEIGHT, 50, 20, false, &xGap, &yGap, &placement);
+  EXPECT_EQ(placement.y, 910);
+  PlaceBubble(10, 955, SCREEN_WIDTH, SCREEN_HEIGHT, 50, 20, false, &xGap, &yGap, &placement);
+  EXPECT_EQ(placement.y, 979);
+}
+
+TEST(BubbleLayout, BufferGrowsByAQuarterAndStaysUntilHalfAgainTooBig) {
+  int32_t bufferWidth;
+  int32_t bufferHeight;
+  BubbleBufferSize(100, 21, &bufferWidth, &bufferHeight);
+  EXPECT_EQ(bufferWidth, 125);
+  EXPECT_EQ(bufferHeight, 26);
+  EXPECT_TRUE(BubbleBufferFits(125, 26, 100, 21));
+  EXPECT_TRUE(BubbleBufferFits(125, 26, 84, 18));
+  EXPECT_FALSE(BubbleBufferFits(125, 26, 83, 21));  // (6 x 83) >> 2 = 124
+  EXPECT_FALSE(BubbleBufferFits(125, 26, 126, 21));
+  EXPECT_FALSE(BubbleBufferFits(125, 26, 100, 27));
+}
+
+TEST(BubbleLayout, ShowsTwoSecondsThenFadesToHiddenAt2500) {
+  // A tip shown while the timer runs at its slow period.
+  int32_t age = 0;
+  int32_t period = 100;
+  std::vector<int32_t> fade;
+  int ticks = 0;
+  for (;;) {
+    BubbleTick tick = BubbleTimerStep(&age, period);
+    ++ticks;
+    if (tick.hidden) break;
+    if (age < 2000) {
+      EXPECT_EQ(tick.opacity, 232);
+      EXPECT_EQ(tick.nextPeriod, 100);
+    } else {
+      EXPECT_EQ(tick.nextPeriod, 25);
+      fade.push_back(tick.opacity);
+    }
+    period = tick.nextPeriod;
+    ASSERT_LT(ticks, 1000);
+  }
+  EXPECT_EQ(age, 2500);
+  ASSERT_EQ(fade.size(), 20u);
+  EXPECT_EQ(fade.front(), 232);
+  EXPECT_EQ(fade[1], 220);
+  EXPECT_EQ(fade[2], 208);
+  EXPECT_EQ(fade.back(), 11);
+}
+
+TEST(BubbleLayout, ClearedTipStaysHidden) {
+  int32_t age = BUBBLE_CLEARED_AGE;
+  for (int i = 0; i < 5; ++i) {
+    BubbleTick tick = BubbleTimerStep(&age, 100);
+    EXPECT_TRUE(tick.hidden);
+    EXPECT_EQ(tick.opacity, 0);
+    EXPECT_EQ(tick.nextPeriod, 100);
+  }
+  EXPECT_EQ(age, BUBBLE_CLEARED_AGE);
+}
+
+}  // namespace

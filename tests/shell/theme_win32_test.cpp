@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shell/fonts.h"
+#include "shell/theme.h"
+#include "tests/shell/shell_fixture_win32.h"
+
+namespace {
+
+LOGFONTA Describe(HFONT font) {
+  LOGFONTA description = {};
+  GetObjectA(font, sizeof description, &description);
+  return description;
+}
+
+TEST(Theme, LoadsBitmapsBrushAndCalibriFonts) {
+  PrepareShell();
+  EXPECT_EQ(theme.tileCanvas.width, 128);
+  EXPECT_EQ(theme.tileCanvas.height, 128);
+  EXPECT_EQ(theme.statusSkinCanvas.width, 240);
+  EXPECT_EQ(theme.statusSkinCanvas.height, 24);
+  LOGBRUSH brush = {};
+  GetObjectA(theme.windowBrush, sizeof brush, &brush);
+  EXPECT_EQ(brush.lbColor, RGB(215, 217, 233));
+
+  struct Expected {
+    HFONT font;
+    LONG height;
+    LONG weight;
+    BYTE italic;
+  };
+  const Expected fonts[] = {{theme.fontNormal, -14, FW_NORMAL, 0},
+                            {theme.fontItalic, -14, FW_NORMAL, 1},
+                            {theme.fontSmallBold, -11, FW_BOLD, 0},
+                            {theme.fontLarge, -19, FW_NORMAL, 0}};
+  for (const Expected& expected : fonts) {
+    LOGFONTA description = Describe(expected.font);
+    EXPECT_STREQ(description.lfFaceName, "Calibri");
+    EXPECT_EQ(description.lfHeight, expected.height);
+    EXPECT_EQ(description.lfWeight, expected.weight);
+    EXPECT_EQ(description.lfItalic, expected.italic);
+    EXPECT_EQ(description.lfQuality, CLEARTYPE_QUALITY);
+  }
+}
+
+TEST(Theme, FontChoiceWithoutCalibri) {
+  ThemeFontChoice choice;
+  ChooseThemeFonts(false, &choice);
+  EXPECT_STREQ(choice.normal.face, "Arial");
+  EXPECT_EQ(choice.normal.size, 12);
+  EXPECT_STREQ(choice.italic.face, "Arial");
+  EXPECT_TRUE(choice.italic.italic);
+  EXPECT_STREQ(choice.smallBold.face, "Arial");
+  EXPECT_EQ(choice.smallBold.size, 10);
+  EXPECT_TRUE(choice.smallBold.bold);
+  EXPECT_STREQ(choice.large.face, "Comic Sans MS");
+  EXPECT_EQ(choice.large.size, 16);
+}
+
+TEST(Theme, FreeThemeDeletesFontsAndBrushOnce) {
+  PrepareShell();
+  Theme saved = theme;
+  LoadTheme();
+  FreeTheme();
+  EXPECT_EQ(theme.fontNormal, nullptr);
+  EXPECT_EQ(theme.windowBrush, nullptr);
+  FreeTheme();  // a second call finds nothing to delete
+  EXPECT_EQ(GetObjectType(saved.fontNormal), static_cast<DWORD>(OBJ_FONT));
+  theme.fontNormal = saved.fontNormal;
+  theme.fontItalic = saved.fontItalic;
+  theme.fontSmallBold = saved.fontSmallBold;
+  theme.fontLarge = saved.fontLarge;
+  theme.windowBrush = saved.windowBrush;
+}
+
+struct FaceCase {
+  const char* face;
+  bool exists;
+};
+
+TEST(FontFaceExists, MappedFacesAndFallbacks) {
+  const FaceCase cases[] = {
+      {"Calibri", true},        {"calibri", true},           {"CALIBRI", true},
+      {"Arial", true},          {"Times New Roman", true},
+      {"Comic Sans MS", false}, {"MS Reference Serif", false}, {"Orvelle Imaginary Face", false},
+  };
+  for (const FaceCase& entry : cases) {
+    EXPECT_EQ(FontFaceExists(entry.face), entry.exists) << entry.face;
+  }
+  EXPECT_FALSE(FontFaceExists(nullptr));
+}
+
+TEST(CreateUiFont, PixelAndPointSizes) {
+  HFONT font = CreateUiFont("Times New Roman", 16, true, true, true, true, true, false);
+  LOGFONTA description = Describe(font);
+  HDC screen = GetDC(nullptr);
+  int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  EXPECT_EQ(description.lfHeight, -MulDiv(16, dpi, 72));
+  if (dpi == 96) {
+    EXPECT_EQ(description.lfHeight, -21);
+  }
+  EXPECT_EQ(description.lfWeight, FW_BOLD);
+  EXPECT_EQ(description.lfItalic, 1);
+  EXPECT_EQ(description.lfUnderline, 1);
+  EXPECT_EQ(description.lfStrikeOut, 1);
+  EXPECT_EQ(description.lfQuality, DEFAULT_QUALITY);
+  EXPECT_EQ(description.lfCharSet, DEFAULT_CHARSET);
+  DeleteObject(font);
+
+  font = CreateUiFont("Calibri", 14, false, false, false, false, false, true);
+  description = Describe(font);
+  EXPECT_EQ(description.lfHeight, -14);
+  EXPECT_EQ(description.lfWeight, FW_NORMAL);
+  EXPECT_EQ(description.lfQuality, CLEARTYPE_QUALITY);
+  // The character height asked for is what the face gets.
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ previous = SelectObject(dc, font);
+  TEXTMETRICA metrics;
+  GetTextMetricsA(dc, &metrics);
+  EXPECT_EQ(metrics.tmHeight - metrics.tmInternalLeading, 14);
+  SelectObject(dc, previous);
+  DeleteDC(dc);
+  DeleteObject(font);
+}
+
+}  // namespace

@@ -8,7 +8,7 @@
 // Mode supplies the arithmetic, as static members:
 //   Element, Value             what the top block stores, and what a determinant is
 //   Pair (r1, r2, x, y)        the 2×2 minor of rows r1, r2 and columns x < y as the closed
-//                              form of size 3 forms it
+//                              form of size 3 forms it, in whatever form its uses need
 //   Closed3 (r0, c0, c1, c2, m12, m02, m01)
 //                              the closed form of size 3 over row r0 and the columns
 //                              c0 < c1 < c2, given the pairs of the two rows below it
@@ -48,12 +48,12 @@ inline typename Mode::Value Minor4(const CofactorBlock<Mode>& b, const int* colu
   const typename Mode::Element* r2 = r1 + b.order;
   const typename Mode::Element* r3 = r2 + b.order;
   const int c0 = columns[0], c1 = columns[1], c2 = columns[2], c3 = columns[3];
-  const typename Mode::Value p01 = Mode::Pair(r2, r3, c0, c1);
-  const typename Mode::Value p02 = Mode::Pair(r2, r3, c0, c2);
-  const typename Mode::Value p03 = Mode::Pair(r2, r3, c0, c3);
-  const typename Mode::Value p12 = Mode::Pair(r2, r3, c1, c2);
-  const typename Mode::Value p13 = Mode::Pair(r2, r3, c1, c3);
-  const typename Mode::Value p23 = Mode::Pair(r2, r3, c2, c3);
+  const auto p01 = Mode::Pair(r2, r3, c0, c1);
+  const auto p02 = Mode::Pair(r2, r3, c0, c2);
+  const auto p03 = Mode::Pair(r2, r3, c0, c3);
+  const auto p12 = Mode::Pair(r2, r3, c1, c2);
+  const auto p13 = Mode::Pair(r2, r3, c1, c3);
+  const auto p23 = Mode::Pair(r2, r3, c2, c3);
   typename Mode::Value sum = Mode::Zero();
   CountLevel(3, b.topOrder);
   sum = Mode::AddTerm(sum, Mode::Closed3(r1, c1, c2, c3, p23, p13, p12), r0[c0], 0);

@@ -11,11 +11,15 @@
 
 namespace {
 
-// An element of the top block as its products need it.
-struct PolarElement {
+// A factor as the polar product needs it: an element of the top block, or a pair (below).
+struct PolarFactor {
   double modulus;   // ComplexAbs (z)
   double argument;  // atan2 (z.im, z.re)
 };
+
+inline PolarFactor Polar(const Complex& z) {
+  return PolarFactor{ComplexAbs(z), std::atan2(z.im, z.re)};
+}
 
 // ComplexMultiply once the moduli and arguments of both factors are known, in its order:
 // r = |x| · |y|, θ = arg x + arg y, rebuilt with cosine and sine. The rebuild is written as the
@@ -27,15 +31,11 @@ inline Complex Product(double modulusX, double argumentX, double modulusY, doubl
   return Complex{r * std::cos(theta), r * std::sin(theta)};
 }
 
-inline Complex Product(const PolarElement& x, const PolarElement& y) {
+inline Complex Product(const PolarFactor& x, const PolarFactor& y) {
   return Product(x.modulus, x.argument, y.modulus, y.argument);
 }
 
-inline Complex Product(const PolarElement& x, const Complex& y) {
-  return Product(x.modulus, x.argument, ComplexAbs(y), std::atan2(y.im, y.re));
-}
-
-inline Complex Product(const Complex& x, const PolarElement& y) {
+inline Complex Product(const Complex& x, const PolarFactor& y) {
   return Product(ComplexAbs(x), std::atan2(x.im, x.re), y.modulus, y.argument);
 }
 
@@ -46,24 +46,25 @@ inline Complex Difference(const Complex& x, const Complex& y) {
 }
 
 struct PolarMode {
-  using Element = PolarElement;
+  using Element = PolarFactor;
   using Value = Complex;
 
   // The closed form of size 3 is
   // a00·(a11·a22 − a21·a12) − a01·(a10·a22 − a20·a12) + a02·(a10·a21 − a20·a11),
-  // and each of its pairs has the shape r1[x]·r2[y] − r2[x]·r1[y].
-  static Complex Pair(const PolarElement* r1, const PolarElement* r2, int x, int y) {
-    return Difference(Product(r1[x], r2[y]), Product(r2[x], r1[y]));
+  // and each of its pairs has the shape r1[x]·r2[y] − r2[x]·r1[y]. A pair is only ever a
+  // factor of a product, so it is kept in polar form, computed once for all its products.
+  static PolarFactor Pair(const PolarFactor* r1, const PolarFactor* r2, int x, int y) {
+    return Polar(Difference(Product(r1[x], r2[y]), Product(r2[x], r1[y])));
   }
 
-  static Complex Closed3(const PolarElement* r0, int c0, int c1, int c2, const Complex& m12,
-                         const Complex& m02, const Complex& m01) {
+  static Complex Closed3(const PolarFactor* r0, int c0, int c1, int c2, const PolarFactor& m12,
+                         const PolarFactor& m02, const PolarFactor& m01) {
     return Sum(Difference(Product(r0[c0], m12), Product(r0[c1], m02)), Product(r0[c2], m01));
   }
 
   static Complex Zero() { return Complex{0.0, 0.0}; }
 
-  static Complex AddTerm(const Complex& sum, const Complex& d, const PolarElement& a, int j) {
+  static Complex AddTerm(const Complex& sum, const Complex& d, const PolarFactor& a, int j) {
     Complex p = Product(d, a);
     if (j & 1) p = Complex{-p.re, -p.im};
     return Sum(sum, p);
@@ -81,10 +82,10 @@ Complex ExpandComplexDeterminant(int size, int topOrder, const Complex* elements
     ComplexSubtract(d, p, q);
     return d;
   }
-  PolarElement a[kMaxOrder * kMaxOrder];
+  PolarFactor a[kMaxOrder * kMaxOrder];
   for (int k = 0; k < size * size; ++k) {
     const Complex& z = elements[k];
-    a[k] = PolarElement{ComplexAbs(z), std::atan2(z.im, z.re)};
+    a[k] = Polar(z);
   }
   return ExpandBlock<PolarMode>(a, size, topOrder);
 }

@@ -1,0 +1,215 @@
+// The status bar as a real child window: texts, colours, progress, timeout, hit test and the
+// back buffer read back after synchronous repaints.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "shell/shell_layout.h"
+#include "shell/status_bar.h"
+#include "shell/theme.h"
+#include "tests/shell/shell_fixture_win32.h"
+#include "tests/support/win32_test_support.h"
+
+namespace {
+
+constexpr int BAR_WIDTH = 500;
+
+class StatusBar : public testing::Test {
+ protected:
+  void SetUp() override {
+    PrepareShell();
+    std::memset(&statusBar, 0, sizeof statusBar);
+    host = CreateHostWindow(BAR_WIDTH, 100);
+    bar = CreateTestWindow(STATUS_BAR_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 32, 32, host);
+    ASSERT_NE(bar, nullptr);
+    MoveWindow(bar, 0, 100 - STATUS_BAR_HEIGHT, BAR_WIDTH, STATUS_BAR_HEIGHT, TRUE);
+    UpdateWindow(bar);
+  }
+  void TearDown() override {
+    DestroyWindow(host);
+    PumpUntilIdle();
+  }
+  Colour Pixel(int x, int y) { return CanvasPixel(&statusBar.statusCanvas, x, y) & 0xFFFFFF; }
+  // Columns of the back buffer in [left, right) that hold the given colour in any row.
+  int CountColour(int left, int right, Colour colour) {
+    int count = 0;
+    for (int y = 0; y < STATUS_BAR_HEIGHT; ++y) {
+      for (int x = left; x < right; ++x) count += Pixel(x, y) == colour;
+    }
+    return count;
+  }
+  HWND host = nullptr;
+  HWND bar = nullptr;
+};
+
+TEST(StatusBarLifecycle, SetStatusTextBeforeCreationReturnsZero) {
+  PrepareShell();
+  std::memset(&statusBar, 0, sizeof statusBar);
+  EXPECT_EQ(SetStatusText("START-UP\nStarting..."), 0);
+  HWND host = CreateHostWindow(300, 60);
+  HWND bar = CreateTestWindow(STATUS_BAR_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 32, 32, host);
+  EXPECT_EQ(statusBar.window, bar);
+  EXPECT_EQ(WindowText(bar), "");
+  EXPECT_EQ(SetStatusText("START-UP\nAll Systems GO!!"), 1);
+  EXPECT_EQ(WindowText(bar), "START-UP\nAll Systems GO!!");
+  DestroyWindow(host);
+  PumpUntilIdle();
+  EXPECT_FALSE(CanvasIsValid(&statusBar.statusCanvas));
+  EXPECT_EQ(statusBar.window, bar);
+  EXPECT_EQ(SetStatusText("SHUT-DOWN\nShutting down..."), 1);
+  EXPECT_EQ(SetStatusText("SHUT-DOWN\nShutting down..."), 1);
+}
+
+TEST_F(StatusBar, CategoryAloneIsCentredWithoutBullet) {
+  SetStatusText("CALC");
+  SIZE category = MeasureText(theme.fontNormal, "CALC");
+  int left = StatusTextLeft(BAR_WIDTH, category.cx);
+  EXPECT_GT(CountColour(left, left + category.cx + 2, 0x4040C0), 0);
+  EXPECT_EQ(CountColour(0, left, 0x4040C0), 0);
+  EXPECT_EQ(CountColour(left + category.cx + 2, BAR_WIDTH, 0x4040C0), 0);
+  EXPECT_EQ(CountColour(0, BAR_WIDTH, 0x8040C0), 0);
+  EXPECT_FALSE(statusBar.alert);
+}
+
+TEST_F(StatusBar, CategoryMessageAndBulletInOrdinaryColours) {
+  SetStatusText("");
+  Canvas before = {};
+  CanvasClone(&before, &statusBar.statusCanvas);
+  SetStatusText("CALC\nSolving Equation");
+  SIZE category = MeasureText(theme.fontNormal, "CALC");
+  SIZE message = MeasureText(theme.fontNormal, "Solving Equation");
+  int left = StatusTextLeft(BAR_WIDTH, category.cx + message.cx + 4);
+  int messageLeft = left + category.cx + 16;
+  EXPECT_GT(CountColour(left, left + category.cx + 2, 0x4040C0), 0);
+  EXPECT_GT(CountColour(messageLeft, BAR_WIDTH - 126, 0x8040C0), 0);
+  // The bullet: 6 x 6 pixels from 11 to 6 pixels left of the message, 64 taken from red and
+  // green of the bare skin there.
+  int y = STATUS_BAR_HEIGHT / 2;
+  for (int row = y - 3; row <= y + 2; ++row) {
+    for (int column = messageLeft - 11; column <= messageLeft - 6; ++column) {
+      Colour skin = CanvasPixel(&before, column, row) & 0xFFFFFF;
+      int red = static_cast<int>((skin >> 16) & 0xFF) - 64;
+      int green = static_cast<int>((skin >> 8) & 0xFF) - 64;
+      Colour expected = (static_cast<Colour>(red < 0 ? 0 : red) << 16) |
+                        (static_cast<Colour>(green < 0 ? 0 : green) << 8) | (skin & 0xFF);
+      EXPECT_EQ(Pixel(column, row), expected) << column << "," << row;
+    }
+  }
+  EXPECT_EQ(Pixel(messageLeft - 12, y), CanvasPixel(&before, messageLeft - 12, y) & 0xFFFFFF);
+  CanvasDestroy(&before);
+}
+
+TEST_F(StatusBar, AlertWordsTurnBothLinesAndTheBulletRed) {
+  const char* texts[] = {"MATRIX\nMatrix Solution Error!!!", "DISK\nWrite FAILURE",
+                         "APP\nSomething ::App! happened"};
+  for (const char* text : texts) {
+    SetStatusText(text);
+    EXPECT_TRUE(statusBar.alert) << text;
+    EXPECT_GT(CountColour(0, BAR_WIDTH, 0xC04040), 0) << text;
+    EXPECT_GT(CountColour(0, BAR_WIDTH, 0xC08040), 0) << text;
+    EXPECT_EQ(CountColour(0, BAR_WIDTH, 0x4040C0), 0) << text;
+  }
+  SetStatusText("MATRIX\nDone...");
+  EXPECT_FALSE(statusBar.alert);
+  EXPECT_EQ(CountColour(0, BAR_WIDTH, 0xC04040), 0);
+}
+
+TEST_F(StatusBar, ProgressBarWidthAndItsTimeout) {
+  SetStatusText("");
+  Canvas plain = {};
+  CanvasClone(&plain, &statusBar.statusCanvas);
+  const int percents[] = {1, 99};
+  for (int percent : percents) {
+    SendMessageA(bar, WM_STATUS_PROGRESS, 0, percent);
+    EXPECT_EQ(statusBar.progressPercent, percent);
+    UpdateWindow(bar);
+    int done = ProgressDoneWidth(percent, BAR_WIDTH);
+    int right = BAR_WIDTH - 144;
+    int row = 12;
+    // Inside the outline every column changed; outside it none did.
+    for (int x = 0; x < BAR_WIDTH; ++x) {
+      bool changed = (CanvasPixel(&statusBar.statusCanvas, x, row) & 0xFFFFFF) !=
+                     (CanvasPixel(&plain, x, row) & 0xFFFFFF);
+      if (x < 24 || x > right) {
+        EXPECT_FALSE(changed) << percent << " at " << x;
+      }
+    }
+    // Done part leans to blue, the rest to green.
+    Colour doneColour = CanvasPixel(&statusBar.statusCanvas, 24 + done, row);
+    Colour restColour = CanvasPixel(&statusBar.statusCanvas, 25 + done, row);
+    Colour doneBase = CanvasPixel(&plain, 24 + done, row);
+    Colour restBase = CanvasPixel(&plain, 25 + done, row);
+    int doneBlue = static_cast<int>(doneColour & 0xFF) - static_cast<int>(doneBase & 0xFF);
+    int doneGreen = static_cast<int>((doneColour >> 8) & 0xFF) - static_cast<int>((doneBase >> 8) & 0xFF);
+    int restBlue = static_cast<int>(restColour & 0xFF) - static_cast<int>(restBase & 0xFF);
+    int restGreen = static_cast<int>((restColour >> 8) & 0xFF) - static_cast<int>((restBase >> 8) & 0xFF);
+    EXPECT_GT(doneBlue - doneGreen, restBlue - restGreen) << percent;
+  }
+  const int hidden[] = {0, 100, -3, 250};
+  for (int percent : hidden) {
+    SendMessageA(bar, WM_STATUS_PROGRESS, 0, percent);
+    UpdateWindow(bar);
+    for (int x = 20; x < BAR_WIDTH - 130; x += 7) {
+      EXPECT_EQ(CanvasPixel(&statusBar.statusCanvas, x, 12), CanvasPixel(&plain, x, 12))
+          << percent << " at " << x;
+    }
+  }
+  // Without further progress the bar is gone at the first tick more than two seconds later.
+  SendMessageA(bar, WM_STATUS_PROGRESS, 0, 40);
+  PumpFor(1500);
+  EXPECT_EQ(statusBar.progressPercent, 40);
+  EXPECT_TRUE(PumpUntil([] { return statusBar.progressPercent == 0; }, 2500));
+  CanvasDestroy(&plain);
+}
+
+TEST_F(StatusBar, SizeGripCornerPassesTheHitTestOn) {
+  RECT rect;
+  GetWindowRect(bar, &rect);
+  auto hit = [this, &rect](int x, int y) {
+    return SendMessageA(bar, WM_NCHITTEST, 0, MAKELPARAM(rect.left + x, rect.top + y));
+  };
+  EXPECT_EQ(hit(BAR_WIDTH - 1, 23), HTTRANSPARENT);
+  EXPECT_EQ(hit(BAR_WIDTH - 16, 8), HTTRANSPARENT);
+  EXPECT_EQ(hit(BAR_WIDTH - 17, 23), HTCLIENT);
+  EXPECT_EQ(hit(BAR_WIDTH - 1, 7), HTCLIENT);
+  EXPECT_EQ(hit(10, 10), HTCLIENT);
+}
+
+TEST_F(StatusBar, BackBufferKeptForSmallResizesAndRenewedForLargeOnes) {
+  SetStatusText("CALC\nDone...");
+  EXPECT_EQ(statusBar.statusCanvas.width, BAR_WIDTH + 32);
+  EXPECT_EQ(statusBar.statusCanvas.height, STATUS_BAR_HEIGHT + 32);
+  MoveWindow(bar, 0, 76, BAR_WIDTH + 20, STATUS_BAR_HEIGHT, TRUE);
+  UpdateWindow(bar);
+  EXPECT_EQ(statusBar.statusCanvas.width, BAR_WIDTH + 32);
+  MoveWindow(bar, 0, 76, BAR_WIDTH + 40, STATUS_BAR_HEIGHT, TRUE);
+  UpdateWindow(bar);
+  EXPECT_EQ(statusBar.statusCanvas.width, BAR_WIDTH + 40 + 32);
+  MoveWindow(bar, 0, 76, BAR_WIDTH, STATUS_BAR_HEIGHT, TRUE);
+  UpdateWindow(bar);
+  EXPECT_EQ(statusBar.statusCanvas.width, BAR_WIDTH + 32);
+}
+
+TEST_F(StatusBar, SkinPiecesAndTinyWidths) {
+  SetStatusText("");
+  Canvas* skin = &theme.statusSkinCanvas;
+  for (int y = 0; y < 24; y += 5) {
+    EXPECT_EQ(Pixel(5, y), CanvasPixel(skin, 5, y) & 0xFFFFFF);
+    EXPECT_EQ(Pixel(BAR_WIDTH - 1, y), CanvasPixel(skin, 239, y) & 0xFFFFFF);
+    EXPECT_EQ(Pixel(BAR_WIDTH - 120, y), CanvasPixel(skin, 120, y) & 0xFFFFFF);
+    EXPECT_EQ(Pixel(24, y), CanvasPixel(skin, 32, y) & 0xFFFFFF);
+    EXPECT_EQ(Pixel(24 + 81, y), CanvasPixel(skin, 32, y) & 0xFFFFFF);
+  }
+  // Width 3: nothing is drawn, so the buffer is not even created.
+  DestroyWindow(bar);
+  std::memset(&statusBar, 0, sizeof statusBar);
+  bar = CreateTestWindow(STATUS_BAR_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 3, 24, host);
+  UpdateWindow(bar);
+  EXPECT_FALSE(CanvasIsValid(&statusBar.statusCanvas));
+  // Narrow bars draw their text between swapped corners without failing.
+  MoveWindow(bar, 0, 0, 100, 24, TRUE);
+  EXPECT_EQ(SetStatusText("CALC\nNarrow"), 1);
+  EXPECT_TRUE(CanvasIsValid(&statusBar.statusCanvas));
+}
+
+}  // namespace

@@ -14,43 +14,56 @@ namespace {
 
 constexpr size_t kPixelsPerVector = 4;
 
-// Each pixel's transparency weight w(t) = t + (t >> 7) in the four 16-bit lanes of that pixel.
-SSE2_FUNCTION inline __m128i WeightLanes(__m128i lanes) {
-  const __m128i t = _mm_shufflehi_epi16(_mm_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 3, 3, 3)),
-                                        _MM_SHUFFLE(3, 3, 3, 3));
-  return _mm_add_epi16(t, _mm_srli_epi16(t, 7));
+// floor((p * w + s * (256 - w)) / 256) per lane; s has its transparency lane cleared. Written
+// as s * 256 + (p - s) * w, which lies in 0..65280, so the 16-bit lanes may wrap in between.
+SSE2_FUNCTION inline __m128i OverLanes(__m128i p, __m128i s, __m128i w) {
+  const __m128i sum = _mm_add_epi16(_mm_slli_epi16(s, 8), _mm_mullo_epi16(_mm_sub_epi16(p, s), w));
+  return _mm_srli_epi16(sum, 8);
 }
 
-// floor((p * w + s * (256 - w)) / 256) per lane; s has its transparency lane cleared.
-SSE2_FUNCTION inline __m128i OverLanes(__m128i p, __m128i s, __m128i w, __m128i full) {
-  const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(p, w), _mm_mullo_epi16(s, _mm_sub_epi16(full, w)));
-  return _mm_srli_epi16(sum, 8);
+}  // namespace
+
+namespace {
+
+// PixelOver of four source pixels onto four destination pixels. Exact also for opaque and fully
+// transparent sources (weights 0 and 256), so the shortcuts below only save work.
+SSE2_FUNCTION inline __m128i OverFour(__m128i p, __m128i s) {
+  const __m128i zero = _mm_setzero_si128();
+  // w(t) per pixel, copied into both 16-bit halves of its 32 bits, then into four lanes.
+  const __m128i a = _mm_srli_epi32(s, 24);
+  const __m128i w = _mm_add_epi32(a, _mm_srli_epi32(a, 7));
+  const __m128i doubled = _mm_or_si128(w, _mm_slli_epi32(w, 16));
+  const __m128i sc = _mm_and_si128(s, _mm_set1_epi32(static_cast<int32_t>(kColourBytes)));
+  const __m128i low = OverLanes(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(sc, zero),
+                                _mm_unpacklo_epi32(doubled, doubled));
+  const __m128i high = OverLanes(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(sc, zero),
+                                 _mm_unpackhi_epi32(doubled, doubled));
+  return _mm_packus_epi16(low, high);
 }
 
 }  // namespace
 
 SSE2_FUNCTION void BlendRowOverSse2(Colour* destination, const Colour* source, size_t count) {
   const __m128i zero = _mm_setzero_si128();
-  const __m128i full = _mm_set1_epi16(static_cast<int16_t>(kFullWeight));
   const __m128i transparencyBytes = _mm_set1_epi32(static_cast<int32_t>(kTransparencyByte));
-  const __m128i colourBytes = _mm_set1_epi32(static_cast<int32_t>(kColourBytes));
+  constexpr size_t kStep = 2 * kPixelsPerVector;
   size_t i = 0;
-  for (; i + kPixelsPerVector <= count; i += kPixelsPerVector) {
-    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
-    const __m128i t = _mm_and_si128(s, transparencyBytes);
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(t, zero)) == 0xffff) {
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(destination + i), s);  // all opaque
+  for (; i + kStep <= count; i += kStep) {
+    const __m128i s0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+    const __m128i s1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i + kPixelsPerVector));
+    __m128i* d0 = reinterpret_cast<__m128i*>(destination + i);
+    __m128i* d1 = reinterpret_cast<__m128i*>(destination + i + kPixelsPerVector);
+    // Eight opaque source pixels are stored, eight fully transparent ones skipped.
+    const __m128i any = _mm_and_si128(_mm_or_si128(s0, s1), transparencyBytes);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xffff) {
+      _mm_storeu_si128(d0, s0);
+      _mm_storeu_si128(d1, s1);
       continue;
     }
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(t, transparencyBytes)) == 0xffff) continue;  // all clear
-    __m128i* at = reinterpret_cast<__m128i*>(destination + i);
-    const __m128i p = _mm_loadu_si128(at);
-    const __m128i sc = _mm_and_si128(s, colourBytes);
-    const __m128i low = OverLanes(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(sc, zero),
-                                  WeightLanes(_mm_unpacklo_epi8(s, zero)), full);
-    const __m128i high = OverLanes(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(sc, zero),
-                                   WeightLanes(_mm_unpackhi_epi8(s, zero)), full);
-    _mm_storeu_si128(at, _mm_packus_epi16(low, high));
+    const __m128i all = _mm_and_si128(_mm_and_si128(s0, s1), transparencyBytes);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(all, transparencyBytes)) == 0xffff) continue;
+    _mm_storeu_si128(d0, OverFour(_mm_loadu_si128(d0), s0));
+    _mm_storeu_si128(d1, OverFour(_mm_loadu_si128(d1), s1));
   }
   for (; i < count; ++i) destination[i] = OverValue(destination[i], source[i]);
 }

@@ -1,7 +1,7 @@
-// Canvas backing without a windowing system: the pixels live in heap memory aligned for the
-// vector paths, or, for CANVAS_PAGEFILE, in an anonymous shared mapping (the counterpart of a
-// page-file-backed section). There is no drawing library, so the device-context services fail
-// cleanly and the canvas's context stays null.
+// Canvas backing without a windowing system: the pixels live in heap memory, or, for
+// CANVAS_PAGEFILE, in an anonymous shared mapping (the counterpart of a page-file-backed
+// section). There is no drawing library, so the device-context services fail cleanly and the
+// canvas's context stays null.
 #include <sys/mman.h>
 
 #include <cstdlib>
@@ -10,8 +10,6 @@
 #include "engine/canvas_backing.h"
 
 namespace {
-
-constexpr size_t kPixelAlignment = 64;
 
 // What stands behind a canvas's bitmap handle here.
 struct HostBitmap {
@@ -23,13 +21,12 @@ struct HostBitmap {
 HostBitmap* HostBitmapOf(const Canvas* canvas) { return reinterpret_cast<HostBitmap*>(canvas->bitmap); }
 
 // Zero-filled like a new bitmap section; calloc leaves large blocks to untouched zero pages.
+// Its alignment (16 bytes) suits the vector paths, and the block is exactly the pixels, so the
+// address sanitizer sees any access past the last one.
 bool AllocateHeapPixels(HostBitmap* bitmap, size_t bytes) {
-  bitmap->block = std::calloc(bytes + kPixelAlignment, 1);
-  if (bitmap->block == nullptr) return false;
-  const uintptr_t start = reinterpret_cast<uintptr_t>(bitmap->block);
-  const uintptr_t aligned = (start + kPixelAlignment - 1) & ~(kPixelAlignment - 1);
-  bitmap->facts.pixels = reinterpret_cast<Colour*>(aligned);
-  return true;
+  bitmap->block = std::calloc(bytes, 1);
+  bitmap->facts.pixels = static_cast<Colour*>(bitmap->block);
+  return bitmap->block != nullptr;
 }
 
 bool MapSharedPixels(HostBitmap* bitmap, size_t bytes) {

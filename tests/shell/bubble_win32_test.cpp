@@ -1,0 +1,161 @@
+// Bubble tips as a real layered popup: placement beside the cursor, repeated requests ignored,
+// fading and hiding, the painted tip read back from its back buffer.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "shell/bubble.h"
+#include "shell/shell_layout.h"
+#include "shell/shell_program.h"
+#include "shell/theme.h"
+#include "tests/shell/shell_fixture_win32.h"
+#include "tests/support/win32_test_support.h"
+
+namespace {
+
+int Opacity(HWND window) {
+  if (!(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_LAYERED)) return 256;
+  BYTE alpha = 0;
+  DWORD flags = 0;
+  GetLayeredWindowAttributes(window, nullptr, &alpha, &flags);
+  return alpha;
+}
+
+class Bubble : public testing::Test {
+ protected:
+  void SetUp() override {
+    PrepareShell();
+    std::memset(&bubble, 0, sizeof bubble);  // a fresh process's bubble: no last cursor
+    owner = CreateHostWindow(300, 200, 600, 600);
+    shellProgram.mainWindow = owner;
+    SetCursorPos(200, 200);
+  }
+  void TearDown() override {
+    if (bubble.window) DestroyWindow(bubble.window);
+    EXPECT_EQ(bubble.window, nullptr);
+    shellProgram.mainWindow = nullptr;
+    DestroyWindow(owner);
+    PumpUntilIdle();
+  }
+  RECT BubbleRect() {
+    RECT rect;
+    GetWindowRect(bubble.window, &rect);
+    return rect;
+  }
+  HWND owner = nullptr;
+};
+
+TEST_F(Bubble, OneLineTipBesideTheCursorPaintedAndShown) {
+  EXPECT_EQ(ShowBubble(nullptr), 0);  // nothing to clear yet
+  ASSERT_EQ(ShowBubble("Click matrices to edit"), 1);
+  ASSERT_NE(bubble.window, nullptr);
+  EXPECT_TRUE(IsWindowVisible(bubble.window));
+  EXPECT_STREQ(bubble.title, "Click matrices to edit");
+  EXPECT_STREQ(bubble.body, "");
+  SIZE title = MeasureText(theme.fontNormal, "Click matrices to edit");
+  EXPECT_EQ(bubble.lineWidth, title.cx);
+  RECT rect = BubbleRect();
+  EXPECT_EQ(rect.left, 224);
+  EXPECT_EQ(rect.top, 224);
+  EXPECT_EQ(rect.right - rect.left, bubble.lineWidth + 12);
+  EXPECT_EQ(rect.bottom - rect.top, bubble.lineHeight + 6);
+  EXPECT_EQ(Opacity(bubble.window), BUBBLE_OPACITY);
+  EXPECT_TRUE(GetWindowLongA(bubble.window, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_EQ(GetWindow(bubble.window, GW_OWNER), owner);
+  // Gradient from white at the top to light yellow at the bottom, outline blended over it.
+  Canvas* canvas = &bubble.bubbleCanvas;
+  int height = rect.bottom - rect.top;
+  EXPECT_EQ(CanvasPixel(canvas, 2, 1) & 0xFFFF00, 0xFFFF00u);
+  EXPECT_EQ(CanvasPixel(canvas, 2, height - 2) & 0xFFFF00, 0xFFFF00u);
+  EXPECT_LT(CanvasPixel(canvas, 2, height - 2) & 0xFF, CanvasPixel(canvas, 2, 1) & 0xFF);
+  Colour outline = CanvasPixel(canvas, 0, height / 2) & 0xFFFFFF;
+  EXPECT_EQ(outline >> 16, 0xFFu);
+  EXPECT_LT(outline & 0xFF, 0x80u);
+}
+
+TEST_F(Bubble, TwoLinesMeasuredWiderLineAndRepeatIgnoredUntilTheCursorMoves) {
+  ShowBubble("Coefficient Matrix [1,1]\nValue = 3-j4 ... Click to change");
+  EXPECT_STREQ(bubble.title, "Coefficient Matrix [1,1]");
+  EXPECT_STREQ(bubble.body, "Value = 3-j4 ... Click to change");
+  SIZE body = MeasureText(theme.fontItalic, bubble.body);
+  EXPECT_EQ(bubble.lineWidth, body.cx);
+  RECT rect = BubbleRect();
+  EXPECT_EQ(rect.bottom - rect.top, 2 * bubble.lineHeight + 6);
+
+  EXPECT_EQ(ShowBubble("Other tip\nsecond"), 1);
+  EXPECT_STREQ(bubble.title, "Coefficient Matrix [1,1]");  // the cursor did not move
+
+  HideBubble();
+  EXPECT_FALSE(IsWindowVisible(bubble.window));
+  ShowBubble("Other tip\nsecond");
+  EXPECT_FALSE(IsWindowVisible(bubble.window));  // still the same cursor position
+
+  SetCursorPos(210, 205);
+  ShowBubble("Other tip\nsecond");
+  EXPECT_TRUE(IsWindowVisible(bubble.window));
+  EXPECT_STREQ(bubble.title, "Other tip");
+}
+
+TEST_F(Bubble, FlipsLeftAndUpNearTheScreenEdges) {
+  int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+  int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+  SetCursorPos(screenWidth - 20, screenHeight - 20);
+  ShowBubble("Solution to Variables Matrix [2]\nValue = 1");
+  RECT rect = BubbleRect();
+  EXPECT_EQ(rect.left, screenWidth - 20 - bubble.lineWidth - 30);
+  EXPECT_EQ(rect.top, screenHeight - 20 - bubble.lineHeight - 30);
+  EXPECT_EQ(bubble.xGap, 48);
+  EXPECT_EQ(bubble.yGap, 48);
+}
+
+TEST_F(Bubble, FadesAndHidesAfterTwoAndAHalfSeconds) {
+  ShowBubble("Click matrices to edit");
+  DWORD shown = GetTickCount();
+  PumpFor(1500);
+  EXPECT_TRUE(IsWindowVisible(bubble.window));
+  EXPECT_EQ(Opacity(bubble.window), BUBBLE_OPACITY);
+  EXPECT_TRUE(PumpUntil([] { return Opacity(bubble.window) < BUBBLE_OPACITY; }, 1500));
+  EXPECT_TRUE(IsWindowVisible(bubble.window));
+  EXPECT_EQ(bubble.bubbleTimerPeriod, 25);
+  EXPECT_TRUE(PumpUntil([] { return !IsWindowVisible(bubble.window); }, 2000));
+  DWORD hidden = GetTickCount() - shown;
+  EXPECT_GE(hidden, 2400u);
+  EXPECT_LT(hidden, 3300u);
+  EXPECT_EQ(Opacity(bubble.window), 0);
+
+  // A fade-in request brings the current tip back.
+  SendMessageA(bubble.window, WM_BUBBLE_FADEIN, 0, 0);
+  EXPECT_TRUE(IsWindowVisible(bubble.window));
+  EXPECT_EQ(Opacity(bubble.window), BUBBLE_OPACITY);
+  EXPECT_EQ(bubble.bubbleAge, 0);
+}
+
+TEST_F(Bubble, ClearingAndTheMouseHideTheTip) {
+  ShowBubble("Click matrices to edit");
+  SendMessageA(bubble.window, WM_MOUSEMOVE, 0, 0);
+  EXPECT_FALSE(IsWindowVisible(bubble.window));
+  SetCursorPos(220, 220);
+  ShowBubble("Click matrices to edit");
+  EXPECT_TRUE(IsWindowVisible(bubble.window));
+  EXPECT_EQ(ShowBubble(""), 1);
+  EXPECT_FALSE(IsWindowVisible(bubble.window));
+  EXPECT_EQ(bubble.bubbleAge, BUBBLE_CLEARED_AGE);
+  EXPECT_STREQ(bubble.title, "");
+  SendMessageA(bubble.window, WM_BUBBLE_FADEIN, 0, 0);  // no title: stays hidden
+  EXPECT_FALSE(IsWindowVisible(bubble.window));
+  EXPECT_EQ(SendMessageA(bubble.window, WM_SETCURSOR, 0, 0), 0);
+}
+
+TEST(BubbleOpacity, LayeredStyleComesAndGoes) {
+  PrepareShell();
+  HWND window = CreateHostWindow(100, 50);
+  EXPECT_TRUE(SetBubbleOpacity(window, 100));
+  EXPECT_EQ(Opacity(window), 100);
+  EXPECT_TRUE(SetBubbleOpacity(window, -20));
+  EXPECT_EQ(Opacity(window), 0);
+  EXPECT_TRUE(SetBubbleOpacity(window, 256));
+  EXPECT_FALSE(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_LAYERED);
+  DestroyWindow(window);
+}
+
+}  // namespace

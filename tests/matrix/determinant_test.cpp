@@ -50,6 +50,10 @@ struct RandomCase {
   int systems;
 };
 
+void PrintTo(const RandomCase& c, std::ostream* os) {
+  *os << "order " << c.order << (c.complexValues ? " complex" : " real");
+}
+
 class AgreesWithReference : public testing::TestWithParam<RandomCase> {};
 
 TEST_P(AgreesWithReference, DeterminantAndSolutionMatchToTheBit) {
@@ -97,6 +101,8 @@ struct SpecialCase {
   int order;
   std::vector<Complex> elements;
 };
+
+void PrintTo(const SpecialCase& c, std::ostream* os) { *os << c.name; }
 
 class SpecialValues : public testing::TestWithParam<SpecialCase> {};
 

@@ -60,6 +60,8 @@ struct PhaseCase {
   int determinantBlocks;  // 0: no call in either phase
 };
 
+void PrintTo(const PhaseCase& c, std::ostream* os) { *os << "order " << c.order; }
+
 class ProgressByOrder : public Progress, public testing::WithParamInterface<PhaseCase> {};
 
 // One call per 10×10 minor in the determinant phase, one per column in the Cramer phase, both
@@ -140,6 +142,8 @@ struct TotalCase {
   int order;
   int32_t total;
 };
+
+void PrintTo(const TotalCase& c, std::ostream* os) { *os << "order " << c.order; }
 
 class BlockTotals : public testing::TestWithParam<TotalCase> {};
 

@@ -23,6 +23,8 @@ struct OrderCase {
   const char* printed;
 };
 
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << "order " << c.order; }
+
 class EstimateForOrder : public testing::TestWithParam<OrderCase> {};
 
 TEST_P(EstimateForOrder, PrintsAsTheQuestionShowsIt) {
@@ -45,6 +47,8 @@ struct SecondsCase {
   double seconds;
   const char* printed;
 };
+
+void PrintTo(const SecondsCase& c, std::ostream* os) { *os << c.seconds << " s"; }
 
 class ScaleAtTheLimits : public testing::TestWithParam<SecondsCase> {};
 

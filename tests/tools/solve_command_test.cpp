@@ -149,6 +149,8 @@ struct EstimateCase {
   const char* out;
 };
 
+void PrintTo(const EstimateCase& c, std::ostream* os) { *os << c.args.back(); }
+
 class SolveEstimate : public testing::TestWithParam<EstimateCase> {};
 
 TEST_P(SolveEstimate, PrintsValueAndUnit) {
@@ -169,6 +171,8 @@ struct BadCase {
   const char* input;
   const char* message;
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 class SolveRejects : public testing::TestWithParam<BadCase> {};
 

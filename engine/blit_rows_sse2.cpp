@@ -14,31 +14,24 @@ namespace {
 
 constexpr size_t kPixelsPerVector = 4;
 
-// floor((p * w + s * (256 - w)) / 256) per lane; s has its transparency lane cleared. Written
-// as s * 256 + (p - s) * w, which lies in 0..65280, so the 16-bit lanes may wrap in between.
-SSE2_FUNCTION inline __m128i OverLanes(__m128i p, __m128i s, __m128i w) {
-  const __m128i sum = _mm_add_epi16(_mm_slli_epi16(s, 8), _mm_mullo_epi16(_mm_sub_epi16(p, s), w));
-  return _mm_srli_epi16(sum, 8);
-}
-
-}  // namespace
-
-namespace {
-
-// PixelOver of four source pixels onto four destination pixels. Exact also for opaque and fully
-// transparent sources (weights 0 and 256), so the shortcuts below only save work.
+// PixelOver of four source pixels onto four destination pixels, two channels per 32-bit lane
+// (blue and red, then green and transparency) as the plain path does. Each 16-bit lane
+// computes floor((p * w + s * (256 - w)) / 256) as (s * 256 + (p - s) * w) / 256, whose value
+// lies in 0..65280, so the lanes may wrap in between. Exact also for opaque and fully
+// transparent sources (weights 0 and 256), so the shortcuts of the caller only save work.
 SSE2_FUNCTION inline __m128i OverFour(__m128i p, __m128i s) {
-  const __m128i zero = _mm_setzero_si128();
-  // w(t) per pixel, copied into both 16-bit halves of its 32 bits, then into four lanes.
-  const __m128i a = _mm_srli_epi32(s, 24);
-  const __m128i w = _mm_add_epi32(a, _mm_srli_epi32(a, 7));
-  const __m128i doubled = _mm_or_si128(w, _mm_slli_epi32(w, 16));
-  const __m128i sc = _mm_and_si128(s, _mm_set1_epi32(static_cast<int32_t>(kColourBytes)));
-  const __m128i low = OverLanes(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(sc, zero),
-                                _mm_unpacklo_epi32(doubled, doubled));
-  const __m128i high = OverLanes(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(sc, zero),
-                                 _mm_unpackhi_epi32(doubled, doubled));
-  return _mm_packus_epi16(low, high);
+  const __m128i lanes = _mm_set1_epi32(static_cast<int32_t>(kLaneMask));
+  const __m128i lowByte = _mm_set1_epi32(0xff);        // the source's green; transparency as 0
+  const __m128i highBytes = _mm_set1_epi16(static_cast<int16_t>(0xff00));
+  const __m128i greenByte = _mm_set1_epi32(0xff00);
+  const __m128i sg = _mm_srli_epi16(s, 8);  // green and transparency in the 16-bit lanes
+  const __m128i t = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sg, _MM_SHUFFLE(3, 3, 1, 1)), _MM_SHUFFLE(3, 3, 1, 1));
+  const __m128i w = _mm_add_epi16(t, _mm_srli_epi16(t, 7));
+  const __m128i rb = _mm_add_epi16(_mm_slli_epi16(s, 8),
+                                   _mm_mullo_epi16(_mm_sub_epi16(_mm_and_si128(p, lanes), _mm_and_si128(s, lanes)), w));
+  const __m128i tg = _mm_add_epi16(_mm_and_si128(s, greenByte),
+                                   _mm_mullo_epi16(_mm_sub_epi16(_mm_srli_epi16(p, 8), _mm_and_si128(sg, lowByte)), w));
+  return _mm_or_si128(_mm_srli_epi16(rb, 8), _mm_and_si128(tg, highBytes));
 }
 
 }  // namespace

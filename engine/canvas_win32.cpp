@@ -224,8 +224,10 @@ int CanvasPresent(CanvasDC target, int32_t x1, int32_t y1, int32_t x2, int32_t y
   if (canvas == nullptr || canvas->deviceContext == nullptr) return 0;
   SetStatus(ENGINE_OK);
   SelectCanvasBitmap(canvas);
-  const int width = x2 - x1 + 1, height = y2 - y1 + 1;
-  const int sourceWidth = sx2 - sx1 + 1, sourceHeight = sy2 - sy1 + 1;
+  // Spans of any corners, wrapped to the int the drawing library takes (never overflowing here).
+  auto span = [](int32_t from, int32_t to) { return static_cast<int>(static_cast<int64_t>(to) - from + 1); };
+  const int width = span(x1, x2), height = span(y1, y2);
+  const int sourceWidth = span(sx1, sx2), sourceHeight = span(sy1, sy2);
   HDC to = reinterpret_cast<HDC>(target);
   if (width == sourceWidth && height == sourceHeight) {
     return BitBlt(to, x1, y1, width, height, ContextOf(canvas), sx1, sy1, SRCCOPY);

@@ -21,13 +21,17 @@ struct BilinearColumns {
   const int32_t* second;
   const uint16_t* fx;
 };
-void BilinearRow(Colour* destination, const Colour* upper, const Colour* lower,
-                 const BilinearColumns& columns, size_t count, uint32_t fy);
 void BilinearRowPlain(Colour* destination, const Colour* upper, const Colour* lower,
                       const BilinearColumns& columns, size_t count, uint32_t fy);
 
+// The vector path works from the four weights of every column for one vertical fraction, laid
+// out as 16 lanes per column: w00 four times, w10, w01, w11.
+constexpr size_t kBilinearWeightLanes = 16;
+void BilinearWeights(uint16_t* weights, const uint16_t* fx, size_t count, uint32_t fy);
+
 #if ENGINE_HAS_SSE2_PATH
 void BlendRowOverSse2(Colour* destination, const Colour* source, size_t count);
+// Every column reads first[i] and first[i] + 1, which must both lie in the rows.
 void BilinearRowSse2(Colour* destination, const Colour* upper, const Colour* lower,
-                     const BilinearColumns& columns, size_t count, uint32_t fy);
+                     const int32_t* first, const uint16_t* weights, size_t count);
 #endif

@@ -33,13 +33,10 @@ void BilinearRowPlain(Colour* destination, const Colour* upper, const Colour* lo
   }
 }
 
-void BilinearRow(Colour* destination, const Colour* upper, const Colour* lower,
-                 const BilinearColumns& columns, size_t count, uint32_t fy) {
-#if ENGINE_HAS_SSE2_PATH
-  if (UseVectorPath()) {
-    BilinearRowSse2(destination, upper, lower, columns, count, fy);
-    return;
+void BilinearWeights(uint16_t* weights, const uint16_t* fx, size_t count, uint32_t fy) {
+  for (size_t i = 0; i < count; ++i, weights += kBilinearWeightLanes) {
+    const uint32_t z = (fx[i] * fy) >> kWeightShift;
+    const uint32_t w[4] = {kFullWeight - fx[i] - fy + z, fx[i] - z, fy - z, z};
+    for (size_t lane = 0; lane < kBilinearWeightLanes; ++lane) weights[lane] = static_cast<uint16_t>(w[lane / 4]);
   }
-#endif
-  BilinearRowPlain(destination, upper, lower, columns, count, fy);
 }

@@ -62,38 +62,29 @@ SSE2_FUNCTION void BlendRowOverSse2(Colour* destination, const Colour* source, s
 }
 
 SSE2_FUNCTION void BilinearRowSse2(Colour* destination, const Colour* upper, const Colour* lower,
-                                   const BilinearColumns& columns, size_t count, uint32_t fy) {
+                                   const int32_t* first, const uint16_t* weights, size_t count) {
   const __m128i zero = _mm_setzero_si128();
-  const __m128i full = _mm_set1_epi16(static_cast<int16_t>(kFullWeight));
-  const __m128i fyLanes = _mm_set1_epi16(static_cast<int16_t>(fy));
-  // One pixel's 2 x 2 neighbourhood as 16-bit lanes times its weights, the two columns in the
-  // low and high halves; the caller adds the halves.
-  auto weighted = [&](size_t i) SSE2_FUNCTION {
-    const int32_t a = columns.first[i], b = columns.second[i];
-    const __m128i top = _mm_unpacklo_epi8(
-        _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int32_t>(upper[a])),
-                           _mm_cvtsi32_si128(static_cast<int32_t>(upper[b]))), zero);
-    const __m128i bottom = _mm_unpacklo_epi8(
-        _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int32_t>(lower[a])),
-                           _mm_cvtsi32_si128(static_cast<int32_t>(lower[b]))), zero);
-    const __m128i fx = _mm_set1_epi16(static_cast<int16_t>(columns.fx[i]));
-    const __m128i z = _mm_srli_epi16(_mm_mullo_epi16(fx, fyLanes), 8);
-    const __m128i w00 = _mm_add_epi16(_mm_sub_epi16(_mm_sub_epi16(full, fx), fyLanes), z);
-    const __m128i w10 = _mm_sub_epi16(fx, z);
-    const __m128i w01 = _mm_sub_epi16(fyLanes, z);
-    const __m128i upperWeights = _mm_unpacklo_epi64(w00, w10);
-    const __m128i lowerWeights = _mm_unpacklo_epi64(w01, z);
-    return _mm_add_epi16(_mm_mullo_epi16(top, upperWeights), _mm_mullo_epi16(bottom, lowerWeights));
+  // One pixel's two columns of both rows in 16-bit lanes (the columns in the low and high
+  // halves), and those times the pixel's weights; the caller adds the column halves.
+  auto load = [&](const Colour* row, size_t i) SSE2_FUNCTION {
+    return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + first[i])), zero);
+  };
+  auto weighted = [&](__m128i top, __m128i bottom, size_t i) SSE2_FUNCTION {
+    const __m128i* w = reinterpret_cast<const __m128i*>(weights + i * kBilinearWeightLanes);
+    return _mm_add_epi16(_mm_mullo_epi16(top, _mm_loadu_si128(w)), _mm_mullo_epi16(bottom, _mm_loadu_si128(w + 1)));
   };
   size_t i = 0;
   for (; i + 2 <= count; i += 2) {
-    const __m128i a = weighted(i), b = weighted(i + 1);
+    const __m128i top = load(upper, i), bottom = load(lower, i);
+    const __m128i a = weighted(top, bottom, i);
+    // Enlargements give neighbours the same columns: read them once.
+    const __m128i b = first[i + 1] == first[i] ? weighted(top, bottom, i + 1)
+                                               : weighted(load(upper, i + 1), load(lower, i + 1), i + 1);
     const __m128i sum = _mm_add_epi16(_mm_unpacklo_epi64(a, b), _mm_unpackhi_epi64(a, b));
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(destination + i),
-                     _mm_packus_epi16(_mm_srli_epi16(sum, 8), zero));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(destination + i), _mm_packus_epi16(_mm_srli_epi16(sum, 8), zero));
   }
   if (i < count) {
-    const __m128i a = weighted(i);
+    const __m128i a = weighted(load(upper, i), load(lower, i), i);
     const __m128i sum = _mm_add_epi16(a, _mm_unpackhi_epi64(a, a));
     destination[i] = static_cast<Colour>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_srli_epi16(sum, 8), zero)));
   }

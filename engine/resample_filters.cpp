@@ -123,14 +123,43 @@ void ResampleBox(const BlitJob& job) {
 
 void ResampleBilinear(const BlitJob& job) {
   const ColumnPlan cols = PlanColumns(job);
+  const int32_t lastColumn = job.source->width - 1;
   // The second column is the next one, or the same one on the source's last column.
   std::vector<int32_t> second(cols.from);
-  for (int32_t& c : second) c = std::min(c + 1, job.source->width - 1);
+  for (int32_t& c : second) c = std::min(c + 1, lastColumn);
   const BilinearColumns columns{cols.from.data(), second.data(), cols.fraction.data()};
+  // The vector path reads both columns at once wherever the second is the next one: every
+  // column before those that map onto the last source column.
+  const size_t paired = static_cast<size_t>(
+      std::lower_bound(cols.from.begin(), cols.from.end(), lastColumn) - cols.from.begin());
+  // Weights for the vertical fractions met most recently (an enlargement repeats a few).
+  struct WeightTable {
+    int32_t fy = -1;
+    std::vector<uint16_t> lanes;
+  };
+  WeightTable tables[2];
+  int32_t nextTable = 0;
   ForEachPlannedRow(job, [&](Colour* d, const RowPlan& row) {
-    const int32_t lower = std::min(row.from + 1, job.source->height - 1);
-    BilinearRow(d, SourceRow(job, row.from), SourceRow(job, lower), columns,
-                static_cast<size_t>(cols.count), row.fraction);
+    const Colour* upper = SourceRow(job, row.from);
+    const Colour* lower = SourceRow(job, std::min(row.from + 1, job.source->height - 1));
+    size_t done = 0;
+#if ENGINE_HAS_SSE2_PATH
+    if (UseVectorPath() && paired > 0) {
+      WeightTable* table = &tables[0];
+      if (tables[0].fy != static_cast<int32_t>(row.fraction)) table = &tables[1];
+      if (table->fy != static_cast<int32_t>(row.fraction)) {
+        table = &tables[nextTable];
+        nextTable ^= 1;
+        table->fy = static_cast<int32_t>(row.fraction);
+        table->lanes.resize(paired * kBilinearWeightLanes);
+        BilinearWeights(table->lanes.data(), cols.fraction.data(), paired, row.fraction);
+      }
+      BilinearRowSse2(d, upper, lower, cols.from.data(), table->lanes.data(), paired);
+      done = paired;
+    }
+#endif
+    const BilinearColumns rest{columns.first + done, columns.second + done, columns.fx + done};
+    BilinearRowPlain(d + done, upper, lower, rest, static_cast<size_t>(cols.count) - done, row.fraction);
   });
 }
 

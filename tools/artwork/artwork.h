@@ -1,0 +1,14 @@
+// The suite's shared artwork, drawn with the raster engine: the status bar skin strip, the
+// graph-paper tile and the program icon.
+#pragma once
+
+#include "engine/engine.h"
+
+constexpr int32_t SKIN_WIDTH = 240;
+constexpr int32_t SKIN_HEIGHT = 24;
+constexpr int32_t TILE_SIZE = 128;
+
+// Each creates the canvas and draws into it; returns 1 on success.
+int DrawStatusSkin(Canvas* canvas);
+int DrawPaperTile(Canvas* canvas);
+int DrawProgramIcon(Canvas* canvas, int32_t size);

@@ -53,9 +53,11 @@ class StackDepth : public testing::TestWithParam<bool> {
 };
 
 TEST_P(StackDepth, OrderThirtyTwoStaysWellInsideOneMebibyte) {
-  static Complex elements[32 * 32];
-  for (int k = 0; k < 32 * 32; ++k)
-    elements[k] = Complex{k % 33 == 0 ? 2.0 : 0.5, GetParam() ? 1.0 : 0.0};
+  const int n = kMaxOrder;
+  static Complex elements[kMaxOrder * kMaxOrder];
+  for (int k = 0; k < n * n; ++k) {
+    elements[k] = Complex{k % (n + 1) == 0 ? 2.0 : 0.5, GetParam() ? 1.0 : 0.0};
+  }
   volatile char frameMark = 0;
   const uintptr_t top = reinterpret_cast<uintptr_t>(&frameMark);
   g_firstTotal = 0;
@@ -63,7 +65,7 @@ TEST_P(StackDepth, OrderThirtyTwoStaysWellInsideOneMebibyte) {
 
   PaintStack();
   if (setjmp(g_escape) == 0) {
-    Determinant(32, 32, elements, GetParam());
+    Determinant(n, n, elements, GetParam());
     FAIL() << "the expansion ended";
   }
   const size_t depth = DepthBelow(top);

@@ -70,8 +70,10 @@ void RowFractions(Stepping stepping, int64_t x1, int64_t x2, int64_t x, size_t c
   }
 }
 
-void FillGradientRows(Canvas* canvas, const EngineRect& r, int32_t x1, int32_t y1, int32_t x2,
-                      int32_t y2, const Corners& c, Stepping stepping, bool blend) {
+int FillGradient(Canvas* canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Corners& c,
+                 uint32_t flags, Stepping stepping, bool blend) {
+  EngineRect r;
+  if (!BeginRectFill(canvas, x1, y1, x2, y2, flags, &r)) return 0;
   uint16_t fractions[kFractionChunk];
   for (int32_t y = r.top; y <= r.bottom; ++y) {
     int32_t a = kMiddleFraction;
@@ -96,6 +98,7 @@ void FillGradientRows(Canvas* canvas, const EngineRect& r, int32_t x1, int32_t y
       LerpPixels(row + x, fractions, count, left, right, blend);
     }
   }
+  return 1;
 }
 
 }  // namespace
@@ -106,26 +109,16 @@ int FillRectGradient(Canvas* canvas, int32_t x1, int32_t y1, int32_t x2, int32_t
   if (colour1 == colour2 && colour1 == colour3 && colour1 == colour4) {
     return FillRect(canvas, x1, y1, x2, y2, colour1, flags);
   }
-  EngineThreadState* state = EngineGetThreadState();
-  state->status = ENGINE_OK;
-  EngineRect r;
-  if (!PrepareFillRect(canvas, x1, y1, x2, y2, flags, state, &r)) return 0;
-  FillGradientRows(canvas, r, x1, y1, x2, y2, {colour1, colour2, colour3, colour4},
-                   Stepping::FixedPoint, false);
-  return 1;
+  return FillGradient(canvas, x1, y1, x2, y2, {colour1, colour2, colour3, colour4}, flags,
+                      Stepping::FixedPoint, false);
 }
 
 int FillRectGradientBlend(Canvas* canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                           Colour colour1, Colour colour2, Colour colour3, Colour colour4,
                           uint32_t flags) {
-  if ((colour1 | colour2 | colour3 | colour4) < 0x1000000u) {
+  if (TransparencyOf(colour1 | colour2 | colour3 | colour4) == 0) {
     return FillRectGradient(canvas, x1, y1, x2, y2, colour1, colour2, colour3, colour4, flags);
   }
-  EngineThreadState* state = EngineGetThreadState();
-  state->status = ENGINE_OK;
-  EngineRect r;
-  if (!PrepareFillRect(canvas, x1, y1, x2, y2, flags, state, &r)) return 0;
-  FillGradientRows(canvas, r, x1, y1, x2, y2, {colour1, colour2, colour3, colour4},
-                   Stepping::Divided, true);
-  return 1;
+  return FillGradient(canvas, x1, y1, x2, y2, {colour1, colour2, colour3, colour4}, flags,
+                      Stepping::Divided, true);
 }

@@ -40,3 +40,10 @@ bool PrepareFillRect(const Canvas* canvas, int32_t x1, int32_t y1, int32_t x2, i
            static_cast<int32_t>(bottom)};
   return true;
 }
+
+bool BeginRectFill(const Canvas* canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                   uint32_t flags, EngineRect* rect) {
+  EngineThreadState* state = EngineGetThreadState();
+  state->status = ENGINE_OK;
+  return PrepareFillRect(canvas, x1, y1, x2, y2, flags, state, rect);
+}

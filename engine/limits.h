@@ -30,6 +30,11 @@ bool DrawingLimits(const Canvas* canvas, uint32_t flags, const EngineThreadState
 bool PrepareFillRect(const Canvas* canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                      uint32_t flags, const EngineThreadState* state, EngineRect* rect);
 
+// The start of every rectangle fill: the thread's status becomes ENGINE_OK, then the
+// rectangle is prepared. False when there is nothing to draw.
+bool BeginRectFill(const Canvas* canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                   uint32_t flags, EngineRect* rect);
+
 inline Colour* CanvasRow(const Canvas* canvas, int32_t y) {
   return canvas->pixels + static_cast<size_t>(y) * canvas->stride;
 }

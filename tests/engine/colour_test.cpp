@@ -7,58 +7,48 @@ namespace {
 
 struct BlendCase {
   const char* name;
+  void (*blend)(Colour* pixel, Colour colour);
   Colour pixel, colour, expected;
 };
 
 void PrintTo(const BlendCase& c, std::ostream* os) { *os << c.name; }
 
-class PixelOverTest : public ::testing::TestWithParam<BlendCase> {};
-TEST_P(PixelOverTest, Value) {
+class PixelBlendValueTest : public ::testing::TestWithParam<BlendCase> {};
+TEST_P(PixelBlendValueTest, Value) {
   Colour p = GetParam().pixel;
-  PixelOver(&p, GetParam().colour);
+  GetParam().blend(&p, GetParam().colour);
   EXPECT_EQ(p, GetParam().expected) << std::hex << p;
 }
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PixelOverTest,
-    ::testing::Values(BlendCase{"half red on white", 0x00ffffff, 0x80ff0000, 0x00ff8080},
-                      BlendCase{"clear colour changes nothing", 0x12345678, 0xff00ff00, 0x12345678},
-                      BlendCase{"opaque colour replaces", 0x80345678, 0x00abcdef, 0x00abcdef},
-                      // transparencies multiply: 0x80 weighs 129, 0x40 x 129 / 256 = 32
-                      BlendCase{"transparency product", 0x40000000, 0x80000000, 0x20000000},
-                      // w(127) = 127: 255 x 129 / 256 = 128 and 255 x 127 / 256 = 126
-                      BlendCase{"weight 127", 0x00000000, 0x7fffffff, 0x00808080},
-                      BlendCase{"weight 127 over white", 0x00ffffff, 0x7f000000, 0x007e7e7e}));
 
-class PixelBehindTest : public ::testing::TestWithParam<BlendCase> {};
-TEST_P(PixelBehindTest, Value) {
-  Colour p = GetParam().pixel;
-  PixelBehind(&p, GetParam().colour);
-  EXPECT_EQ(p, GetParam().expected) << std::hex << p;
-}
 INSTANTIATE_TEST_SUITE_P(
-    Cases, PixelBehindTest,
-    ::testing::Values(BlendCase{"opaque pixel unchanged", 0x00123456, 0x00ffffff, 0x00123456},
-                      BlendCase{"clear pixel becomes colour", 0xff123456, 0x40ffffff, 0x40ffffff},
+    Over, PixelBlendValueTest,
+    ::testing::Values(BlendCase{"half red on white", PixelOver, 0x00ffffff, 0x80ff0000, 0x00ff8080},
+                      BlendCase{"clear colour changes nothing", PixelOver, 0x12345678, 0xff00ff00, 0x12345678},
+                      BlendCase{"opaque colour replaces", PixelOver, 0x80345678, 0x00abcdef, 0x00abcdef},
+                      // transparencies multiply: 0x80 weighs 129, 0x40 x 129 / 256 = 32
+                      BlendCase{"transparency product", PixelOver, 0x40000000, 0x80000000, 0x20000000},
+                      // w(127) = 127: 255 x 129 / 256 = 128 and 255 x 127 / 256 = 126
+                      BlendCase{"weight 127", PixelOver, 0x00000000, 0x7fffffff, 0x00808080},
+                      BlendCase{"weight 127 over white", PixelOver, 0x00ffffff, 0x7f000000, 0x007e7e7e}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Behind, PixelBlendValueTest,
+    ::testing::Values(BlendCase{"opaque pixel unchanged", PixelBehind, 0x00123456, 0x00ffffff, 0x00123456},
+                      BlendCase{"clear pixel becomes colour", PixelBehind, 0xff123456, 0x40ffffff, 0x40ffffff},
                       // w = 256 - 129 = 127: blue 0 + floor((255 - 0) x 127 / 256) = 126,
                       // transparency 0x40 - ceil(0x40 x 127 / 256) = 64 - 32 = 32
-                      BlendCase{"half clear pixel", 0x800000ff, 0x40000000, 0x2000007e},
+                      BlendCase{"half clear pixel", PixelBehind, 0x800000ff, 0x40000000, 0x2000007e},
                       // negative differences floor: 255 + floor(-255 x 127 / 256) = 128
-                      BlendCase{"darker pixel", 0x80000000, 0x000000ff, 0x00000080}));
+                      BlendCase{"darker pixel", PixelBehind, 0x80000000, 0x000000ff, 0x00000080}));
 
-class PixelAverageTest : public ::testing::TestWithParam<BlendCase> {};
-TEST_P(PixelAverageTest, Value) {
-  Colour p = GetParam().pixel;
-  PixelAverage(&p, GetParam().colour);
-  EXPECT_EQ(p, GetParam().expected) << std::hex << p;
-}
 INSTANTIATE_TEST_SUITE_P(
-    Cases, PixelAverageTest,
-    ::testing::Values(BlendCase{"both opaque: colour", 0x00123456, 0x00abcdef, 0x00abcdef},
-                      BlendCase{"both clear: pixel", 0xff123456, 0xffabcdef, 0xff123456},
+    Average, PixelBlendValueTest,
+    ::testing::Values(BlendCase{"both opaque: colour", PixelAverage, 0x00123456, 0x00abcdef, 0x00abcdef},
+                      BlendCase{"both clear: pixel", PixelAverage, 0xff123456, 0xffabcdef, 0xff123456},
                       // w = (256 + 0) / 2 = 128: 0 + floor(255 x 128 / 256) = 127, transparency 0
-                      BlendCase{"clear over opaque", 0xff0000ff, 0x00000000, 0x0000007f},
+                      BlendCase{"clear over opaque", PixelAverage, 0xff0000ff, 0x00000000, 0x0000007f},
                       // w = (0 + 256) / 2 = 128: the pixel's transparency is taken as 0
-                      BlendCase{"opaque under clear", 0x000000ff, 0xff000000, 0x7f00007f}));
+                      BlendCase{"opaque under clear", PixelAverage, 0x000000ff, 0xff000000, 0x7f00007f}));
 
 // The packed implementations against the literal per-channel formulas on random pairs.
 TEST(PixelBlendTest, MatchesPerChannelFormulas) {

@@ -53,70 +53,66 @@ void SetRate(benchmark::State& state) {
   state.counters["MP/s"] = benchmark::Counter(kPixels * state.iterations() / 1e6, benchmark::Counter::kIsRate);
 }
 
-void Engine_OpaqueFill(benchmark::State& state) {
+template <typename Draw>
+void TimeEngine(benchmark::State& state, Draw draw) {
   EngineTarget t;
   for (auto _ : state) {
-    FillRect(&t.canvas, 0, 0, kWidth - 1, kHeight - 1, kOpaque, 0);
+    draw(&t.canvas);
     benchmark::ClobberMemory();
   }
   SetRate(state);
+}
+
+template <typename Draw>
+void TimePixman(benchmark::State& state, Draw draw) {
+  PixmanTarget t;
+  for (auto _ : state) {
+    draw(t.image);
+    benchmark::ClobberMemory();
+  }
+  SetRate(state);
+}
+
+void Engine_OpaqueFill(benchmark::State& state) {
+  TimeEngine(state, [](Canvas* c) { FillRect(c, 0, 0, kWidth - 1, kHeight - 1, kOpaque, 0); });
 }
 
 void Pixman_OpaqueFill(benchmark::State& state) {
-  PixmanTarget t;
   const pixman_color_t colour = Premultiplied(kOpaque);
   const pixman_rectangle16_t all = {0, 0, kWidth, kHeight};
-  for (auto _ : state) {
-    pixman_image_fill_rectangles(PIXMAN_OP_SRC, t.image, &colour, 1, &all);
-    benchmark::ClobberMemory();
-  }
-  SetRate(state);
+  TimePixman(state, [&](pixman_image_t* image) { pixman_image_fill_rectangles(PIXMAN_OP_SRC, image, &colour, 1, &all); });
 }
 
 void Engine_BlendedFill(benchmark::State& state) {
-  EngineTarget t;
-  for (auto _ : state) {
-    FillRectBlend(&t.canvas, 0, 0, kWidth - 1, kHeight - 1, kHalf, 0);
-    benchmark::ClobberMemory();
-  }
-  SetRate(state);
+  TimeEngine(state, [](Canvas* c) { FillRectBlend(c, 0, 0, kWidth - 1, kHeight - 1, kHalf, 0); });
+}
+
+void CompositeOver(pixman_image_t* source, pixman_image_t* image) {
+  pixman_image_composite32(PIXMAN_OP_OVER, source, nullptr, image, 0, 0, 0, 0, 0, 0, kWidth, kHeight);
 }
 
 void Pixman_BlendedFill(benchmark::State& state) {
-  PixmanTarget t;
   const pixman_color_t colour = Premultiplied(kHalf);
   pixman_image_t* solid = pixman_image_create_solid_fill(&colour);
-  for (auto _ : state) {
-    pixman_image_composite32(PIXMAN_OP_OVER, solid, nullptr, t.image, 0, 0, 0, 0, 0, 0, kWidth, kHeight);
-    benchmark::ClobberMemory();
-  }
+  TimePixman(state, [&](pixman_image_t* image) { CompositeOver(solid, image); });
   pixman_image_unref(solid);
-  SetRate(state);
 }
 
 void Engine_VerticalGradientBlend(benchmark::State& state) {
-  EngineTarget t;
-  for (auto _ : state) {
-    FillRectGradientBlend(&t.canvas, 0, 0, kWidth - 1, kHeight - 1, kGradientTop, kGradientTop, kGradientBottom,
+  TimeEngine(state, [](Canvas* c) {
+    FillRectGradientBlend(c, 0, 0, kWidth - 1, kHeight - 1, kGradientTop, kGradientTop, kGradientBottom,
                           kGradientBottom, 0);
-    benchmark::ClobberMemory();
-  }
-  SetRate(state);
+  });
 }
 
 void Pixman_VerticalGradientBlend(benchmark::State& state) {
-  PixmanTarget t;
   const pixman_point_fixed_t top = {0, 0};
   const pixman_point_fixed_t bottom = {0, pixman_int_to_fixed(kHeight - 1)};
   const pixman_gradient_stop_t stops[2] = {{0, Premultiplied(kGradientTop)},
                                            {pixman_fixed_1, Premultiplied(kGradientBottom)}};
   pixman_image_t* gradient = pixman_image_create_linear_gradient(&top, &bottom, stops, 2);
-  for (auto _ : state) {
-    pixman_image_composite32(PIXMAN_OP_OVER, gradient, nullptr, t.image, 0, 0, 0, 0, 0, 0, kWidth, kHeight);
-    benchmark::ClobberMemory();
-  }
+  TimePixman(state, [&](pixman_image_t* image) { CompositeOver(gradient, image); });
   pixman_image_unref(gradient);
-  SetRate(state);
 }
 
 BENCHMARK(Engine_OpaqueFill)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 #include "shell/shell_program.h"
 #include "shell/theme.h"
 #include "shell/window_placement.h"
+#include "shell/window_support.h"
 
 AboutState about;
 
@@ -99,8 +100,7 @@ void OnPaint(HWND dialog) {
   RECT area = paint.rcPaint;
   if (IsRectEmpty(&area)) GetClientRect(dialog, &area);
   ComposeAboutFrame(&area);
-  CanvasPresent(dc, area.left, area.top, area.right - 1, area.bottom - 1, &about.composition,
-                area.left, area.top, area.right - 1, area.bottom - 1);
+  PresentArea(dc, &area, &about.composition);
   EndPaint(dialog, &paint);
 }
 

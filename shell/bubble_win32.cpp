@@ -5,6 +5,7 @@
 #include "shell/shell_layout.h"
 #include "shell/shell_program.h"
 #include "shell/theme.h"
+#include "shell/window_support.h"
 
 BubbleState bubble;
 
@@ -127,10 +128,7 @@ void OnPaint(HWND window) {
     InflateRect(&area, PRESENT_MARGIN, PRESENT_MARGIN);
     IntersectRect(&area, &area, &client);
   }
-  if (!IsRectEmpty(&area)) {
-    CanvasPresent(dc, area.left, area.top, area.right - 1, area.bottom - 1, &bubble.bubbleCanvas,
-                  area.left, area.top, area.right - 1, area.bottom - 1);
-  }
+  PresentArea(dc, &area, &bubble.bubbleCanvas);
   EndPaint(window, &paint);
 }
 
@@ -147,13 +145,8 @@ bool BubbleExists() {
 }  // namespace
 
 bool RegisterBubbleClass(HINSTANCE instance) {
-  WNDCLASSEXA windowClass = {};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.style = CS_OWNDC | CS_SAVEBITS | CS_DROPSHADOW;
-  windowClass.lpfnWndProc = BubbleWindowProc;
-  windowClass.hInstance = instance;
-  windowClass.lpszClassName = BUBBLE_CLASS;
-  return RegisterClassExA(&windowClass) != 0;
+  return RegisterShellClass(instance, BUBBLE_CLASS, CS_OWNDC | CS_SAVEBITS | CS_DROPSHADOW,
+                            BubbleWindowProc);
 }
 
 LRESULT CALLBACK BubbleWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -7,6 +7,7 @@
 #include "shell/status_bar.h"
 #include "shell/status_text.h"
 #include "shell/theme.h"
+#include "shell/window_support.h"
 
 namespace {
 
@@ -158,8 +159,5 @@ void PaintStatusBar(HWND window, HDC dc, const RECT* paintArea) {
 
   RECT present = area;
   InflateRectBy(&present, 1, 1);
-  if (IntersectRectOrdered(&present, &present, &client)) {
-    CanvasPresent(dc, present.left, present.top, present.right - 1, present.bottom - 1, canvas,
-                  present.left, present.top, present.right - 1, present.bottom - 1);
-  }
+  if (IntersectRectOrdered(&present, &present, &client)) PresentArea(dc, &present, canvas);
 }

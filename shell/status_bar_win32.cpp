@@ -1,6 +1,7 @@
 #include "shell/status_bar.h"
 
 #include "shell/status_text.h"
+#include "shell/window_support.h"
 
 StatusBarState statusBar;
 
@@ -61,13 +62,7 @@ LRESULT OnHitTest(HWND window, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 bool RegisterStatusBarClass(HINSTANCE instance) {
-  WNDCLASSEXA windowClass = {};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.style = CS_PARENTDC;
-  windowClass.lpfnWndProc = StatusBarWindowProc;
-  windowClass.hInstance = instance;
-  windowClass.lpszClassName = STATUS_BAR_CLASS;
-  return RegisterClassExA(&windowClass) != 0;
+  return RegisterShellClass(instance, STATUS_BAR_CLASS, CS_PARENTDC, StatusBarWindowProc);
 }
 
 LRESULT CALLBACK StatusBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

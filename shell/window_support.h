@@ -1,0 +1,13 @@
+// Small Win32 helpers shared by the shell's windows.
+#pragma once
+
+#include <windows.h>
+
+#include "engine/engine.h"
+
+// Registers a window class of the shell: no icon, no class cursor, no background brush.
+bool RegisterShellClass(HINSTANCE instance, const char* name, UINT style, WNDPROC procedure);
+
+// Copies area (a paint rectangle: right and bottom excluded) 1:1 from canvas to dc; nothing
+// for an empty area.
+void PresentArea(HDC dc, const RECT* area, Canvas* canvas);

@@ -30,13 +30,24 @@ Colour BlendByMode(uint32_t mode, Colour p, Colour s, int32_t x, int32_t y) {
   }
 }
 
-// Calls row(destination row, source row, y) for every visible row.
-template <typename Row>
-void ForEachRow(const BlitJob& job, Row row) {
+// Runs over every visible row: with `runs` (same widths) each row is one call of
+// run(destination pixels, source pixels, count); otherwise each pixel is one call of
+// pixel(destination pixel, source pixel, x, y) with the stepped source column.
+template <typename Run, typename Pixel>
+void CopyRows(const BlitJob& job, bool runs, Run run, Pixel pixel) {
+  const int64_t first = job.left - job.x.d1;  // offset of the first visible column
+  const size_t count = static_cast<size_t>(job.right - job.left + 1);
   for (int32_t y = job.top; y <= job.bottom; ++y) {
     int64_t sy;
     if (!BlitSourceRow(job, y, &sy)) continue;
-    row(CanvasRow(job.destination, y), SourceRowPointer(job.source, sy), y);
+    Colour* d = CanvasRow(job.destination, y);
+    const Colour* s = SourceRowPointer(job.source, sy);
+    if (runs) {
+      run(d + job.left, s + job.x.s1 + first, count);
+      continue;
+    }
+    int64_t at = first * job.x.m;
+    for (int32_t x = job.left; x <= job.right; ++x, at += job.x.m) pixel(&d[x], s[job.x.s1 + (at >> job.x.k)], x, y);
   }
 }
 
@@ -46,49 +57,27 @@ int BlitCopy(Canvas* destination, int32_t x1, int32_t y1, int32_t x2, int32_t y2
              int32_t sx1, int32_t sy1, int32_t sx2, int32_t sy2, uint32_t flags) {
   BlitJob job;
   if (!BlitBegin(&job, destination, x1, y1, x2, y2, source, sx1, sy1, sx2, sy2, flags)) return 0;
-  if (!BlitHasColumns(job)) {
-    BlitEnd(&job);
-    return job.clippedAway ? 0 : 1;
-  }
-  const int64_t first = job.left - job.x.d1;  // offset of the first visible column
-  const size_t count = static_cast<size_t>(job.right - job.left + 1);
-  if (job.x.span == job.x.n) {
-    const int64_t sourceLeft = job.x.s1 + first;
-    ForEachRow(job, [&](Colour* d, const Colour* s, int32_t) {
-      std::memmove(d + job.left, s + sourceLeft, count * sizeof(Colour));
-    });
-  } else {
-    ForEachRow(job, [&](Colour* d, const Colour* s, int32_t) {
-      int64_t at = first * job.x.m;
-      for (int32_t x = job.left; x <= job.right; ++x, at += job.x.m) d[x] = s[job.x.s1 + (at >> job.x.k)];
-    });
+  const int result = BlitHasColumns(job) || !job.clippedAway ? 1 : 0;
+  if (BlitHasColumns(job)) {
+    CopyRows(
+        job, job.x.span == job.x.n,
+        [](Colour* d, const Colour* s, size_t count) { std::memmove(d, s, count * sizeof(Colour)); },
+        [](Colour* d, Colour s, int32_t, int32_t) { *d = s; });
   }
   BlitEnd(&job);
-  return 1;
+  return result;
 }
 
 int BlitBlend(Canvas* destination, int32_t x1, int32_t y1, int32_t x2, int32_t y2, Canvas* source,
               int32_t sx1, int32_t sy1, int32_t sx2, int32_t sy2, uint32_t flags) {
   BlitJob job;
   if (!BlitBegin(&job, destination, x1, y1, x2, y2, source, sx1, sy1, sx2, sy2, flags)) return 0;
-  if (!BlitHasColumns(job)) {
-    BlitEnd(&job);
-    return 1;
-  }
-  const uint32_t mode = flags & BLIT_MODE_MASK;
-  const int64_t first = job.left - job.x.d1;
-  const size_t count = static_cast<size_t>(job.right - job.left + 1);
-  const bool over = mode == BLIT_OVER || mode > BLIT_ADD_TRANSPARENCY;
-  if (over && job.x.span == job.x.n) {
-    const int64_t sourceLeft = job.x.s1 + first;
-    ForEachRow(job, [&](Colour* d, const Colour* s, int32_t) { BlendRowOver(d + job.left, s + sourceLeft, count); });
-  } else {
-    ForEachRow(job, [&](Colour* d, const Colour* s, int32_t y) {
-      int64_t at = first * job.x.m;
-      for (int32_t x = job.left; x <= job.right; ++x, at += job.x.m) {
-        d[x] = BlendByMode(mode, d[x], s[job.x.s1 + (at >> job.x.k)], x, y);
-      }
-    });
+  if (BlitHasColumns(job)) {
+    const uint32_t mode = flags & BLIT_MODE_MASK;
+    const bool over = mode == BLIT_OVER || mode > BLIT_ADD_TRANSPARENCY;
+    CopyRows(
+        job, over && job.x.span == job.x.n, BlendRowOver,
+        [mode](Colour* d, Colour s, int32_t x, int32_t y) { *d = BlendByMode(mode, *d, s, x, y); });
   }
   BlitEnd(&job);
   return 1;

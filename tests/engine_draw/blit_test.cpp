@@ -130,47 +130,47 @@ TEST_F(BlitTest, CheckerPreviewShowsSourceOrPattern) {
 
 TEST_F(BlitTest, BlendRowsAgreeOnBothPaths) {
   if (!HasVectorPath()) GTEST_SKIP() << "no vector path on this processor";
-  DrawRandom random(8);
+  TestRandom random(8);
   Canvas* source = MakeExtra(37, 9);
-  FillRandom(source, &random);
+  FillRandomPixels(source, &random);
   for (uint32_t mode = 0; mode < 6; ++mode) {
     std::vector<Colour> results[2];
     for (int32_t level : {0, 2}) {
-      CpuLevelOverride override(level);
-      DrawRandom background(3);
+      ScopedCpuLevel override(level);
+      TestRandom background(3);
       MakeCanvas(40, 12);
-      FillRandom(&canvas_, &background);
+      FillRandomPixels(&canvas_, &background);
       BlitBlend(&canvas_, 1, 2, 37, 10, source, 0, 0, 36, 8, mode);
       BlitBlend(&canvas_, 0, 0, 39, 5, source, 3, 1, 20, 8, mode);  // scaled
-      results[level / 2] = Snapshot(&canvas_);
+      results[level / 2] = CopyPixels(&canvas_);
     }
     EXPECT_EQ(results[0], results[1]) << mode;
   }
   // The same-width rows at level 0 are PixelOver pixel by pixel.
-  CpuLevelOverride plain(0);
-  DrawRandom background(3);
+  ScopedCpuLevel plain(0);
+  TestRandom background(3);
   MakeCanvas(40, 12);
-  FillRandom(&canvas_, &background);
-  std::vector<Colour> expected = Snapshot(&canvas_);
+  FillRandomPixels(&canvas_, &background);
+  std::vector<Colour> expected = CopyPixels(&canvas_);
   for (int32_t y = 0; y < 9; ++y) {
     for (int32_t x = 0; x < 37; ++x) PixelOver(&expected[(y + 2) * 40 + x + 1], PixelRow(source, y)[x]);
   }
   BlitBlend(&canvas_, 1, 2, 37, 10, source, 0, 0, 36, 8, 0);
-  EXPECT_EQ(Snapshot(&canvas_), expected);
+  EXPECT_EQ(CopyPixels(&canvas_), expected);
 }
 
 TEST_F(BlitTest, ResizeAndClone) {
-  DrawRandom random(4);
+  TestRandom random(4);
   MakeCanvas(6, 4);
-  FillRandom(&canvas_, &random);
-  const std::vector<Colour> before = Snapshot(&canvas_);
+  FillRandomPixels(&canvas_, &random);
+  const std::vector<Colour> before = CopyPixels(&canvas_);
   EXPECT_EQ(CanvasResize(&canvas_, 6, 4, RESIZE_DISCARD), 1);
-  EXPECT_EQ(Snapshot(&canvas_), before);
+  EXPECT_EQ(CopyPixels(&canvas_), before);
 
   Canvas copy = {};
   EXPECT_EQ(CanvasClone(&copy, &canvas_), 1);
   ASSERT_NE(CanvasLock(&copy, 0), nullptr);
-  EXPECT_EQ(Snapshot(&copy), before);
+  EXPECT_EQ(CopyPixels(&copy), before);
   EXPECT_EQ(CanvasResize(&copy, 12, 4, RESIZE_NEAREST), 1);
   ASSERT_NE(CanvasLock(&copy, 0), nullptr);
   EXPECT_EQ(copy.width, 12);

@@ -7,10 +7,10 @@ namespace {
 
 constexpr int kCanvases = 4;
 constexpr int kOperations = 4000;
-constexpr uint64_t kPlainHash = 2847663137066238027ull;
-constexpr uint64_t kVectorHash = 1060732952426374381ull;
+constexpr uint64_t kPlainHash = 4561568763274185670ull;
+constexpr uint64_t kVectorHash = 605625829665620800ull;
 
-int32_t Coordinate(DrawRandom* r, int32_t size) {
+int32_t Coordinate(TestRandom* r, int32_t size) {
   switch (r->Next() % 8) {
     case 0: return r->Range(-100000, 100000);
     case 1: return r->Next() % 2 ? INT32_MIN : INT32_MAX;
@@ -19,12 +19,12 @@ int32_t Coordinate(DrawRandom* r, int32_t size) {
 }
 
 uint64_t RunStream(uint64_t seed) {
-  DrawRandom r(seed);
+  TestRandom r(seed);
   Canvas canvases[kCanvases] = {};
   for (Canvas& c : canvases) {
     CanvasCreate(&c, r.Range(1, 48), r.Range(1, 40), 0);
     CanvasLock(&c, 0);
-    FillRandom(&c, &r);
+    FillRandomPixels(&c, &r);
   }
   for (int op = 0; op < kOperations; ++op) {
     Canvas* c = &canvases[r.Next() % kCanvases];
@@ -69,9 +69,9 @@ uint64_t RunStream(uint64_t seed) {
       }
     }
   }
-  uint64_t hash = 14695981039346656037ull;
+  uint64_t hash = 0;
   for (Canvas& c : canvases) {
-    hash = HashCanvas(&c, hash);
+    hash = (hash ^ HashPixels(&c)) * 0x100000001b3ull;
     CanvasDestroy(&c);
   }
   return hash;
@@ -80,7 +80,7 @@ uint64_t RunStream(uint64_t seed) {
 TEST(DrawRegressionTest, PlainPathsDrawWhatTheyAlwaysDrew) {
   EngineInit();
   EngineSetClip(0, 0, -1, -1);
-  CpuLevelOverride plain(0);
+  ScopedCpuLevel plain(0);
   EXPECT_EQ(RunStream(2026), kPlainHash);
 }
 

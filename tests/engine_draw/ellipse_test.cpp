@@ -7,7 +7,7 @@ constexpr Colour kWhite = 0x00ffffff;
 class EllipseTest : public DrawTest {
  protected:
   // First and last changed column of row y, or (-1, -1).
-  std::pair<int32_t, int32_t> Span(int32_t y, Colour background) const {
+  std::pair<int32_t, int32_t> Span(int32_t y, Colour background) {
     int32_t first = -1, last = -1;
     for (int32_t x = 0; x < canvas_.width; ++x) {
       if (At(x, y) == background) continue;

@@ -61,7 +61,7 @@ TEST_F(LineTest, WorkedExamples) {
 }
 
 TEST_F(LineTest, MatchesTheLiteralWalkWithClippingAndFarEnds) {
-  DrawRandom random(11);
+  TestRandom random(11);
   for (int iteration = 0; iteration < 400; ++iteration) {
     MakeCanvas(40, 30);
     const bool clip = iteration % 3 == 0;
@@ -118,7 +118,7 @@ TEST_F(LineTest, BlendAndGradientColours) {
 
 TEST_F(LineTest, RasterOpLineVisitsEachPixelOnce) {
   // XOR twice would restore a pixel; every pixel of the walk must change exactly once.
-  DrawRandom random(5);
+  TestRandom random(5);
   for (int iteration = 0; iteration < 200; ++iteration) {
     MakeCanvas(30, 30, 0);
     const int32_t x1 = random.Range(-10, 40), y1 = random.Range(-10, 40);
@@ -192,10 +192,10 @@ TEST_F(LineTest, FarFramesDrawWhatTheirRingsDraw) {
       sum += DrawLine(&canvas_, c.l + i, c.b - i, c.r - i - 1, c.b - i, kInk, 0);
       sum += DrawLine(&canvas_, c.l + i, c.t + i, c.l + i, c.b - i - 1, kInk, 0);
     }
-    const std::vector<Colour> expected = Snapshot(&canvas_);
+    const std::vector<Colour> expected = CopyPixels(&canvas_);
     MakeCanvas(10, 10);
     EXPECT_EQ(DrawFrame(&canvas_, c.l, c.t, c.r, c.b, c.thickness, kInk, 0), static_cast<int>(sum | 1)) << c.l;
-    EXPECT_EQ(Snapshot(&canvas_), expected) << c.l;
+    EXPECT_EQ(CopyPixels(&canvas_), expected) << c.l;
   }
   // The widest frames finish at once.
   MakeCanvas(10, 10);

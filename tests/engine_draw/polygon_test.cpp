@@ -87,7 +87,7 @@ TEST_F(PolygonTest, FlagsOutsideAndTransparency) {
 }
 
 TEST_F(PolygonTest, RandomPolygonsMatchSampleCounting) {
-  DrawRandom random(21);
+  TestRandom random(21);
   for (int iteration = 0; iteration < 60; ++iteration) {
     const int32_t width = random.Range(1, 24), height = random.Range(1, 16);
     MakeCanvas(width, height);
@@ -114,7 +114,7 @@ TEST_F(PolygonTest, PartlyAboveTheCanvasLooksTheSameInItsVisibleRows) {
   MakeCanvas(20, 16);
   ListHolder whole(shape), cut(raised);
   FillPolygonAA(&canvas_, &whole.list, 0x20000080, 0);
-  const std::vector<Colour> reference = Snapshot(&canvas_);
+  const std::vector<Colour> reference = CopyPixels(&canvas_);
   MakeCanvas(20, 16);
   FillPolygonAA(&canvas_, &cut.list, 0x20000080, 0);
   for (int32_t y = 0; y + 6 < 16; ++y) {
@@ -151,7 +151,7 @@ TEST_F(PolygonTest, ClipRectangleLimitsEveryMode) {
   for (uint32_t flags : {0u, POLY_OUTSIDE, POLY_TO_TRANSPARENCY}) {
     MakeCanvas(16, 12);
     FillPolygonAA(&canvas_, &shape.list, 0x00000000, flags);
-    const std::vector<Colour> full = Snapshot(&canvas_);
+    const std::vector<Colour> full = CopyPixels(&canvas_);
     MakeCanvas(16, 12);
     EngineSetClip(4, 2, 10, 8);
     FillPolygonAA(&canvas_, &shape.list, 0x00000000, flags | CLIP_TO_STATE);

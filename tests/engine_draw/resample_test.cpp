@@ -26,9 +26,9 @@ float ReferenceCubic(float p0, float p1, float p2, float p3, uint32_t f) {
 }
 
 TEST_F(ResampleTest, TwoByTwoAverageOfAFourByFourSource) {
-  DrawRandom random(1);
+  TestRandom random(1);
   Canvas* source = MakeExtra(4, 4);
-  FillRandom(source, &random);
+  FillRandomPixels(source, &random);
   MakeCanvas(2, 2, 0);
   EXPECT_EQ(BlitResample(&canvas_, 0, 0, 1, 1, source, 0, 0, 3, 3, 0), 1);
   auto s = [&](int32_t x, int32_t y) { return PixelRow(source, y)[x]; };
@@ -44,7 +44,7 @@ TEST_F(ResampleTest, BoxAverageRoundsDifferentlyOnThePlainPath) {
   Canvas* source = MakeExtra(3, 1, 0xffffffff);
   MakeCanvas(1, 1, 0);
   {
-    CpuLevelOverride plain(0);
+    ScopedCpuLevel plain(0);
     BlitResample(&canvas_, 0, 0, 0, 0, source, 0, 0, 2, 0, HIGH_QUALITY);
     EXPECT_EQ(At(0, 0), 0xfefefefeu);
   }
@@ -57,7 +57,7 @@ TEST_F(ResampleTest, BoxAverageRoundsDifferentlyOnThePlainPath) {
   PixelRow(wide, 1)[299] = 0x00030202;
   MakeCanvas(1, 1, 0);
   for (int32_t level : {0, 2}) {
-    CpuLevelOverride override(level);
+    ScopedCpuLevel override(level);
     BlitResample(&canvas_, 0, 0, 0, 0, wide, 0, 0, 299, 1, HIGH_QUALITY);
     EXPECT_EQ(At(0, 0), 0x00030201u) << level;
   }
@@ -70,7 +70,7 @@ TEST_F(ResampleTest, BilinearEnlargementRepeatsTheLastColumn) {
   PixelRow(source, 1)[0] = 0x00008000;
   PixelRow(source, 1)[1] = 0x00800000;
   for (int32_t level : {0, 2}) {
-    CpuLevelOverride override(level);
+    ScopedCpuLevel override(level);
     MakeCanvas(4, 4, 0xffffffff);
     EXPECT_EQ(BlitResample(&canvas_, 0, 0, 3, 3, source, 0, 0, 1, 1, 0), 1);
     EXPECT_EQ(At(0, 0), 0u);
@@ -84,19 +84,19 @@ TEST_F(ResampleTest, BilinearEnlargementRepeatsTheLastColumn) {
 
 TEST_F(ResampleTest, BilinearPathsAgreeOnRandomInputs) {
   if (!HasVectorPath()) GTEST_SKIP() << "no vector path on this processor";
-  DrawRandom random(17);
+  TestRandom random(17);
   for (int iteration = 0; iteration < 40; ++iteration) {
     Canvas* source = MakeExtra(random.Range(1, 30), random.Range(1, 30));
-    FillRandom(source, &random);
+    FillRandomPixels(source, &random);
     const int32_t w = random.Range(source->width, 70), h = random.Range(1, 70);
     const int32_t sx = random.Range(-3, 3), sy = random.Range(-3, 3);
     std::vector<Colour> results[2];
     for (int32_t level : {0, 2}) {
-      CpuLevelOverride override(level);
+      ScopedCpuLevel override(level);
       MakeCanvas(64, 64, 0x11223344);
       BlitResample(&canvas_, -2, -1, w - 3, h - 2, source, sx, sy, sx + source->width - 1 + (iteration % 3 == 0 ? 1 : 0),
                    sy + source->height - 1, 0);
-      results[level / 2] = Snapshot(&canvas_);
+      results[level / 2] = CopyPixels(&canvas_);
     }
     ASSERT_EQ(results[0], results[1]) << iteration;
     CanvasDestroy(source);
@@ -104,17 +104,17 @@ TEST_F(ResampleTest, BilinearPathsAgreeOnRandomInputs) {
 }
 
 TEST_F(ResampleTest, BicubicPathsFollowTheirArithmetic) {
-  DrawRandom random(23);
+  TestRandom random(23);
   Canvas* source = MakeExtra(5, 4);
-  FillRandom(source, &random);
+  FillRandomPixels(source, &random);
   const int32_t w = 13, h = 9;
   std::vector<Colour> results[2];
   for (int32_t level : {0, 2}) {
     if (level == 2 && !HasVectorPath()) break;
-    CpuLevelOverride override(level);
+    ScopedCpuLevel override(level);
     MakeCanvas(w, h, 0);
     BlitResample(&canvas_, 0, 0, w - 1, h - 1, source, 0, 0, 4, 3, HIGH_QUALITY);
-    results[level / 2] = Snapshot(&canvas_);
+    results[level / 2] = CopyPixels(&canvas_);
   }
   // Pixel (5, 3) maps to source column 5 * 5 / 13 with fraction (5 * m >> (k - 8)) & 255.
   const int64_t mx = (int64_t{5} << 24) / 13, my = (int64_t{4} << 24) / 9;  // both axes use k = 24
@@ -162,12 +162,12 @@ TEST_F(ResampleTest, CubicPlainClampsAndInterpolates) {
 }
 
 TEST_F(ResampleTest, EqualSizesAreCopies) {
-  DrawRandom random(2);
+  TestRandom random(2);
   Canvas* source = MakeExtra(5, 5);
-  FillRandom(source, &random);
+  FillRandomPixels(source, &random);
   MakeCanvas(5, 5, 0);
   EXPECT_EQ(BlitResample(&canvas_, 0, 0, 4, 4, source, 0, 0, 4, 4, HIGH_QUALITY), 1);
-  EXPECT_EQ(Snapshot(&canvas_), Snapshot(source));
+  EXPECT_EQ(CopyPixels(&canvas_), CopyPixels(source));
 }
 
 }  // namespace

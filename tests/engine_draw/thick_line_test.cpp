@@ -36,13 +36,13 @@ TEST_F(ThickLineTest, VerticalLineOfWidthOne) {
   set(2, 2, 52);
   for (int32_t y = 3; y <= 8; ++y) set(2, y, 64);
   set(2, 9, 4);
-  EXPECT_EQ(Snapshot(&canvas_), expected);
+  EXPECT_EQ(CopyPixels(&canvas_), expected);
 }
 
 TEST_F(ThickLineTest, ClipRectangleTouchesOnlyWholePixelsInside) {
   MakeCanvas(40, 30);
   DrawThickLine(&canvas_, 3, 4, 35, 25, 5, 0x40203040, 0);
-  const std::vector<Colour> full = Snapshot(&canvas_);
+  const std::vector<Colour> full = CopyPixels(&canvas_);
   MakeCanvas(40, 30);
   EngineSetClip(10, 8, 25, 20);
   DrawThickLine(&canvas_, 3, 4, 35, 25, 5, 0x40203040, CLIP_TO_STATE);

@@ -179,6 +179,7 @@ TEST_F(BlitTest, ResizeAndClone) {
   EXPECT_EQ(CanvasResize(&copy, 7, 5, RESIZE_RESAMPLE_HIGH_QUALITY), 1);
   EXPECT_EQ(CanvasResize(&copy, 40000, 10, RESIZE_RESAMPLE), RESIZE_SMALLER);
   EXPECT_EQ(copy.width, 32768);
+  EXPECT_EQ(CanvasResize(&copy, 40000, 20, RESIZE_DISCARD), CANVAS_CREATED_SMALLER);
   EXPECT_EQ(CanvasResize(&copy, 5, 5, RESIZE_DISCARD), 1);
   ASSERT_NE(CanvasLock(&copy, 0), nullptr);
   EXPECT_EQ(PixelRow(&copy, 4)[4], 0u);  // the picture is gone

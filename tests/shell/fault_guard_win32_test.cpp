@@ -28,6 +28,7 @@ volatile int zeroDivisor = 0;
 int* volatile nullTarget = nullptr;
 int handledCount = 0;
 int afterInnerPump = 0;
+WPARAM lastCommand = 0;
 std::vector<UINT> received;
 
 LRESULT CALLBACK ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -48,6 +49,9 @@ LRESULT CALLBACK ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       return SendMessageA(window, WM_DIVIDE_BY_ZERO, 0, 0);
     case WM_COUNT:
       ++handledCount;
+      return 0;
+    case WM_COMMAND:
+      lastCommand = wParam;
       return 0;
     case WM_QUIT_AFTER:
       PostQuitMessage(static_cast<int>(wParam));
@@ -86,6 +90,7 @@ class FaultGuard : public testing::Test {
     shellProgram.mainWindow = window;
     handledCount = 0;
     afterInnerPump = 0;
+    lastCommand = 0;
     received.clear();
     PumpUntilIdle();
   }
@@ -215,6 +220,28 @@ TEST_F(FaultGuard, MainLoopReportsAndRunsOnToTheQuit) {
   EXPECT_EQ(seen.caption, REPORT_CAPTION);
   EXPECT_NE(seen.text.find("Access Violation Reading at 0x00000000"), std::string::npos);
   EXPECT_EQ(handledCount, 1);
+}
+
+TEST_F(FaultGuard, MainLoopTranslatesAcceleratorsAndGuardsTheirCommands) {
+  ACCEL keys[] = {{FVIRTKEY, VK_F1, 40006}};
+  HACCEL accelerators = CreateAcceleratorTableA(keys, 1);
+  SeenBox seen;
+  HWND probe = window;
+  DialogAction press = RecordAndPress(&seen, IDOK);
+  OnNextDialog([press, probe](HWND box) {
+    press(box);
+    PostMessageA(probe, WM_QUIT_AFTER, 5, 0);
+  });
+  // F1 becomes command 40006 instead of reaching the window as a key; the fault that follows
+  // is caught in the same loop.
+  PostMessageA(window, WM_KEYDOWN, VK_F1, 0x003B0001);
+  PostMessageA(window, WM_DIVIDE_BY_ZERO, 0, 0);
+  EXPECT_EQ(RunMessageLoop(window, accelerators), 5u);
+  EXPECT_EQ(LOWORD(lastCommand), 40006);
+  EXPECT_EQ(HIWORD(lastCommand), 1);  // from an accelerator
+  EXPECT_TRUE(received.empty()) << "the key reached the window untranslated";
+  EXPECT_NE(seen.text.find("Integer Divide By Zero"), std::string::npos);
+  DestroyAcceleratorTable(accelerators);
 }
 
 void WriteDebugText(void* completed) {

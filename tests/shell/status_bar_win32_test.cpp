@@ -162,6 +162,20 @@ TEST_F(StatusBar, ProgressBarWidthAndItsTimeout) {
   CanvasDestroy(&plain);
 }
 
+TEST_F(StatusBar, ProgressMessageOnlyInvalidates) {
+  SetStatusText("MATRIX Solution\nSolving Matrix, Block 0 of 11");
+  Canvas before = {};
+  CanvasClone(&before, &statusBar.statusCanvas);
+  EXPECT_EQ(SendMessageA(bar, WM_STATUS_PROGRESS, 0, 50), 0);
+  EXPECT_EQ(statusBar.progressPercent, 50);
+  EXPECT_LE(GetTickCount() - statusBar.progressTime, 100u);
+  EXPECT_EQ(CanvasPixel(&statusBar.statusCanvas, 30, 12), CanvasPixel(&before, 30, 12));
+  EXPECT_TRUE(GetUpdateRect(bar, nullptr, FALSE));
+  UpdateWindow(bar);
+  EXPECT_NE(CanvasPixel(&statusBar.statusCanvas, 30, 12), CanvasPixel(&before, 30, 12));
+  CanvasDestroy(&before);
+}
+
 TEST_F(StatusBar, SizeGripCornerPassesTheHitTestOn) {
   RECT rect;
   GetWindowRect(bar, &rect);

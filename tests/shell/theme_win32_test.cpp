@@ -44,6 +44,28 @@ TEST(Theme, LoadsBitmapsBrushAndCalibriFonts) {
   }
 }
 
+// The icon group carries 16, 32 and 48 pixel images of 32 bits, each one loadable.
+TEST(Theme, ProgramIconHasItsSizes) {
+  HMODULE module = GetModuleHandleA(nullptr);
+  HRSRC group = FindResourceA(module, MAKEINTRESOURCEA(110), MAKEINTRESOURCEA(14));  // RT_GROUP_ICON
+  ASSERT_NE(group, nullptr);
+  const BYTE* directory = static_cast<const BYTE*>(LockResource(LoadResource(module, group)));
+  ASSERT_NE(directory, nullptr);
+  int count = directory[4] | (directory[5] << 8);
+  ASSERT_EQ(count, 3);
+  const int sizes[] = {16, 32, 48};
+  for (int i = 0; i < count; ++i) {
+    const BYTE* entry = directory + 6 + 14 * i;  // width, height, colours, reserved, planes,
+    EXPECT_EQ(entry[0], sizes[i]);               // bits, bytes, id
+    EXPECT_EQ(entry[1], sizes[i]);
+    EXPECT_EQ(entry[6] | (entry[7] << 8), 32);
+    HICON icon = static_cast<HICON>(
+        LoadImageA(module, MAKEINTRESOURCEA(110), IMAGE_ICON, sizes[i], sizes[i], 0));
+    EXPECT_NE(icon, nullptr);
+    DestroyIcon(icon);
+  }
+}
+
 TEST(Theme, FontChoiceWithoutCalibri) {
   ThemeFontChoice choice;
   ChooseThemeFonts(false, &choice);

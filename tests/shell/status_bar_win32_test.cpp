@@ -176,6 +176,20 @@ TEST_F(StatusBar, ProgressMessageOnlyInvalidates) {
   CanvasDestroy(&before);
 }
 
+TEST_F(StatusBar, ScreenShowsTheBackBuffer) {
+  SetStatusText("CALC\nSolving Equation");
+  SendMessageA(bar, WM_STATUS_PROGRESS, 0, 30);
+  UpdateWindow(bar);
+  ClientPixels screen = CaptureClient(bar);
+  ASSERT_EQ(screen.width, BAR_WIDTH);
+  ASSERT_EQ(screen.height, STATUS_BAR_HEIGHT);
+  int differing = 0;
+  for (int y = 0; y < STATUS_BAR_HEIGHT; ++y) {
+    for (int x = 0; x < BAR_WIDTH; ++x) differing += screen.At(x, y) != Pixel(x, y);
+  }
+  EXPECT_EQ(differing, 0);
+}
+
 TEST_F(StatusBar, SizeGripCornerPassesTheHitTestOn) {
   RECT rect;
   GetWindowRect(bar, &rect);

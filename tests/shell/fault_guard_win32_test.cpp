@@ -112,6 +112,19 @@ class FaultGuard : public testing::Test {
     return seen;
   }
 
+  // For the main loop: the report box is recorded and closed, then (optionally a counted
+  // message and) a quit request with the code follows. They are posted once the box is up:
+  // the box's own modal loop would otherwise handle them, and a quit request would end it.
+  void PressThenQuit(SeenBox* seen, bool count, int code) {
+    HWND probe = window;
+    DialogAction press = RecordAndPress(seen, IDOK);
+    OnNextDialog([press, probe, count, code](HWND box) {
+      press(box);
+      if (count) PostMessageA(probe, WM_COUNT, 0, 0);
+      PostMessageA(probe, WM_QUIT_AFTER, code, 0);
+    });
+  }
+
   HWND window = nullptr;
 };
 
@@ -206,15 +219,7 @@ TEST_F(FaultGuard, InnerPumpCatchesItsOwnFaultAndTheOuterStepCompletes) {
 
 TEST_F(FaultGuard, MainLoopReportsAndRunsOnToTheQuit) {
   SeenBox seen;
-  HWND probe = window;
-  DialogAction press = RecordAndPress(&seen, IDOK);
-  // The messages after the fault are posted once the box is up: the box's own modal loop
-  // would otherwise handle them (and a quit request would end the box).
-  OnNextDialog([press, probe](HWND box) {
-    press(box);
-    PostMessageA(probe, WM_COUNT, 0, 0);
-    PostMessageA(probe, WM_QUIT_AFTER, 7, 0);
-  });
+  PressThenQuit(&seen, true, 7);
   PostMessageA(window, WM_READ_NULL, 0, 0);
   EXPECT_EQ(RunMessageLoop(window, nullptr), 7u);
   EXPECT_EQ(seen.caption, REPORT_CAPTION);
@@ -226,12 +231,7 @@ TEST_F(FaultGuard, MainLoopTranslatesAcceleratorsAndGuardsTheirCommands) {
   ACCEL keys[] = {{FVIRTKEY, VK_F1, 40006}};
   HACCEL accelerators = CreateAcceleratorTableA(keys, 1);
   SeenBox seen;
-  HWND probe = window;
-  DialogAction press = RecordAndPress(&seen, IDOK);
-  OnNextDialog([press, probe](HWND box) {
-    press(box);
-    PostMessageA(probe, WM_QUIT_AFTER, 5, 0);
-  });
+  PressThenQuit(&seen, false, 5);
   // F1 becomes command 40006 instead of reaching the window as a key; the fault that follows
   // is caught in the same loop.
   PostMessageA(window, WM_KEYDOWN, VK_F1, 0x003B0001);

@@ -40,6 +40,21 @@ TEST_F(ResampleTest, TwoByTwoAverageOfAFourByFourSource) {
   EXPECT_EQ(At(2, 1), MeanOf({s(2, 2), s(2, 2), s(2, 3), s(2, 3)}));
 }
 
+TEST_F(ResampleTest, FootprintsPastTheSourceEdgeReadOnlyItsPixels) {
+  // The source rectangle reaches three columns and rows past the 5 x 5 source: the second
+  // footprint starts on the last source pixel and its remainder lies outside, so only that
+  // pixel is read, by both reducing filters.
+  TestRandom random(9);
+  Canvas* source = MakeExtra(5, 5);
+  FillRandomPixels(source, &random);
+  const Colour corner = PixelRow(source, 4)[4];
+  for (uint32_t flags : {0u, static_cast<uint32_t>(HIGH_QUALITY)}) {
+    MakeCanvas(2, 2, 0);
+    EXPECT_EQ(BlitResample(&canvas_, 0, 0, 1, 1, source, 0, 0, 7, 7, flags), 1);
+    EXPECT_EQ(At(1, 1), corner) << flags;
+  }
+}
+
 TEST_F(ResampleTest, BoxAverageRoundsDifferentlyOnThePlainPath) {
   Canvas* source = MakeExtra(3, 1, 0xffffffff);
   MakeCanvas(1, 1, 0);

@@ -31,7 +31,8 @@ void BilinearWeights(uint16_t* weights, const uint16_t* fx, size_t count, uint32
 
 #if ENGINE_HAS_SSE2_PATH
 void BlendRowOverSse2(Colour* destination, const Colour* source, size_t count);
-// Every column reads first[i] and first[i] + 1, which must both lie in the rows.
+// Every column reads first[i] and first[i] + 1, which must both lie in the rows; the weights
+// are those of the vertical fraction fy.
 void BilinearRowSse2(Colour* destination, const Colour* upper, const Colour* lower,
-                     const int32_t* first, const uint16_t* weights, size_t count);
+                     const int32_t* first, const uint16_t* weights, size_t count, uint32_t fy);
 #endif

@@ -61,32 +61,52 @@ SSE2_FUNCTION void BlendRowOverSse2(Colour* destination, const Colour* source, s
   for (; i < count; ++i) destination[i] = OverValue(destination[i], source[i]);
 }
 
-SSE2_FUNCTION void BilinearRowSse2(Colour* destination, const Colour* upper, const Colour* lower,
-                                   const int32_t* first, const uint16_t* weights, size_t count) {
+namespace {
+
+// The bilinear row; kUpperOnly for rows whose vertical fraction is 0, where the lower row's
+// weights are all 0 and it need not be read.
+template <bool kUpperOnly>
+SSE2_FUNCTION inline void BilinearRowVector(Colour* destination, const Colour* upper, const Colour* lower,
+                                            const int32_t* first, const uint16_t* weights, size_t count) {
   const __m128i zero = _mm_setzero_si128();
-  // One pixel's two columns of both rows in 16-bit lanes (the columns in the low and high
-  // halves), and those times the pixel's weights; the caller adds the column halves.
+  // One pixel's two columns of a row in 16-bit lanes (the columns in the low and high halves),
+  // and both rows times the pixel's weights; the caller adds the column halves.
   auto load = [&](const Colour* row, size_t i) SSE2_FUNCTION {
     return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + first[i])), zero);
   };
   auto weighted = [&](__m128i top, __m128i bottom, size_t i) SSE2_FUNCTION {
     const __m128i* w = reinterpret_cast<const __m128i*>(weights + i * kBilinearWeightLanes);
-    return _mm_add_epi16(_mm_mullo_epi16(top, _mm_loadu_si128(w)), _mm_mullo_epi16(bottom, _mm_loadu_si128(w + 1)));
+    const __m128i upperPart = _mm_mullo_epi16(top, _mm_loadu_si128(w));
+    if (kUpperOnly) return upperPart;
+    return _mm_add_epi16(upperPart, _mm_mullo_epi16(bottom, _mm_loadu_si128(w + 1)));
   };
+  auto loadLower = [&](size_t i) SSE2_FUNCTION { return kUpperOnly ? zero : load(lower, i); };
   size_t i = 0;
   for (; i + 2 <= count; i += 2) {
-    const __m128i top = load(upper, i), bottom = load(lower, i);
+    const __m128i top = load(upper, i), bottom = loadLower(i);
     const __m128i a = weighted(top, bottom, i);
     // Enlargements give neighbours the same columns: read them once.
     const __m128i b = first[i + 1] == first[i] ? weighted(top, bottom, i + 1)
-                                               : weighted(load(upper, i + 1), load(lower, i + 1), i + 1);
+                                               : weighted(load(upper, i + 1), loadLower(i + 1), i + 1);
     const __m128i sum = _mm_add_epi16(_mm_unpacklo_epi64(a, b), _mm_unpackhi_epi64(a, b));
     _mm_storel_epi64(reinterpret_cast<__m128i*>(destination + i), _mm_packus_epi16(_mm_srli_epi16(sum, 8), zero));
   }
   if (i < count) {
-    const __m128i a = weighted(load(upper, i), load(lower, i), i);
+    const __m128i a = weighted(load(upper, i), loadLower(i), i);
     const __m128i sum = _mm_add_epi16(a, _mm_unpackhi_epi64(a, a));
     destination[i] = static_cast<Colour>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_srli_epi16(sum, 8), zero)));
+  }
+}
+
+}  // namespace
+
+SSE2_FUNCTION void BilinearRowSse2(Colour* destination, const Colour* upper, const Colour* lower,
+                                   const int32_t* first, const uint16_t* weights, size_t count,
+                                   uint32_t fy) {
+  if (fy == 0) {
+    BilinearRowVector<true>(destination, upper, lower, first, weights, count);
+  } else {
+    BilinearRowVector<false>(destination, upper, lower, first, weights, count);
   }
 }
 

@@ -154,7 +154,7 @@ void ResampleBilinear(const BlitJob& job) {
         table->lanes.resize(paired * kBilinearWeightLanes);
         BilinearWeights(table->lanes.data(), cols.fraction.data(), paired, row.fraction);
       }
-      BilinearRowSse2(d, upper, lower, cols.from.data(), table->lanes.data(), paired);
+      BilinearRowSse2(d, upper, lower, cols.from.data(), table->lanes.data(), paired, row.fraction);
       done = paired;
     }
 #endif

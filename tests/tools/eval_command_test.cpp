@@ -1,84 +1,59 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "calc/calculator_state.h"
-#include "tools/orvelle/console.h"
+#include "console_run.h"
 
 namespace {
 
-// Runs `orvelle ARGS` in-process with the given standard input; captures both outputs.
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadAll(FILE* f) {
-  std::string s;
-  std::rewind(f);
-  for (int c; (c = std::fgetc(f)) != EOF;) s += static_cast<char>(c);
-  return s;
-}
-
-Outcome Orvelle(const Arguments& args, const std::string& input = "") {
+ConsoleOutcome Orvelle(const Arguments& args, const std::string& input = "") {
   ResetCalculatorState(calculatorState);
-  FILE* in = std::tmpfile();
-  FILE* out = std::tmpfile();
-  FILE* err = std::tmpfile();
-  std::fputs(input.c_str(), in);
-  std::rewind(in);
-  ConsoleStreams io{in, out, err};
-  Outcome r{RunConsole(args, io), ReadAll(out), ReadAll(err)};
-  std::fclose(in);
-  std::fclose(out);
-  std::fclose(err);
-  return r;
+  return RunOrvelle(args, input);
 }
 
 TEST(OrvelleEval, PrintsOneLinePerExpressionWithOneState) {
-  Outcome r = Orvelle({"eval", "2+j3", "ans*2", "(2", "ans"});
+  ConsoleOutcome r = Orvelle({"eval", "2+j3", "ans*2", "(2", "ans"});
   EXPECT_EQ(r.out, "2+j3\n4+j6\nERROR: Bracket Mismatch\n4+j6\n");
   EXPECT_EQ(r.status, kExitFailed);
   EXPECT_EQ(r.err, "");
 }
 
 TEST(OrvelleEval, LowerCasesTheTextFirst) {
-  Outcome r = Orvelle({"eval", "SIN 30", "2X"});
+  ConsoleOutcome r = Orvelle({"eval", "SIN 30", "2X"});
   EXPECT_EQ(r.out, "0.5\n2\n");
   EXPECT_EQ(r.status, kExitOk);
 }
 
 TEST(OrvelleEval, OptionsSetTheModeAndTheVariables) {
-  Outcome r = Orvelle({"eval", "--rad", "--set", "a=3+j", "--set=X=2", "sin(pi/6)", "a", "x^2"});
+  ConsoleOutcome r = Orvelle({"eval", "--rad", "--set", "a=3+j", "--set=X=2", "sin(pi/6)", "a", "x^2"});
   EXPECT_EQ(r.out, "0.5\n3+j\n4\n");
   EXPECT_EQ(r.status, kExitOk);
 }
 
 TEST(OrvelleEval, DoubleDashEndsTheOptions) {
-  Outcome r = Orvelle({"eval", "--", "-5", "-", "--"});
+  ConsoleOutcome r = Orvelle({"eval", "--", "-5", "-", "--"});
   // '-' and a second '--' are expressions here, not standard input and not the end of options.
   EXPECT_EQ(r.out, "-5\n0\nERROR: Subtraction Error\n");
   EXPECT_EQ(r.status, kExitFailed);
 }
 
 TEST(OrvelleEval, ReadsStandardInputLineByLine) {
-  Outcome r = Orvelle({"eval", "1+1", "-", "ans"}, "2*3\r\nans+1\n\n3j\n");
+  ConsoleOutcome r = Orvelle({"eval", "1+1", "-", "ans"}, "2*3\r\nans+1\n\n3j\n");
   EXPECT_EQ(r.out, "2\n6\n7\n0\nj3\nj3\n");
   EXPECT_EQ(r.err, "TOKEN WARNING\nPostfix complex detected, Use prefix\n");
   EXPECT_EQ(r.status, kExitOk);
 }
 
 TEST(OrvelleEval, WarnsEvenWhenTheEvaluationFails) {
-  Outcome r = Orvelle({"eval", "(3j"});
+  ConsoleOutcome r = Orvelle({"eval", "(3j"});
   EXPECT_EQ(r.out, "ERROR: Bracket Mismatch\n");
   EXPECT_NE(r.err.find("Postfix complex detected"), std::string::npos);
   EXPECT_EQ(r.status, kExitFailed);
 }
 
 TEST(OrvelleEval, RejectsOverlongExpressions) {
-  Outcome r = Orvelle({"eval", std::string(4096, '1'), std::string(4095, ' '), "1"});
+  ConsoleOutcome r = Orvelle({"eval", std::string(4096, '1'), std::string(4095, ' '), "1"});
   EXPECT_EQ(r.out, "0\n1\n");
   EXPECT_NE(r.err.find("longer than 4095"), std::string::npos);
   EXPECT_EQ(r.status, kExitFailed);
@@ -100,7 +75,7 @@ TEST(OrvelleEval, UsageErrorsExitTwoWithoutOutput) {
       {{"eval", "--set", "a", "1"}, "cannot set 'a'"},
   };
   for (const UsageCase& c : cases) {
-    Outcome r = Orvelle(c.args);
+    ConsoleOutcome r = Orvelle(c.args);
     EXPECT_EQ(r.status, kExitUsage);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find(c.errorPart), std::string::npos) << r.err;
@@ -109,7 +84,7 @@ TEST(OrvelleEval, UsageErrorsExitTwoWithoutOutput) {
 }
 
 TEST(OrvelleEval, HelpGoesToStandardOutput) {
-  Outcome r = Orvelle({"--help"});
+  ConsoleOutcome r = Orvelle({"--help"});
   EXPECT_EQ(r.status, kExitOk);
   EXPECT_NE(r.out.find("orvelle eval"), std::string::npos);
 }

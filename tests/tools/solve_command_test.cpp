@@ -9,38 +9,15 @@
 #include "matrix/cramer.h"
 #include "matrix/determinant.h"
 #include "matrix/matrix_model.h"
-#include "tools/orvelle/console.h"
+#include "console_run.h"
 
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-std::string Contents(FILE* f) {
-  std::string s;
-  std::rewind(f);
-  for (int c; (c = std::fgetc(f)) != EOF;) s += static_cast<char>(c);
-  return s;
-}
-
 // Runs `orvelle solve ARGS` in-process with the given standard input.
-Outcome Solve(const Arguments& args, const std::string& input = "") {
+ConsoleOutcome Solve(const Arguments& args, const std::string& input = "") {
   Arguments full{"solve"};
   full.insert(full.end(), args.begin(), args.end());
-  FILE* in = std::tmpfile();
-  FILE* out = std::tmpfile();
-  FILE* err = std::tmpfile();
-  std::fputs(input.c_str(), in);
-  std::rewind(in);
-  ConsoleStreams io{in, out, err};
-  Outcome r{RunConsole(full, io), Contents(out), Contents(err)};
-  std::fclose(in);
-  std::fclose(out);
-  std::fclose(err);
-  return r;
+  return RunOrvelle(full, input);
 }
 
 const char kStartupSystem[] =
@@ -57,7 +34,7 @@ const char kStartupSolution[] =
 class SolveInput : public testing::TestWithParam<Arguments> {};
 
 TEST_P(SolveInput, PrintsTheDeterminantAndTheUnknowns) {
-  Outcome r = Solve(GetParam(), kStartupSystem);
+  ConsoleOutcome r = Solve(GetParam(), kStartupSystem);
   EXPECT_EQ(r.out, kStartupSolution);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, kExitOk);
@@ -71,7 +48,7 @@ TEST(OrvelleSolve, ReadsAFile) {
   ASSERT_NE(f, nullptr);
   std::fputs(kStartupSystem, f);
   std::fclose(f);
-  Outcome r = Solve({path}, "2\n1 0 0\n0 1 0\n");
+  ConsoleOutcome r = Solve({path}, "2\n1 0 0\n0 1 0\n");
   std::remove(path.c_str());
   EXPECT_EQ(r.out, kStartupSolution);
   EXPECT_EQ(r.status, kExitOk);
@@ -79,7 +56,7 @@ TEST(OrvelleSolve, ReadsAFile) {
 
 // Values are read as Matrix reads typed values, so every text form works; the rows may wrap.
 TEST(OrvelleSolve, ReadsValuesInEveryTextForm) {
-  Outcome r = Solve({}, "  2\r\n j 0 1e-3\t0\n-j 2.5\n");
+  ConsoleOutcome r = Solve({}, "  2\r\n j 0 1e-3\t0\n-j 2.5\n");
   EXPECT_EQ(r.out, "Det[A] = 1\nx1 = -j0.001\nx2 = j2.5\n");
   EXPECT_EQ(r.status, kExitOk);
 }
@@ -87,7 +64,7 @@ TEST(OrvelleSolve, ReadsValuesInEveryTextForm) {
 // --exact prints the parts in 17 digits, which read back to the solver's very doubles.
 TEST(OrvelleSolve, ExactPrintsEveryBitOfTheResult) {
   const char system[] = "3\n-2 1 4 1+j2\n1 3 -1 -j\n5 -2 2 3\n";
-  Outcome r = Solve({"--exact"}, system);
+  ConsoleOutcome r = Solve({"--exact"}, system);
   ASSERT_EQ(r.status, kExitOk);
 
   MatrixModel model{};
@@ -132,14 +109,14 @@ TEST(OrvelleSolve, ProgressReportsBothPhases) {
     expected += "Finding Determinant, Block " + std::to_string(k) + " of 11\n";
   for (int k = 0; k < 11; ++k)
     expected += "Solving Matrix, Block " + std::to_string(k) + " of 11\n";
-  Outcome r = Solve({"--progress"}, system);
+  ConsoleOutcome r = Solve({"--progress"}, system);
   EXPECT_EQ(r.err, expected);
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 12);
   EXPECT_EQ(r.status, kExitOk);
 }
 
 TEST(OrvelleSolve, NoProgressUpToOrderTen) {
-  Outcome r = Solve({"--progress"}, kStartupSystem);
+  ConsoleOutcome r = Solve({"--progress"}, kStartupSystem);
   EXPECT_EQ(r.out, kStartupSolution);
   EXPECT_EQ(r.err, "");
 }
@@ -154,7 +131,7 @@ void PrintTo(const EstimateCase& c, std::ostream* os) { *os << c.args.back(); }
 class SolveEstimate : public testing::TestWithParam<EstimateCase> {};
 
 TEST_P(SolveEstimate, PrintsValueAndUnit) {
-  Outcome r = Solve(GetParam().args);
+  ConsoleOutcome r = Solve(GetParam().args);
   EXPECT_EQ(r.out, GetParam().out);
   EXPECT_EQ(r.status, kExitOk);
 }
@@ -177,7 +154,7 @@ void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 class SolveRejects : public testing::TestWithParam<BadCase> {};
 
 TEST_P(SolveRejects, WithAMessageAndStatusTwo) {
-  Outcome r = Solve(GetParam().args, GetParam().input);
+  ConsoleOutcome r = Solve(GetParam().args, GetParam().input);
   EXPECT_EQ(r.status, kExitUsage);
   EXPECT_EQ(r.out, "");
   EXPECT_NE(r.err.find(GetParam().message), std::string::npos) << r.err;

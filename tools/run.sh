@@ -27,14 +27,10 @@ if [ -n "${DISPLAY:-}" ]; then
 fi
 
 # No display: a private Xvfb, the program for a few seconds, a screenshot, then stop.
-fifo=$(mktemp -u)
-mkfifo "$fifo"
-Xvfb -displayfd 7 -screen 0 1280x1024x24 -nolisten tcp 7>"$fifo" >/dev/null 2>&1 &
-xvfb=$!
-read -r number <"$fifo"
-rm -f "$fifo"
-export DISPLAY=":$number"
-trap 'tools/wine-run.sh "$state" --server-stop >/dev/null 2>&1 || true; kill $xvfb 2>/dev/null || true' EXIT
+source tools/xvfb.sh
+start_private_xvfb
+trap 'tools/wine-run.sh "$state" --server-stop >/dev/null 2>&1 || true; stop_private_xvfb' EXIT
+tools/wine-run.sh "$state" --server-start
 tools/wine-run.sh "$state" "$exe" &
 sleep "${ORVELLE_SCREENSHOT_DELAY:-6}"
 shot="$root/build/calculator-screenshot.png"

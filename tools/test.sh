@@ -22,23 +22,17 @@ step "win32: configure and build (release, compile only)"
 cmake --preset win32 >/dev/null
 cmake --build --preset win32
 
-xvfb_pid=""
+source tools/xvfb.sh
 wine_state="$root/build/win64/wine"
 cleanup() {
   tools/wine-run.sh "$wine_state" --server-stop >/dev/null 2>&1 || true
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  stop_private_xvfb
 }
 trap cleanup EXIT
 
 if [ -z "${DISPLAY:-}" ]; then
   step "starting Xvfb"
-  fifo=$(mktemp -u)
-  mkfifo "$fifo"
-  Xvfb -displayfd 7 -screen 0 1280x1024x24 -nolisten tcp 7>"$fifo" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  read -r display_number <"$fifo"
-  rm -f "$fifo"
-  export DISPLAY=":$display_number"
+  start_private_xvfb
   echo "DISPLAY=$DISPLAY (pid $xvfb_pid)"
 fi
 

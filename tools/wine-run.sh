@@ -34,23 +34,26 @@ REGEDIT4
 
 [HKEY_CURRENT_USER\Software\Wine\X11 Driver]
 "Decorated"="N"
+"Managed"="N"
 
 [HKEY_CURRENT_USER\Software\Wine\WineDbg]
 "ShowCrashDialog"=dword:00000000
 REG
   "$wine" regedit /S "$reg" >/dev/null 2>&1
-  touch "$WINEPREFIX/.orvelle-ready"
+  touch "$WINEPREFIX/.orvelle-ready-2"
 }
 
 case "${1:-}" in
   --server-start)
-    # One persistent server for a whole test run: each program then starts in a fraction of
-    # the time. A server left from an earlier program is replaced.
+    # One persistent server for a whole test run, and the desktop process kept running on it:
+    # each program then starts in a fraction of the time (a GUI program that has to start
+    # the desktop itself waits seconds for it). A server left from earlier is replaced.
     mkdir -p "$WINEPREFIX"
     /usr/lib/wine/wineserver -k >/dev/null 2>&1 || true
     /usr/lib/wine/wineserver -w >/dev/null 2>&1 || true
     /usr/lib/wine/wineserver -p
     shift
+    start_desktop=1
     set -- cmd /c exit
     ;;
   --server-stop)
@@ -58,12 +61,15 @@ case "${1:-}" in
     ;;
 esac
 
-if [ ! -e "$WINEPREFIX/.orvelle-ready" ]; then
+if [ ! -e "$WINEPREFIX/.orvelle-ready-2" ]; then
   exec 9>"$state/.prefix-lock"
   flock 9
-  [ -e "$WINEPREFIX/.orvelle-ready" ] || prepare_prefix
+  [ -e "$WINEPREFIX/.orvelle-ready-2" ] || prepare_prefix
   flock -u 9
   exec 9>&-
 fi
 
+if [ -n "${start_desktop:-}" ]; then
+  setsid "$wine" explorer.exe /desktop </dev/null >/dev/null 2>&1 &
+fi
 exec "$wine" "$@"

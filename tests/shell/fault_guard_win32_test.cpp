@@ -196,7 +196,7 @@ TEST_F(FaultGuard, NoncontinuableExceptionGetsTheFatalWording) {
 }
 
 TEST_F(FaultGuard, SurvivesManyFaultsInARow) {
-  for (int i = 0; i < 40; ++i) {
+  for (int i = 0; i < 70; ++i) {
     SeenBox seen;
     OnNextDialog(RecordAndPress(&seen, IDOK));
     MSG message = {window, static_cast<UINT>(i % 2 ? WM_WRITE_NULL : WM_NESTED), 0, 0, 0, {}};

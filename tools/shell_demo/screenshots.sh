@@ -13,14 +13,10 @@ exe=$(find "$build" -name shell_demo.exe | head -n 1)
 state="$build/wine"
 shots=$(mktemp -d)
 
-fifo=$(mktemp -u)
-mkfifo "$fifo"
-Xvfb -displayfd 7 -screen 0 1280x1024x24 -nolisten tcp 7>"$fifo" >/dev/null 2>&1 &
-xvfb=$!
-read -r number <"$fifo"
-rm -f "$fifo"
-export DISPLAY=":$number"
-trap 'tools/wine-run.sh "$state" --server-stop >/dev/null 2>&1 || true; kill $xvfb 2>/dev/null || true; rm -rf "$shots"' EXIT
+source tools/xvfb.sh
+start_private_xvfb
+trap 'tools/wine-run.sh "$state" --server-stop >/dev/null 2>&1 || true; stop_private_xvfb; rm -rf "$shots"' EXIT
+tools/wine-run.sh "$state" --server-start
 
 timeout 120 tools/wine-run.sh "$state" "$exe" "Z:${shots//\//\\}"
 mkdir -p docs/images

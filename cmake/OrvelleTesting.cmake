@@ -17,7 +17,8 @@ endif()
 # orvelle_gtest(NAME SOURCES files... LIBS libs... [OWN_MAIN] [SERIAL])
 # A GoogleTest program registered with CTest (run under Wine by the cross-compiling emulator
 # in the Windows build). Without OWN_MAIN it links the suite's test main (tests/test_main.cpp).
-# SERIAL: its tests never run beside others (windows that need the focus, timing-bound tests).
+# SERIAL: the program runs as one test that never runs beside others (windows that need the
+# focus, timing-bound tests).
 function(orvelle_gtest name)
   cmake_parse_arguments(T "OWN_MAIN;SERIAL" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -27,12 +28,16 @@ function(orvelle_gtest name)
   else()
     target_link_libraries(${name} PRIVATE ${T_LIBS} orvelle_test_main)
   endif()
-  if(ORVELLE_CAN_RUN)
-    set(serial FALSE)
-    if(T_SERIAL)
-      set(serial TRUE)
-    endif()
+  if(NOT ORVELLE_CAN_RUN)
+    return()
+  endif()
+  if(T_SERIAL)
+    # One process for the whole program: under Wine every GUI process that finds no desktop
+    # running starts one, which costs seconds, so its tests share one start.
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE TIMEOUT 1200)
+  else()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST
-                         PROPERTIES TIMEOUT 120 RUN_SERIAL ${serial})
+                         PROPERTIES TIMEOUT 120)
   endif()
 endfunction()

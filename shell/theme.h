@@ -21,17 +21,17 @@ extern Theme theme;
 constexpr Colour WINDOW_BACKGROUND = 0xd7d9e9;
 
 // The faces and pixel sizes of the four fonts, with or without Calibri installed.
-struct FontSpec {
+struct FontStyle {
   const char* face;
   int size;
   bool bold;
   bool italic;
 };
 struct ThemeFontChoice {
-  FontSpec normal;
-  FontSpec italic;
-  FontSpec smallBold;
-  FontSpec large;
+  FontStyle normal;
+  FontStyle italic;
+  FontStyle smallBold;
+  FontStyle large;
 };
 void ChooseThemeFonts(bool calibri, ThemeFontChoice* choice);
 

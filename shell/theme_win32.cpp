@@ -26,8 +26,8 @@ bool LoadBitmapCanvas(int id, Canvas* canvas) {
   return loaded != 0;
 }
 
-HFONT ThemeFont(const FontSpec& spec) {
-  return CreateUiFont(spec.face, spec.size, spec.bold, spec.italic, false, false, false, true);
+HFONT ThemeFont(const FontStyle& style) {
+  return CreateUiFont(style.face, style.size, style.bold, style.italic, false, false, false, true);
 }
 
 void DeleteFont(HFONT* font) {

@@ -5,14 +5,13 @@
 namespace {
 constexpr Complex kOne{1.0, 0.0};
 constexpr Complex kZero{0.0, 0.0};
+constexpr CalculatorState kStartUpState{kOne, kOne, kOne, kOne, kOne, kOne, kOne, kOne, kZero,
+                                        DegreeMode};
 }  // namespace
 
-CalculatorState calculatorState{kOne, kOne, kOne, kOne, kOne, kOne, kOne, kOne, kZero,
-                                DegreeMode};
+CalculatorState calculatorState = kStartUpState;
 
-void ResetCalculatorState(CalculatorState& state) {
-  state = CalculatorState{kOne, kOne, kOne, kOne, kOne, kOne, kOne, kOne, kZero, DegreeMode};
-}
+void ResetCalculatorState(CalculatorState& state) { state = kStartUpState; }
 
 Complex* CalculatorVariable(CalculatorState& state, unsigned code) {
   switch (code) {

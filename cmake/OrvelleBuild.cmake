@@ -10,7 +10,7 @@ set(ORVELLE_CAN_RUN ON)
 if(CMAKE_CROSSCOMPILING)
   if(ORVELLE_WINDOWS AND CMAKE_SIZEOF_VOID_P EQUAL 8)
     set(CMAKE_CROSSCOMPILING_EMULATOR
-        ${CMAKE_SOURCE_DIR}/tools/wine-run.sh ${CMAKE_BINARY_DIR}/wine)
+        ${CMAKE_SOURCE_DIR}/tools/wine-run.sh --test ${CMAKE_BINARY_DIR}/wine)
   else()
     set(ORVELLE_CAN_RUN OFF)
   endif()

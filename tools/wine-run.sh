@@ -2,11 +2,17 @@
 # Runs a Windows program under Wine with a prefix that belongs to one build directory.
 #   wine-run.sh STATE_DIR PROGRAM.exe [ARGS...]
 #   wine-run.sh STATE_DIR --server-start | --server-stop
+#   wine-run.sh --test STATE_DIR PROGRAM.exe [ARGS...]
 # STATE_DIR holds the prefix and the HOME that Wine sees, so nothing escapes the build tree.
 # The prefix is created and prepared on first use (fonts, font replacements, no window
 # manager decorations, no crash dialog).
+# --test is how CTest runs the test programs. A test program always prints something, yet
+# once in a few thousand starts Wine gives up on a process before it runs, silently and with
+# a non-zero status; such a start is made again (at most twice more) and said on stderr.
 set -euo pipefail
 
+test_mode=""
+if [ "${1:-}" = "--test" ]; then test_mode=1; shift; fi
 state=$1; shift
 mkdir -p "$state/home"
 state=$(cd "$state" && pwd)
@@ -72,4 +78,17 @@ fi
 if [ -n "${start_desktop:-}" ]; then
   setsid "$wine" explorer.exe /desktop </dev/null >/dev/null 2>&1 &
 fi
-exec "$wine" "$@"
+if [ -z "$test_mode" ]; then exec "$wine" "$@"; fi
+
+output=$(mktemp)
+trap 'rm -f "$output"' EXIT
+for attempt in 1 2 3; do
+  status=0
+  "$wine" "$@" >"$output" 2>&1 </dev/null || status=$?
+  if [ "$status" -ne 0 ] && [ ! -s "$output" ] && [ "$attempt" -lt 3 ]; then
+    echo "wine-run: $1 ended with status $status before it printed anything; starting it again" >&2
+    continue
+  fi
+  cat "$output"
+  exit "$status"
+done

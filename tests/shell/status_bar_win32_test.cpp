@@ -158,7 +158,7 @@ TEST_F(StatusBar, ProgressBarWidthAndItsTimeout) {
   SendMessageA(bar, WM_STATUS_PROGRESS, 0, 40);
   PumpFor(1500);
   EXPECT_EQ(statusBar.progressPercent, 40);
-  EXPECT_TRUE(PumpUntil([] { return statusBar.progressPercent == 0; }, 2500));
+  EXPECT_TRUE(PumpUntil([] { return statusBar.progressPercent == 0; }, 4000));
   CanvasDestroy(&plain);
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "complex/real_functions.h"
+
 namespace {
 
 AngleMode g_angleMode = DegreeMode;
@@ -10,8 +12,8 @@ bool InDegrees() { return g_angleMode == DegreeMode; }
 
 // Polar form rebuilt with cosine and sine; the real part is written first.
 void FromPolar(Complex& out, double r, double theta) {
-  double re = r * std::cos(theta);
-  double im = r * std::sin(theta);
+  double re = r * Cosine(theta);
+  double im = r * Sine(theta);
   out.re = re;
   out.im = im;
 }
@@ -34,15 +36,15 @@ int AngleOfReal(double (*f)(double), Complex& out, const Complex& z) {
   return 1;
 }
 
-double Sin(double t) { return std::sin(t); }
-double Cos(double t) { return std::cos(t); }
-double Tan(double t) { return std::tan(t); }
-double Sinh(double t) { return std::sinh(t); }
-double Cosh(double t) { return std::cosh(t); }
-double Tanh(double t) { return std::tanh(t); }
-double Asin(double t) { return std::asin(t); }
-double Acos(double t) { return std::acos(t); }
-double Atan(double t) { return std::atan(t); }
+double Sin(double t) { return Sine(t); }
+double Cos(double t) { return Cosine(t); }
+double Tan(double t) { return Tangent(t); }
+double Sinh(double t) { return StoredDouble(std::sinh(t)); }
+double Cosh(double t) { return StoredDouble(std::cosh(t)); }
+double Tanh(double t) { return StoredDouble(std::tanh(t)); }
+double Asin(double t) { return StoredDouble(std::asin(t)); }
+double Acos(double t) { return StoredDouble(std::acos(t)); }
+double Atan(double t) { return StoredDouble(std::atan(t)); }
 
 }  // namespace
 
@@ -79,47 +81,47 @@ double ComplexAbs(const Complex& z) {
   // Within this range the squares neither overflow nor lose precision to underflow.
   if (m < 1e150 && n > 1e-150) return std::sqrt(a * a + b * b);
   double q = n / m;
-  return m * std::sqrt(1.0 + q * q);
+  return StoredDouble(m * std::sqrt(1.0 + q * q));
 }
 
 double ComplexArg(const Complex& z) {
-  double theta = std::atan2(z.im, z.re);
+  double theta = ArcTangent2(z.im, z.re);
   if (InDegrees()) theta = theta * kDegreesPerRadian;
   return theta;
 }
 
 int ComplexMultiply(Complex& out, const Complex& a, const Complex& b) {
-  double r = ComplexAbs(a) * ComplexAbs(b);
-  double theta = std::atan2(a.im, a.re) + std::atan2(b.im, b.re);
+  double r = StoredDouble(ComplexAbs(a) * ComplexAbs(b));
+  double theta = ArcTangent2(a.im, a.re) + ArcTangent2(b.im, b.re);
   FromPolar(out, r, theta);
   return 1;
 }
 
 int ComplexDivide(Complex& out, const Complex& a, const Complex& b) {
-  double r = ComplexAbs(a) / ComplexAbs(b);
-  double theta = std::atan2(a.im, a.re) - std::atan2(b.im, b.re);
+  double r = StoredDouble(ComplexAbs(a) / ComplexAbs(b));
+  double theta = ArcTangent2(a.im, a.re) - ArcTangent2(b.im, b.re);
   FromPolar(out, r, theta);
   return 1;
 }
 
 int ComplexPower(Complex& out, const Complex& base, const Complex& exponent) {
   double m = ComplexAbs(exponent);
-  double r = std::pow(ComplexAbs(base), m);
-  double theta = std::atan2(base.im, base.re) * m;
+  double r = RaisedTo(ComplexAbs(base), m);
+  double theta = StoredDouble(ArcTangent2(base.im, base.re) * m);
   FromPolar(out, r, theta);
   return 1;
 }
 
 int ComplexExp(Complex& out, const Complex& z) {
-  double e = std::exp(z.re);
+  double e = Exponential(z.re);
   double im = z.im;
-  out.re = e * std::cos(im);
-  out.im = e * std::sin(im);
+  out.re = e * Cosine(im);
+  out.im = e * Sine(im);
   return 1;
 }
 
 int ComplexLogBase(double base, Complex& out, const Complex& z) {
-  out.re = std::log(ComplexAbs(z)) / std::log(base);
+  out.re = NaturalLog(ComplexAbs(z)) / NaturalLog(base);
   out.im = 0.0;
   return 1;
 }

@@ -2,8 +2,7 @@
 // difference is componentwise, in the operation order of the closed forms and the expansion.
 // Each element's modulus and argument are computed once per determinant instead of once per
 // product: both are pure functions of the element, so the products keep every bit.
-#include <cmath>
-
+#include "complex/real_functions.h"
 #include "matrix/cofactor_walk.h"
 #include "matrix/expansion.h"
 #include "matrix/matrix_model.h"
@@ -18,7 +17,7 @@ struct PolarFactor {
 };
 
 inline PolarFactor Polar(const Complex& z) {
-  return PolarFactor{ComplexAbs(z), std::atan2(z.im, z.re)};
+  return PolarFactor{ComplexAbs(z), ArcTangent2(z.im, z.re)};
 }
 
 // ComplexMultiply once the moduli and arguments of both factors are known, in its order:
@@ -26,9 +25,9 @@ inline PolarFactor Polar(const Complex& z) {
 // library writes it, so that the compiler treats the pair of calls alike in both places (it
 // merges them into one sincos call where the C library has one).
 inline Complex Product(double modulusX, double argumentX, double modulusY, double argumentY) {
-  const double r = modulusX * modulusY;
+  const double r = StoredDouble(modulusX * modulusY);
   const double theta = argumentX + argumentY;
-  return Complex{r * std::cos(theta), r * std::sin(theta)};
+  return Complex{r * Cosine(theta), r * Sine(theta)};
 }
 
 inline Complex Product(const PolarFactor& x, const PolarFactor& y) {
@@ -36,7 +35,7 @@ inline Complex Product(const PolarFactor& x, const PolarFactor& y) {
 }
 
 inline Complex Product(const Complex& x, const PolarFactor& y) {
-  return Product(ComplexAbs(x), std::atan2(x.im, x.re), y.modulus, y.argument);
+  return Product(ComplexAbs(x), ArcTangent2(x.im, x.re), y.modulus, y.argument);
 }
 
 inline Complex Sum(const Complex& x, const Complex& y) { return Complex{x.re + y.re, x.im + y.im}; }

@@ -185,4 +185,33 @@ TEST(Determinant, ReadsABlockPackedWithItsOwnStride) {
   EXPECT_TRUE(SameComplex(Determinant(3, 0, block, false), Complex{18, 0}));
 }
 
+// Real mode is additions, subtractions and products only, so every build must give the same
+// bits: the 64-bit builds' SSE2 code and the 32-bit build's x87 code alike. The determinants of
+// seeded systems, plain and scaled so that products overflow to infinity or underflow to zero,
+// are folded into one FNV-1a hash that all builds must reproduce. (Subnormal products are left
+// out: on the x87 unit they are rounded twice.)
+TEST(Determinant, RealModeGivesTheSameBitsOnEveryBuild) {
+  static MatrixModel model;
+  uint64_t hash = 14695981039346656037ull;
+  auto fold = [&hash](double value) {
+    uint64_t bits = 0;
+    if (std::isnan(value)) value = kNaN;  // which NaN comes out is not part of the result
+    std::memcpy(&bits, &value, sizeof bits);
+    for (int byte = 0; byte < 8; ++byte) {
+      hash ^= (bits >> (8 * byte)) & 0xFF;
+      hash *= 1099511628211ull;
+    }
+  };
+  for (double scale : {1.0, 1e150, 1e-200}) {
+    for (int n = 2; n <= 9; ++n) {
+      for (uint32_t seed = 0; seed < 3; ++seed) {
+        FillRandomSystem(model, n, false, 77u * n + seed);
+        for (int k = 0; k < n * n; ++k) model.coefficients.elements[k].re *= scale;
+        fold(MatrixDeterminant(model.coefficients).re);
+      }
+    }
+  }
+  EXPECT_EQ(hash, 204615059035272910ull);
+}
+
 }  // namespace

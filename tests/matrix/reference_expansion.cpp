@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "complex/fpu.h"
+
 namespace {
 
 Complex Times(const Complex& x, const Complex& y) {
@@ -52,22 +54,27 @@ Complex ComplexReference(int size, const Complex* a) {
   return sum;
 }
 
+// Each operation's result is a double before it is used again, as on the 64-bit build.
+double Mul(double x, double y) { return StoredDouble(x * y); }
+double Sub(double x, double y) { return StoredDouble(x - y); }
+double Add(double x, double y) { return StoredDouble(x + y); }
+
 double RealReference(int size, const Complex* a) {
   auto at = [&](int r, int c) { return a[r * size + c].re; };
-  if (size == 2) return at(0, 0) * at(1, 1) - at(0, 1) * at(1, 0);
+  if (size == 2) return Sub(Mul(at(0, 0), at(1, 1)), Mul(at(0, 1), at(1, 0)));
   if (size == 3) {
-    return (at(2, 2) * at(1, 1) - at(2, 1) * at(1, 2)) * at(0, 0) -
-           (at(2, 2) * at(1, 0) - at(1, 2) * at(2, 0)) * at(0, 1) +
-           (at(2, 1) * at(1, 0) - at(1, 1) * at(2, 0)) * at(0, 2);
+    return Add(Sub(Mul(Sub(Mul(at(2, 2), at(1, 1)), Mul(at(2, 1), at(1, 2))), at(0, 0)),
+                   Mul(Sub(Mul(at(2, 2), at(1, 0)), Mul(at(1, 2), at(2, 0))), at(0, 1))),
+               Mul(Sub(Mul(at(2, 1), at(1, 0)), Mul(at(1, 1), at(2, 0))), at(0, 2)));
   }
   double sum = 0.0;
   for (int j = 0; j < size; ++j) {
     std::vector<Complex> minor = MinorWithout(size, a, j);
-    double q = RealReference(size - 1, minor.data()) * at(0, j);
+    double q = Mul(RealReference(size - 1, minor.data()), at(0, j));
     if (j % 2 == 1) {
-      sum = sum - q;
+      sum = Sub(sum, q);
     } else {
-      sum = sum + q;
+      sum = Add(sum, q);
     }
   }
   return sum;

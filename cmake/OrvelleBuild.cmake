@@ -5,12 +5,16 @@ if(WIN32)
   set(ORVELLE_WINDOWS ON)
 endif()
 
-# The x86_64 Windows build runs under Wine on Linux; the i686 release build only compiles here.
+# The x86_64 Windows build runs under Wine on Linux and the 32-bit Linux build under
+# qemu-i386; the i686 release build only compiles here.
 set(ORVELLE_CAN_RUN ON)
 if(CMAKE_CROSSCOMPILING)
   if(ORVELLE_WINDOWS AND CMAKE_SIZEOF_VOID_P EQUAL 8)
     set(CMAKE_CROSSCOMPILING_EMULATOR
         ${CMAKE_SOURCE_DIR}/tools/wine-run.sh --test ${CMAKE_BINARY_DIR}/wine)
+  elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_SIZEOF_VOID_P EQUAL 4)
+    find_program(ORVELLE_QEMU_I386 qemu-i386 REQUIRED)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${ORVELLE_QEMU_I386})
   else()
     set(ORVELLE_CAN_RUN OFF)
   endif()

@@ -1,8 +1,8 @@
 # GoogleTest for every build: Debian's prebuilt library natively, and its source package
-# compiled with the cross compiler for Windows.
+# compiled with the cross compiler for Windows and for 32-bit Linux.
 include(GoogleTest)
 
-if(ORVELLE_WINDOWS)
+if(CMAKE_CROSSCOMPILING)
   set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
@@ -12,6 +12,12 @@ else()
   find_package(GTest REQUIRED)
   add_library(orvelle_gtest INTERFACE)
   target_link_libraries(orvelle_gtest INTERFACE GTest::gtest GTest::gmock)
+endif()
+
+# Seconds a single test may take: more under qemu-i386, which emulates the x87 unit in software.
+set(ORVELLE_TEST_TIMEOUT 120)
+if(ORVELLE_QEMU_I386)
+  set(ORVELLE_TEST_TIMEOUT 600)
 endif()
 
 # orvelle_gtest(NAME SOURCES files... LIBS libs... [OWN_MAIN] [SERIAL])
@@ -38,6 +44,6 @@ function(orvelle_gtest name)
     set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE TIMEOUT 1200)
   else()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST
-                         PROPERTIES TIMEOUT 120)
+                         PROPERTIES TIMEOUT ${ORVELLE_TEST_TIMEOUT})
   endif()
 endfunction()

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the native build under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the x86_64 Windows build under Wine (in its own Xvfb when there
-# is no display), and a compile of the i686 release build. Exits non-zero on any failure.
+# is no display), the portable code built for 32-bit x86 with the release build's x87
+# arithmetic under qemu-i386, and a compile of the i686 release build. Exits non-zero on any
+# failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -17,6 +19,10 @@ cmake --build --preset host
 step "win64: configure and build"
 cmake --preset win64 >/dev/null
 cmake --build --preset win64
+
+step "x87: configure and build (32-bit Linux, run under qemu-i386)"
+cmake --preset x87 >/dev/null
+cmake --build --preset x87
 
 step "win32: configure and build (release, compile only)"
 cmake --preset win32 >/dev/null
@@ -44,9 +50,10 @@ failed=0
 status=0
 run_ctest() {
   local dir=$1 log
+  shift
   log=$(mktemp)
   step "ctest: $dir"
-  if ! ctest --test-dir "$dir" -j2 --output-on-failure --timeout 300 2>&1 | tee "$log"; then status=1; fi
+  if ! ctest --test-dir "$dir" -j2 --output-on-failure --timeout 300 "$@" 2>&1 | tee "$log"; then status=1; fi
   if ! grep -q 'tests passed' "$log"; then status=1; fi
   local line
   line=$(grep -E '[0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1 || true)
@@ -61,6 +68,9 @@ run_ctest() {
   rm -f "$log"
 }
 run_ctest build/host
+# Under emulation the progress, allocation and stack checks of orders above ten take minutes
+# each; they run the arithmetic that the x87 run checks bit for bit at orders two to nine.
+run_ctest build/x87 -E '^(Progress\.|Orders/ProgressByOrder|Orders/NoHeap|OrvelleSolve\.Progress|Modes/StackDepth)'
 run_ctest build/win64
 
 echo

@@ -120,7 +120,7 @@ TEST_F(Bubble, FadesAndHidesAfterTwoAndAHalfSeconds) {
   EXPECT_TRUE(PumpUntil([] { return !IsWindowVisible(bubble.window); }, 3000));
   DWORD hidden = GetTickCount() - shown;
   EXPECT_GE(hidden, 2400u);
-  EXPECT_LT(hidden, 6500u);  // timers only run late, and late on a busy machine
+  EXPECT_LT(hidden, 4000u);  // timers only run late, and late on a busy machine
   EXPECT_EQ(Opacity(bubble.window), 0);
 
   // A fade-in request brings the current tip back.

@@ -296,7 +296,7 @@ TEST_F(FaultGuard, PumpReturnsWithinItsLimitUnderAFloodOfPaints) {
   EXPECT_TRUE(PumpMessages(50, false));
   DWORD elapsed = GetTickCount() - start;
   EXPECT_GE(elapsed, 45u);
-  EXPECT_LT(elapsed, 2000u);  // returns at its limit despite the flood; generous for busy machines
+  EXPECT_LT(elapsed, 500u);  // returns at its limit despite the flood; generous for busy machines
   EXPECT_GT(handledCount, 1);
   ValidateRect(flood, nullptr);
   DestroyWindow(flood);

@@ -84,11 +84,12 @@ output=$(mktemp)
 trap 'rm -f "$output"' EXIT
 for attempt in 1 2 3; do
   status=0
-  "$wine" "$@" >"$output" 2>&1 </dev/null || status=$?
+  # Streamed as it comes (a test that times out still shows how far it got) and kept to see
+  # whether anything was printed at all.
+  "$wine" "$@" </dev/null 2>&1 | tee "$output" || status=$?
   if [ "$status" -ne 0 ] && [ ! -s "$output" ] && [ "$attempt" -lt 3 ]; then
     echo "wine-run: $1 ended with status $status before it printed anything; starting it again" >&2
     continue
   fi
-  cat "$output"
   exit "$status"
 done

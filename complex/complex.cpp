@@ -36,9 +36,9 @@ int AngleOfReal(double (*f)(double), Complex& out, const Complex& z) {
   return 1;
 }
 
-double Sin(double t) { return Sine(t); }
-double Cos(double t) { return Cosine(t); }
-double Tan(double t) { return Tangent(t); }
+double Sin(double t) { return StoredDouble(std::sin(t)); }
+double Cos(double t) { return StoredDouble(std::cos(t)); }
+double Tan(double t) { return StoredDouble(std::tan(t)); }
 double Sinh(double t) { return StoredDouble(std::sinh(t)); }
 double Cosh(double t) { return StoredDouble(std::cosh(t)); }
 double Tanh(double t) { return StoredDouble(std::tanh(t)); }
@@ -106,14 +106,14 @@ int ComplexDivide(Complex& out, const Complex& a, const Complex& b) {
 
 int ComplexPower(Complex& out, const Complex& base, const Complex& exponent) {
   double m = ComplexAbs(exponent);
-  double r = RaisedTo(ComplexAbs(base), m);
+  double r = StoredDouble(std::pow(ComplexAbs(base), m));
   double theta = StoredDouble(ArcTangent2(base.im, base.re) * m);
   FromPolar(out, r, theta);
   return 1;
 }
 
 int ComplexExp(Complex& out, const Complex& z) {
-  double e = Exponential(z.re);
+  double e = StoredDouble(std::exp(z.re));
   double im = z.im;
   out.re = e * Cosine(im);
   out.im = e * Sine(im);
@@ -121,7 +121,7 @@ int ComplexExp(Complex& out, const Complex& z) {
 }
 
 int ComplexLogBase(double base, Complex& out, const Complex& z) {
-  out.re = NaturalLog(ComplexAbs(z)) / NaturalLog(base);
+  out.re = StoredDouble(std::log(ComplexAbs(z))) / StoredDouble(std::log(base));
   out.im = 0.0;
   return 1;
 }

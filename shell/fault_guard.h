@@ -1,6 +1,8 @@
 // The fault guard: a protected region around one message-handling step. A processor or system
-// exception raised inside it is copied into lastException, the region is left, the fault is
-// reported (ReportFault) and the caller goes on with its next message.
+// exception raised inside it and not handled inside it is copied into lastException, the
+// region is left, the fault is reported (ReportFault) and the caller goes on with its next
+// message. Exceptions that code inside the step raises and handles itself (system components
+// do) never reach the guard.
 #pragma once
 
 #include <windows.h>

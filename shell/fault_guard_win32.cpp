@@ -1,97 +1,130 @@
-// The fault guard without compiler-supported structured exception handling: a vectored
-// exception handler records the exception and redirects the faulting thread to a recovery
-// routine, which jumps back to the state saved before the guarded step began.
+// The fault guard: each guarded step runs inside an exception-handling frame of its own
+// (exception_frame_win32.cpp). Its handler sees an exception only when no handler inside the
+// step took it, so exceptions that system components raise and handle themselves never reach
+// it. It keeps the record, leaves the step, and the guard repairs what a fault can leave
+// broken (the floating-point unit, the stack's guard page) before it reports the fault.
 #include "shell/fault_guard.h"
 
-#include <csetjmp>
+#include <cstdint>
 #include <cstring>
 
+#include "shell/exception_frame.h"
 #include "shell/fault_report.h"
 
 EXCEPTION_RECORD lastException;
 
 namespace {
 
-struct GuardFrame {
-  jmp_buf resume;
-  GuardFrame* outer;
-  DWORD threadId;
-  bool recovering;
+constexpr DWORD STACK_OVERFLOW_CODE = 0xC00000FD;
+
+// Room that the system keeps below an overflowing stack for the overflow's own handling: the
+// exception dispatch, the guard's handler and the unwind back to the guard.
+constexpr ULONG STACK_OVERFLOW_ROOM = 64 * 1024;
+
+struct FloatingPointState {
+  uint16_t control;
+#if defined(__x86_64__)
+  uint32_t sseControl;
+#endif
 };
 
-// Only the user-interface thread guards its steps; the frame names its thread so that an
-// exception on any other thread is left to that thread's own handlers.
-GuardFrame* volatile innermostGuard = nullptr;
-PVOID guardHandler = nullptr;
+FloatingPointState SaveFloatingPoint() {
+  FloatingPointState state;
+  __asm__ volatile("fnstcw %0" : "=m"(state.control));
+#if defined(__x86_64__)
+  __asm__ volatile("stmxcsr %0" : "=m"(state.sseControl));
+#endif
+  return state;
+}
 
-// Exceptions that are the system's or the language's own signalling, raised and handled by the
-// code that raises them (debugger output, thread naming, C++ unwinding). A frame-based guard
-// never saw them because the inner handler took them first; a vectored one must let them pass.
-bool IsSignallingException(DWORD code) {
-  switch (code) {
-    case 0x40010006:  // DBG_PRINTEXCEPTION_C
-    case 0x4001000A:  // DBG_PRINTEXCEPTION_WIDE_C
-    case 0x406D1388:  // thread naming
-    case 0x20474343:  // C++ throw (GCC)
-    case 0x21474343:  // C++ unwind (GCC)
-    case 0x22474343:  // C++ forced unwind (GCC)
+// A fault in the middle of x87 arithmetic leaves values on the register stack, which would
+// overflow it in later calculations: empty it and put back the precision and exception masks.
+void RestoreFloatingPoint(const FloatingPointState& state) {
+  __asm__ volatile("fninit");
+  __asm__ volatile("fldcw %0" : : "m"(state.control));
+#if defined(__x86_64__)
+  __asm__ volatile("ldmxcsr %0" : : "m"(state.sseControl));
+#endif
+}
+
+uintptr_t PageSize() {
+  SYSTEM_INFO system;
+  GetSystemInfo(&system);
+  return system.dwPageSize;
+}
+
+// The lowest usable page of the calling thread's stack and the stack's lowest address.
+bool FindStackBottom(uintptr_t* lowestUsable, uintptr_t* stackEnd, bool* guarded) {
+  const uintptr_t current = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+  MEMORY_BASIC_INFORMATION region;
+  if (!VirtualQuery(reinterpret_cast<void*>(current), &region, sizeof region)) return false;
+  *stackEnd = reinterpret_cast<uintptr_t>(region.AllocationBase);
+  for (uintptr_t address = *stackEnd; address < current;) {
+    if (!VirtualQuery(reinterpret_cast<void*>(address), &region, sizeof region)) return false;
+    if (region.State == MEM_COMMIT && region.Protect != PAGE_NOACCESS) {
+      *lowestUsable = address;
+      *guarded = (region.Protect & PAGE_GUARD) != 0;
       return true;
-    default:
-      return false;
+    }
+    address = reinterpret_cast<uintptr_t>(region.BaseAddress) + region.RegionSize;
+  }
+  return false;
+}
+
+// Puts a guard page at the low end of the stack's usable pages, at least the overflow room
+// above the stack's end, unless one is there already. After an overflow the system has used
+// its guard page up: without a new one the next overflow would run into the end of the stack
+// and end the process unreported. Also run once before the first step, where it gives the
+// first overflow the same room.
+void ArmStackGuard() {
+  const uintptr_t page = PageSize();
+  uintptr_t lowestUsable = 0;
+  uintptr_t stackEnd = 0;
+  bool guarded = false;
+  if (!FindStackBottom(&lowestUsable, &stackEnd, &guarded)) return;
+  const uintptr_t lowestGuard = stackEnd + 2 * page + STACK_OVERFLOW_ROOM;
+  if (lowestUsable >= lowestGuard && guarded) return;
+  const uintptr_t guardPage = lowestUsable > lowestGuard ? lowestUsable : lowestGuard;
+  const uintptr_t current = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+  if (guardPage + 2 * page > current) return;  // too deep in the stack to leave room
+  MEMORY_BASIC_INFORMATION region;
+  if (VirtualQuery(reinterpret_cast<void*>(guardPage), &region, sizeof region) &&
+      region.State == MEM_COMMIT && (region.Protect & PAGE_GUARD)) {
+    return;
+  }
+  void* at = reinterpret_cast<void*>(guardPage);
+  DWORD previous;
+  if (VirtualAlloc(at, page, MEM_COMMIT, PAGE_READWRITE)) {
+    VirtualProtect(at, page, PAGE_READWRITE | PAGE_GUARD, &previous);
   }
 }
 
-}  // namespace
-
-// Entered in place of the faulting instruction, on the faulting thread's stack, once the
-// system has finished dispatching the exception. The entry stub pushes the faulting address as
-// a return address, so the routine looks called from where the fault happened.
-extern "C" __attribute__((noreturn, used, force_align_arg_pointer)) void OrvelleFaultRecovery() {
-  GuardFrame* frame = innermostGuard;
-  longjmp(frame->resume, 1);
+// Asks the system to keep room for the handling of a stack overflow on this thread (looked up
+// by name: older systems have no such setting) and arms the stack's guard page accordingly.
+void PrepareThreadForFaults() {
+  static thread_local bool prepared = false;
+  if (prepared) return;
+  prepared = true;
+  typedef BOOL(WINAPI * SetGuarantee)(PULONG);
+  HMODULE kernel = GetModuleHandleA("kernel32.dll");
+  SetGuarantee setGuarantee =
+      kernel ? reinterpret_cast<SetGuarantee>(reinterpret_cast<void*>(
+                   GetProcAddress(kernel, "SetThreadStackGuarantee")))
+             : nullptr;
+  if (setGuarantee) {
+    ULONG room = STACK_OVERFLOW_ROOM;
+    setGuarantee(&room);
+  }
+  ArmStackGuard();
 }
 
-#if defined(__x86_64__)
-__asm__(
-    ".text\n"
-    ".globl OrvelleFaultRecoveryEntry\n"
-    "OrvelleFaultRecoveryEntry:\n"
-    "  pushq %rcx\n"
-    "  jmp OrvelleFaultRecovery\n");
-#elif defined(__i386__)
-__asm__(
-    ".text\n"
-    ".globl _OrvelleFaultRecoveryEntry\n"
-    "_OrvelleFaultRecoveryEntry:\n"
-    "  pushl %ecx\n"
-    "  jmp _OrvelleFaultRecovery\n");
-#else
-#error "the fault guard supports x86 and x86_64"
-#endif
-
-extern "C" void OrvelleFaultRecoveryEntry();
-
-namespace {
-
-LONG CALLBACK GuardHandler(EXCEPTION_POINTERS* information) {
-  GuardFrame* frame = innermostGuard;
-  if (!frame || frame->threadId != GetCurrentThreadId() || frame->recovering) {
-    return EXCEPTION_CONTINUE_SEARCH;
+extern "C" EXCEPTION_DISPOSITION GuardHandler(EXCEPTION_RECORD* record, void* establisherFrame,
+                                              CONTEXT* context, void* dispatcherContext) {
+  EXCEPTION_POINTERS information = {record, context};
+  if (CaptureException(&information) != EXCEPTION_EXECUTE_HANDLER) {
+    return ExceptionContinueSearch;
   }
-  if (IsSignallingException(information->ExceptionRecord->ExceptionCode)) {
-    return EXCEPTION_CONTINUE_SEARCH;
-  }
-  CaptureException(information);
-  frame->recovering = true;
-  CONTEXT* context = information->ContextRecord;
-#if defined(__x86_64__)
-  context->Rcx = context->Rip;
-  context->Rip = reinterpret_cast<DWORD64>(&OrvelleFaultRecoveryEntry);
-#else
-  context->Ecx = context->Eip;
-  context->Eip = reinterpret_cast<DWORD>(&OrvelleFaultRecoveryEntry);
-#endif
-  return EXCEPTION_CONTINUE_EXECUTION;
+  LeaveExceptionFrame(record, establisherFrame, dispatcherContext);
 }
 
 }  // namespace
@@ -102,18 +135,11 @@ LONG CaptureException(EXCEPTION_POINTERS* information) {
 }
 
 int RunFaultGuarded(GuardedStep step, void* context) {
-  if (!guardHandler) guardHandler = AddVectoredExceptionHandler(1, GuardHandler);
-  GuardFrame frame;
-  frame.outer = innermostGuard;
-  frame.threadId = GetCurrentThreadId();
-  frame.recovering = false;
-  if (setjmp(frame.resume) == 0) {
-    innermostGuard = &frame;
-    step(context);
-    innermostGuard = frame.outer;
-    return 1;
-  }
-  innermostGuard = frame.outer;
+  PrepareThreadForFaults();
+  const FloatingPointState floatingPoint = SaveFloatingPoint();
+  if (CallInExceptionFrame(step, context, GuardHandler)) return 1;
+  RestoreFloatingPoint(floatingPoint);
+  if (lastException.ExceptionCode == STACK_OVERFLOW_CODE) ArmStackGuard();
   ReportFault();
   return 0;
 }

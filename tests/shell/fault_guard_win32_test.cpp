@@ -2,9 +2,11 @@
 // the main loop, the report box read back and closed from its own modal loop.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "shell/exception_frame.h"
 #include "shell/fault_guard.h"
 #include "shell/fault_report.h"
 #include "shell/message_pump.h"
@@ -21,6 +23,8 @@ constexpr UINT WM_NESTED = WM_APP + 14;  // sends WM_DIVIDE_BY_ZERO to itself
 constexpr UINT WM_COUNT = WM_APP + 15;
 constexpr UINT WM_QUIT_AFTER = WM_APP + 16;
 constexpr UINT WM_INNER_PUMP = WM_APP + 17;  // runs PumpMessages from inside a guarded step
+constexpr UINT WM_OVERFLOW = WM_APP + 18;    // recurses until the stack runs out
+constexpr UINT WM_FAULT_IN_X87 = WM_APP + 19;    // faults with the x87 register stack full
 constexpr char PROBE_CLASS[] = "OrvelleFaultProbe";
 constexpr char REPORT_CAPTION[] = "Internal Error Report";
 
@@ -30,6 +34,16 @@ int handledCount = 0;
 int afterInnerPump = 0;
 WPARAM lastCommand = 0;
 std::vector<UINT> received;
+volatile int recursionLimit = -1;  // never reached: the recursion is unbounded in practice
+
+// Each level keeps a buffer alive across the call so that no compiler turns the recursion into
+// a loop; the stack overflows after some thousands of levels.
+int Recurse(int depth) {
+  volatile char buffer[512];
+  buffer[depth % sizeof buffer] = static_cast<char>(depth);
+  if (depth == recursionLimit) return buffer[0];
+  return Recurse(depth + 1) + buffer[depth % sizeof buffer];
+}
 
 LRESULT CALLBACK ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -47,6 +61,16 @@ LRESULT CALLBACK ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     }
     case WM_NESTED:
       return SendMessageA(window, WM_DIVIDE_BY_ZERO, 0, 0);
+    case WM_OVERFLOW:
+      return Recurse(0);
+    case WM_FAULT_IN_X87:
+      __asm__ volatile(
+          "fld1\n fld1\n fld1\n fld1\n fld1\n fld1\n fld1\n fld1\n"
+          "movl (%0), %%eax\n"
+          :
+          : "r"(nullTarget)
+          : "eax", "memory");
+      return 0;
     case WM_COUNT:
       ++handledCount;
       return 0;
@@ -244,15 +268,115 @@ TEST_F(FaultGuard, MainLoopTranslatesAcceleratorsAndGuardsTheirCommands) {
   DestroyAcceleratorTable(accelerators);
 }
 
-void WriteDebugText(void* completed) {
-  OutputDebugStringA("orvelle fault guard test\n");
-  *static_cast<int*>(completed) = 1;
+// ---- exceptions that the step handles itself -------------------------------------------------
+
+constexpr DWORD OWN_CODE = 0xE0000042;
+int ownHandlerCalls = 0;
+
+EXCEPTION_DISPOSITION ContinueAfterOwnCode(EXCEPTION_RECORD* record, void*, CONTEXT*, void*) {
+  if (record->ExceptionCode != OWN_CODE) return ExceptionContinueSearch;
+  ++ownHandlerCalls;
+  return ExceptionContinueExecution;
 }
 
-TEST_F(FaultGuard, DebuggerOutputInsideAStepIsNoFault) {
-  int completed = 0;
-  EXPECT_EQ(RunFaultGuarded(WriteDebugText, &completed), 1);
-  EXPECT_EQ(completed, 1);
+EXCEPTION_DISPOSITION LeaveOnOwnCode(EXCEPTION_RECORD* record, void* frame, CONTEXT*,
+                                     void* dispatcher) {
+  if (record->ExceptionCode != OWN_CODE) return ExceptionContinueSearch;
+  ++ownHandlerCalls;
+  LeaveExceptionFrame(record, frame, dispatcher);
+}
+
+void RaiseOwnCode(void*) { RaiseException(OWN_CODE, 0, 0, nullptr); }
+
+// Each step returns 1 in *result when it saw what a step that handles its own exception sees.
+struct HandledCase {
+  const char* name;
+  void (*step)(void* result);
+};
+
+const HandledCase HANDLED_CASES[] = {
+    {"IsBadReadPtr on a bad address",
+     [](void* result) {
+       *static_cast<int*>(result) = IsBadReadPtr(reinterpret_cast<void*>(16), 4) ? 1 : 0;
+     }},
+    {"IsBadWritePtr on a bad address",
+     [](void* result) {
+       *static_cast<int*>(result) = IsBadWritePtr(reinterpret_cast<void*>(16), 4) ? 1 : 0;
+     }},
+    {"C++ exception caught in the step",
+     [](void* result) {
+       try {
+         throw std::runtime_error("caught inside");
+       } catch (const std::runtime_error&) {
+         *static_cast<int*>(result) = 1;
+       }
+     }},
+    {"raised code continued by the step's own frame",
+     [](void* result) {
+       ownHandlerCalls = 0;
+       int returned = CallInExceptionFrame(RaiseOwnCode, nullptr, ContinueAfterOwnCode);
+       *static_cast<int*>(result) = returned == 1 && ownHandlerCalls == 1;
+     }},
+    {"raised code unwound to the step's own frame",
+     [](void* result) {
+       ownHandlerCalls = 0;
+       int returned = CallInExceptionFrame(RaiseOwnCode, nullptr, LeaveOnOwnCode);
+       *static_cast<int*>(result) = returned == 0 && ownHandlerCalls == 1;
+     }},
+    {"debugger output",
+     [](void* result) {
+       OutputDebugStringA("orvelle fault guard test\n");
+       *static_cast<int*>(result) = 1;
+     }},
+};
+
+TEST_F(FaultGuard, ExceptionsHandledInsideTheStepAreNoFault) {
+  for (const HandledCase& handled : HANDLED_CASES) {
+    SCOPED_TRACE(handled.name);
+    SeenBox seen;
+    OnNextDialog(RecordAndPress(&seen, IDOK));  // a report would be recorded, not left hanging
+    int result = 0;
+    EXPECT_EQ(RunFaultGuarded(handled.step, &result), 1);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(CancelDialogActions(), 1) << seen.caption << ": " << seen.text;
+  }
+}
+
+TEST_F(FaultGuard, OwnFrameDoesNotTakeOtherCodesFromTheGuard) {
+  // The step's frame handles only its own code; a fault below it still reaches the guard.
+  SeenBox seen;
+  OnNextDialog(RecordAndPress(&seen, IDOK));
+  ownHandlerCalls = 0;
+  int returned = RunFaultGuarded(
+      [](void*) {
+        CallInExceptionFrame([](void*) { *nullTarget = 2; }, nullptr, ContinueAfterOwnCode);
+      },
+      nullptr);
+  EXPECT_EQ(returned, 0);
+  EXPECT_EQ(ownHandlerCalls, 0);
+  EXPECT_NE(seen.text.find("Access Violation Writing at 0x00000000"), std::string::npos);
+}
+
+TEST_F(FaultGuard, StackOverflowIsReportedAgainAndAgain) {
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    handledCount = 0;
+    SeenBox seen = FaultThroughPump(WM_OVERFLOW);
+    EXPECT_NE(seen.text.find(":\n   Stack Overflow\n\nAttempting"), std::string::npos)
+        << seen.text;
+    EXPECT_EQ(lastException.ExceptionCode, 0xC00000FDu);
+    EXPECT_EQ(handledCount, 1);
+  }
+}
+
+TEST_F(FaultGuard, FaultInTheMiddleOfX87ArithmeticLeavesTheUnitUsable) {
+  SeenBox seen = FaultThroughPump(WM_FAULT_IN_X87);
+  EXPECT_NE(seen.text.find("Access Violation Reading"), std::string::npos);
+  // With the eight registers still in use, the next x87 load would overflow the register stack
+  // and every result would be the indefinite NaN.
+  volatile long double a = 2.0L;
+  volatile long double b = 3.0L;
+  EXPECT_EQ(static_cast<double>(a * b + 1.0L), 7.0);
 }
 
 // ---- the work pump -------------------------------------------------------------------------

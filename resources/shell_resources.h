@@ -8,6 +8,10 @@
 #define IDI_PROGRAM 110      // the program icon
 #define IDD_ABOUT 111        // the About box
 
+// Each program's own menu and accelerator table carry these numbers.
+#define IDA_PROGRAM_ACCELERATORS 107
+#define IDR_PROGRAM_MENU 109
+
 // Controls of the Input dialog.
 #define IDC_INPUT_QUERY 1000
 #define IDC_INPUT_VALUE 1001

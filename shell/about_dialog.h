@@ -23,6 +23,9 @@ struct AboutState {
 
 extern AboutState about;
 
+// Shows the About box, modal, owned by owner.
+void ShowAboutDialog(HWND owner);
+
 // The dialog procedure of resource 111; shown with DialogBoxParam, no parameter.
 INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -1,5 +1,6 @@
 #include "shell/about_dialog.h"
 
+#include "resources/shell_resources.h"
 #include "shell/about_text.h"
 #include "shell/fonts.h"
 #include "shell/shell_program.h"
@@ -135,4 +136,8 @@ INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
     default:
       return FALSE;
   }
+}
+
+void ShowAboutDialog(HWND owner) {
+  DialogBoxParamA(ShellInstance(), MAKEINTRESOURCEA(IDD_ABOUT), owner, AboutDialogProc, 0);
 }

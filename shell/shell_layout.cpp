@@ -33,9 +33,14 @@ int32_t StatusTextLeft(int32_t width, int32_t total) {
   return (centred > 0 ? centred : 0) + STATUS_TEXT_MARGIN;
 }
 
-bool StatusBufferFits(int32_t bufferWidth, int32_t bufferHeight, int32_t width, int32_t height) {
-  return bufferWidth >= width && bufferWidth <= width + STATUS_BUFFER_SLACK &&
-         bufferHeight >= height && bufferHeight <= height + STATUS_BUFFER_SLACK;
+bool BackBufferFits(int32_t bufferWidth, int32_t bufferHeight, int32_t width, int32_t height) {
+  return bufferWidth >= width && bufferWidth <= width + BACK_BUFFER_SLACK &&
+         bufferHeight >= height && bufferHeight <= height + BACK_BUFFER_SLACK;
+}
+
+bool PaintableClient(int32_t width, int32_t height) {
+  return width >= PAINT_SMALLEST_SIDE && height >= PAINT_SMALLEST_SIDE &&
+         width <= PAINT_LARGEST_SIDE && height <= PAINT_LARGEST_SIDE;
 }
 
 void PlaceBubble(int32_t cx, int32_t cy, int32_t screenWidth, int32_t screenHeight,

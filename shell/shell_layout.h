@@ -4,10 +4,23 @@
 
 #include <cstdint>
 
+// ---- back buffers of the main windows and the status bar -----------------------------------
+
+// A back buffer is created this much larger than the client area on either side.
+constexpr int32_t BACK_BUFFER_SLACK = 32;
+// Client areas whose width or height lies outside these bounds are not painted.
+constexpr int32_t PAINT_SMALLEST_SIDE = 4;
+constexpr int32_t PAINT_LARGEST_SIDE = 99999;
+
+// Whether a back buffer of bufferWidth x bufferHeight serves a client of width x height: at
+// least as large and at most 32 pixels larger either way.
+bool BackBufferFits(int32_t bufferWidth, int32_t bufferHeight, int32_t width, int32_t height);
+// Whether a client area of width x height is painted at all.
+bool PaintableClient(int32_t width, int32_t height);
+
 // ---- status bar ----------------------------------------------------------------------------
 
 constexpr int32_t STATUS_BAR_HEIGHT = 24;
-constexpr int32_t STATUS_BUFFER_SLACK = 32;
 
 // Whether a progress value shows a bar (1 to 99).
 bool ProgressVisible(int32_t percent);
@@ -15,9 +28,6 @@ bool ProgressVisible(int32_t percent);
 int32_t ProgressDoneWidth(int32_t percent, int32_t width);
 // Left edge of the centred status text of total width in a bar of width w.
 int32_t StatusTextLeft(int32_t width, int32_t total);
-// Whether a back buffer of bufferWidth x bufferHeight serves a client of width x height: at
-// least as large and at most 32 pixels larger either way.
-bool StatusBufferFits(int32_t bufferWidth, int32_t bufferHeight, int32_t width, int32_t height);
 
 // ---- bubble tips ---------------------------------------------------------------------------
 

@@ -2,17 +2,14 @@
 // between them, then the updated area copied to the window.
 #include <cstring>
 
+#include "shell/back_buffer.h"
 #include "shell/rect_helpers.h"
 #include "shell/shell_layout.h"
 #include "shell/status_bar.h"
 #include "shell/status_text.h"
 #include "shell/theme.h"
-#include "shell/window_support.h"
 
 namespace {
-
-constexpr int32_t LARGEST_SIDE = 99999;
-constexpr int32_t SMALLEST_SIDE = 4;
 
 // Skin strip columns (inclusive) and the widths they take in the bar.
 constexpr int32_t SKIN_CAP_RIGHT = 23;
@@ -49,16 +46,6 @@ constexpr int32_t BULLET_LIMIT = 65536;
 constexpr int32_t SATURATING_SUBTRACT = 5;
 constexpr Colour BULLET_COLOUR = 0x404000;
 constexpr Colour BULLET_ALERT_COLOUR = 0x004040;
-
-bool EnsureBackBuffer(int32_t width, int32_t height) {
-  Canvas* canvas = &statusBar.statusCanvas;
-  if (CanvasRefresh(canvas) && StatusBufferFits(canvas->width, canvas->height, width, height)) {
-    return false;
-  }
-  if (CanvasIsValid(canvas)) CanvasDestroy(canvas);
-  CanvasCreate(canvas, width + STATUS_BUFFER_SLACK, height + STATUS_BUFFER_SLACK, 0);
-  return true;
-}
 
 void DrawSkin(Canvas* canvas, int32_t width) {
   Canvas* skin = &theme.statusSkinCanvas;
@@ -143,21 +130,15 @@ void PaintStatusBar(HWND window, HDC dc, const RECT* paintArea) {
   GetClientRect(window, &client);
   int32_t width = client.right;
   int32_t height = client.bottom;
-  if (width < SMALLEST_SIDE || height < SMALLEST_SIDE || width > LARGEST_SIDE ||
-      height > LARGEST_SIDE) {
-    return;
-  }
-  RECT area = IsRectEmpty(paintArea) ? client : *paintArea;
-  if (EnsureBackBuffer(width, height)) area = client;
+  if (!PaintableClient(width, height)) return;
   Canvas* canvas = &statusBar.statusCanvas;
-  EngineSetClip(area.left - 1, area.top - 1, area.right + 1, area.bottom + 1);
+  RECT area;
+  BeginPaintArea(paintArea, &client, EnsureBackBuffer(canvas, width, height), &area);
 
   DrawSkin(canvas, width);
   DrawProgress(canvas, width, height);
   int32_t messageLeft = DrawStatusText(window, canvas, width);
   if (messageLeft >= 0) DrawBullet(canvas, messageLeft, height);
 
-  RECT present = area;
-  InflateRectBy(&present, 1, 1);
-  if (IntersectRectOrdered(&present, &present, &client)) PresentArea(dc, &present, canvas);
+  PresentPaintArea(dc, &area, &client, canvas);
 }

@@ -30,12 +30,12 @@ TEST(StatusLayout, TextIsCentredWithAMinimumLeftEdge) {
 }
 
 TEST(StatusLayout, BackBufferKeptWithin32PixelsOfSlack) {
-  EXPECT_TRUE(StatusBufferFits(532, 56, 500, 24));
-  EXPECT_TRUE(StatusBufferFits(532, 56, 520, 24));  // grown by 20: kept
-  EXPECT_FALSE(StatusBufferFits(532, 56, 540, 24)); // grown by 40: too small
-  EXPECT_TRUE(StatusBufferFits(532, 56, 500, 50));
-  EXPECT_FALSE(StatusBufferFits(532, 56, 499, 24)); // more than 32 larger
-  EXPECT_FALSE(StatusBufferFits(532, 56, 500, 23));
+  EXPECT_TRUE(BackBufferFits(532, 56, 500, 24));
+  EXPECT_TRUE(BackBufferFits(532, 56, 520, 24));  // grown by 20: kept
+  EXPECT_FALSE(BackBufferFits(532, 56, 540, 24)); // grown by 40: too small
+  EXPECT_TRUE(BackBufferFits(532, 56, 500, 50));
+  EXPECT_FALSE(BackBufferFits(532, 56, 499, 24)); // more than 32 larger
+  EXPECT_FALSE(BackBufferFits(532, 56, 500, 23));
 }
 
 constexpr int32_t SCREEN_WIDTH = 1280;

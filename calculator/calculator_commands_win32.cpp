@@ -1,0 +1,124 @@
+// The commands of Calculator's main window: the menu, its accelerators, the Solve button and
+// the input box's change notification.
+#include <cstring>
+
+#include "calc/calculator_state.h"
+#include "calculator/calculator_layout.h"
+#include "calculator/calculator_solve.h"
+#include "calculator/calculator_window.h"
+#include "complex/complex_text.h"
+#include "resources/calculator_resources.h"
+#include "shell/about_dialog.h"
+#include "shell/clipboard.h"
+#include "shell/input_dialog.h"
+#include "shell/program_launch.h"
+
+namespace {
+
+constexpr char MATRIX_PROGRAM[] = "Matrix.exe";
+constexpr char MATRIX_TITLE[] = "Matrix";
+constexpr size_t CLIPBOARD_SLACK = 12;  // bytes the copied block holds beyond the answer
+constexpr int VARIABLE_TEXT_SIZE = 256;
+constexpr int MENU_TEXT_SIZE = 128;
+constexpr char SET_VARIABLE_PROMPT[] = "Enter the new value for this variable:";
+
+void ChangeMode(CalculatorWindow& state, AngleMode mode) {
+  calculatorState.angleMode = mode;
+  state.answerText[0] = '\0';
+  state.evalError[0] = '\0';
+  state.graphShown = false;
+  PostSolveRequest(state);
+}
+
+void SetVariable(CalculatorWindow& state, int index) {
+  Complex* variable = VariableByIndex(calculatorState, index);
+  char text[VARIABLE_TEXT_SIZE];
+  FormatComplex(*variable, text);
+  char title[MENU_TEXT_SIZE];
+  FormatSetVariableTitle(index, title, sizeof title);
+  ShowInputDialog(title, SET_VARIABLE_PROMPT, text, sizeof text);
+  ParseComplex(text, *variable);
+  InvalidateCalculator(state);
+}
+
+void CopyResult(const CalculatorWindow& state) {
+  CopyTextToClipboard(state.mainWindow, state.answerText,
+                      std::strlen(state.answerText) + CLIPBOARD_SLACK);
+}
+
+void OnMenuCommand(CalculatorWindow& state, int id) {
+  switch (id) {
+    case IDM_NEW:
+      break;
+    case IDM_LAUNCH_MATRIX:
+      LaunchSiblingProgram(state.mainWindow, state.programDir, MATRIX_PROGRAM, MATRIX_TITLE);
+      break;
+    case IDM_DEGREE:
+      ChangeMode(state, DegreeMode);
+      break;
+    case IDM_RADIAN:
+      ChangeMode(state, RadianMode);
+      break;
+    case IDM_COMPLEX:
+      ChangeMode(state, ComplexMode);
+      break;
+    case IDM_ABOUT:
+      ShowAboutDialog(state.mainWindow);
+      break;
+    case IDM_HELP_CONTENTS:
+      OpenHelp(state.mainWindow, state.programDir);
+      break;
+    case IDM_COPY_RESULT:
+      CopyResult(state);
+      break;
+    case IDM_EVALUATE:
+      PostSolveRequest(state);
+      break;
+    default:
+      if (id >= IDM_SET_A && id <= IDM_SET_Y) SetVariable(state, id - IDM_SET_A);
+      break;
+  }
+}
+
+void SetItemText(HMENU menu, int id, char* text) {
+  MENUITEMINFOA item = {};
+  item.cbSize = sizeof item;
+  item.fMask = MIIM_STRING;
+  item.dwTypeData = text;
+  SetMenuItemInfoA(menu, static_cast<UINT>(id), FALSE, &item);
+}
+
+void CheckItem(HMENU menu, int id, bool checked) {
+  CheckMenuItem(menu, static_cast<UINT>(id), MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
+}  // namespace
+
+void OnCalculatorCommand(CalculatorWindow& state, WPARAM wParam, LPARAM lParam) {
+  HWND source = reinterpret_cast<HWND>(lParam);
+  int id = LOWORD(wParam);
+  int notification = HIWORD(wParam);
+  if (source && source == state.solveButton && notification == BN_CLICKED) {
+    SolveRequest(state);
+  } else if (source && source == state.inputEdit && notification == EN_CHANGE) {
+    InputChanged(state);
+  } else if (!source) {
+    OnMenuCommand(state, id);
+  }
+}
+
+void OnCalculatorMenuPopup(CalculatorWindow& state) {
+  HMENU menu = GetMenu(state.mainWindow);
+  if (!menu) return;
+  AngleMode mode = calculatorState.angleMode;
+  CheckItem(menu, IDM_DEGREE, mode == DegreeMode);
+  CheckItem(menu, IDM_RADIAN, mode == RadianMode);
+  CheckItem(menu, IDM_COMPLEX, mode == ComplexMode);
+  for (int index = 0; index < VARIABLE_COUNT; ++index) {
+    char text[MENU_TEXT_SIZE];
+    FormatVariableItem(index, *VariableByIndex(calculatorState, index), text, sizeof text);
+    SetItemText(menu, IDM_SET_A + index, text);
+  }
+  UINT copyState = state.answerText[0] ? MF_ENABLED : (MF_DISABLED | MF_GRAYED);
+  EnableMenuItem(menu, IDM_COPY_RESULT, MF_BYCOMMAND | copyState);
+}

@@ -1,0 +1,61 @@
+// The arithmetic of Calculator's main window: where the children go, the bottom panel, the
+// sizing corner and the smallest window, and the texts the window shows beside its drawings.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "calc/calculator_state.h"
+
+constexpr int32_t MAIN_WINDOW_SIZE = 500;  // initial and smallest width and height
+constexpr int32_t PANEL_HEIGHT = 152;      // bottom panel and status bar, from the bottom
+constexpr int32_t SIZING_CORNER = 16;
+
+struct ChildPlacement {
+  int32_t x;
+  int32_t y;
+  int32_t width;
+  int32_t height;
+};
+
+struct CalculatorLayout {
+  int32_t panelTop;
+  ChildPlacement statusBar;
+  ChildPlacement inputEdit;
+  ChildPlacement solveButton;
+};
+
+// The layout of a client area of right x bottom pixels.
+CalculatorLayout LayOutCalculator(int32_t right, int32_t bottom);
+int32_t PanelTop(int32_t bottom);
+
+// Whether the client point (x, y) lies in the 16 x 16 sizing corner at the bottom right.
+bool InSizingCorner(int32_t x, int32_t y, int32_t right, int32_t bottom);
+
+// Which edges a sizing drag moves.
+struct SizingEdges {
+  bool left;
+  bool top;
+};
+
+// Makes a proposed window rectangle at least 500 x 500 by moving the edges being dragged.
+void KeepMinimumSize(int32_t* left, int32_t* top, int32_t* right, int32_t* bottom,
+                     SizingEdges dragged);
+
+// The fixed help text of the bottom panel (Windows-1252: 0xF7 is the division sign).
+extern const char PANEL_HELP_TEXT[];
+
+// The variables panel's text: an empty first line, then "A = ..." to "Y = ..." and "Ans = ..."
+// on lines of their own. Returns its length (cut to size - 1).
+int FormatVariablesText(const CalculatorState& state, char* text, size_t size);
+
+// The Variables menu: the eight variables in menu order, with their letters.
+constexpr int VARIABLE_COUNT = 8;
+constexpr char VARIABLE_LETTERS[] = "abcdefxy";
+Complex* VariableByIndex(CalculatorState& state, int index);
+
+// "A = 1" for index 0 and the value 1; returns the length.
+int FormatVariableItem(int index, const Complex& value, char* text, size_t size);
+
+// "Set Variable \"a\"" for index 0.
+int FormatSetVariableTitle(int index, char* text, size_t size);

@@ -1,0 +1,66 @@
+#include "calculator/calculator_solve.h"
+
+#include <cstdio>
+
+#include "calc/evaluator.h"
+#include "complex/complex_text.h"
+#include "shell/status_bar.h"
+#include "shell/status_text.h"
+#include "shell/text_case.h"
+
+namespace {
+
+constexpr char GRAPH_MARK[] = "y=";
+
+void ReadInput(CalculatorWindow& state) {
+  state.inputText[0] = '\0';
+  GetWindowTextA(state.inputEdit, state.inputText, INPUT_TEXT_SIZE);
+  LowerAscii(state.inputText);
+}
+
+void Calculate(CalculatorWindow& state) {
+  SetStatusText("CALC\nSolving Equation");
+  Complex result;
+  if (SolveExpression(state.inputText, result, state.evalError)) {
+    FormatComplex(result, state.answerText);
+  } else {
+    std::snprintf(state.answerText, DISPLAY_TEXT_SIZE, "ERROR: %s", state.evalError);
+  }
+  char status[STATUS_TEXT_LIMIT + 1];
+  if (state.evalError[0]) {
+    std::snprintf(status, sizeof status, "CALC ERROR\n%s", state.evalError);
+  } else {
+    std::snprintf(status, sizeof status, "CALC\nDone...");
+  }
+  SetStatusText(status);
+}
+
+void Plot(CalculatorWindow& state) {
+  (void)state;
+}
+
+}  // namespace
+
+void SolveRequest(CalculatorWindow& state) {
+  SetStatusText("CALC\nChecking Equation");
+  ReadInput(state);
+  state.answerText[0] = '\0';
+  state.typesetMessage[0] = '\0';
+  state.evalError[0] = '\0';
+  state.graphShown = false;
+  if (FindSubstring(state.inputText, GRAPH_MARK)) {
+    Plot(state);
+  } else {
+    Calculate(state);
+  }
+  InvalidateCalculator(state);
+  PostMessageA(state.inputEdit, EM_SETSEL, 0, -1);
+}
+
+void InputChanged(CalculatorWindow& state) {
+  ReadInput(state);
+  state.answerText[0] = '\0';
+  state.graphShown = false;
+  SetStatusText("CALC\nEquation Changed...");
+  InvalidateCalculator(state);
+}

@@ -1,0 +1,56 @@
+// Calculator's main window: the state it keeps, its creation and its procedure. Commands and
+// painting live in their own files; every handler receives the state record explicitly.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "engine/engine.h"
+#include "shell/program_dir.h"
+
+constexpr char CALCULATOR_TITLE[] = "Orvelle Math 1.41 | Calculator";
+constexpr char CALCULATOR_SAMPLE_INPUT[] = " y=(5e-3x)(7sin(x)+j3)^(cos(x))";
+constexpr int INPUT_TEXT_SIZE = 256;    // the input line: at most 255 characters
+constexpr int DISPLAY_TEXT_SIZE = 512;  // answer, typesetting message, evaluation error
+
+// One per program; lives as long as the process.
+struct CalculatorWindow {
+  HWND mainWindow;
+  HWND statusBar;
+  HWND inputEdit;
+  HWND solveButton;
+  char programDir[PROGRAM_PATH_SIZE];
+  Canvas backBuffer;
+  int32_t panelTop;
+  char inputText[INPUT_TEXT_SIZE];        // as last read from the edit box, lower case
+  char answerText[DISPLAY_TEXT_SIZE];     // empty while there is no answer
+  char typesetMessage[DISPLAY_TEXT_SIZE];
+  char evalError[DISPLAY_TEXT_SIZE];
+  bool graphShown;
+};
+
+// Creates the main window (hidden, at (0, 0), 500 x 500) with its status bar, input edit box
+// and Solve button, and posts the start-up Solve request. The main window's procedure works
+// on state. Returns the main window, or null when it could not be created.
+HWND CreateCalculatorWindows(HINSTANCE instance, CalculatorWindow* state);
+
+// The procedure of the "PellixGlass_Main" class in Calculator.
+LRESULT CALLBACK CalculatorWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The Solve request as start-up, Enter and the mode commands post it: a command with a zero
+// first parameter from the Solve button.
+void PostSolveRequest(const CalculatorWindow& state);
+
+// Invalidates the main window with background erase.
+void InvalidateCalculator(const CalculatorWindow& state);
+
+// WM_PAINT (calculator_paint_win32.cpp): the back-buffer paint frame around
+// DrawCalculatorWindow, which draws everything for a client area of client.right x
+// client.bottom into the back buffer, within the engine clip.
+void PaintCalculator(CalculatorWindow& state);
+void DrawCalculatorWindow(CalculatorWindow& state, const RECT& client);
+
+// WM_COMMAND and WM_INITMENUPOPUP (calculator_commands_win32.cpp).
+void OnCalculatorCommand(CalculatorWindow& state, WPARAM wParam, LPARAM lParam);
+void OnCalculatorMenuPopup(CalculatorWindow& state);

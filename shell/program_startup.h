@@ -1,0 +1,37 @@
+// The start-up and shut-down that Calculator and Matrix share: engine, theme, window classes,
+// the program's windows, the start-up pump, the accelerators, the guarded message loop, and
+// the release of everything in reverse order.
+#pragma once
+
+#include <windows.h>
+
+#include "engine/engine_core.h"
+
+constexpr char MAIN_WINDOW_CLASS[] = "PellixGlass_Main";
+constexpr Colour CHECKER_COLOUR_LIGHT = 0xebebf5;
+constexpr Colour CHECKER_COLOUR_DARK = 0x9391bf;
+constexpr int STARTUP_PUMP_LIMIT = 100;  // milliseconds
+
+// What differs between the programs. The hooks receive context.
+struct ProgramStartup {
+  const char* programName;  // "Calculator" or "Matrix"
+  WNDPROC mainProcedure;    // the procedure of the "PellixGlass_Main" class
+  char* programDir;         // receives the executable's directory (PROGRAM_PATH_SIZE bytes)
+  // Optional: runs once the engine is ready, before the theme is loaded; false ends start-up.
+  bool (*prepare)(void* context);
+  // Creates the main window and its children and posts the start-up Solve request; returns
+  // the main window, or null when it could not be created.
+  HWND (*createWindows)(HINSTANCE instance, void* context);
+  // Optional: runs after the theme has been freed, before the engine shuts down (also after
+  // a failed start-up).
+  void (*shutDown)(void* context);
+  void* context;
+};
+
+// Registers "PellixGlass_Main" (own device context, icon 110, arrow cursor, the theme's
+// window brush, menu 109), "PellixGlass_StatusBar" and "PellixGlass_Bubble". Needs the theme.
+bool RegisterProgramClasses(HINSTANCE instance, WNDPROC mainProcedure);
+
+// The whole run of a program: start-up, message loop, shut-down. Any start-up failure ends it
+// before a window is shown. Returns 0, the program's exit code, in every case.
+int RunProgram(HINSTANCE instance, const ProgramStartup& startup);

@@ -1,0 +1,80 @@
+#include "shell/program_startup.h"
+
+#include "engine/engine.h"
+#include "resources/shell_resources.h"
+#include "shell/bubble.h"
+#include "shell/message_pump.h"
+#include "shell/program_dir.h"
+#include "shell/shell_program.h"
+#include "shell/status_bar.h"
+#include "shell/theme.h"
+#include "shell/window_placement.h"
+
+namespace {
+
+bool RegisterMainClass(HINSTANCE instance, WNDPROC procedure) {
+  WNDCLASSEXA windowClass = {};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.style = CS_OWNDC;
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_PROGRAM));
+  windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // the arrow
+  windowClass.hbrBackground = theme.windowBrush;
+  windowClass.lpszMenuName = MAKEINTRESOURCEA(IDR_PROGRAM_MENU);
+  windowClass.lpszClassName = MAIN_WINDOW_CLASS;
+  return RegisterClassExA(&windowClass) != 0;
+}
+
+bool FindProgramDir(char* programDir) {
+  char path[PROGRAM_PATH_SIZE];
+  DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
+  if (length == 0 || length >= sizeof path) return false;
+  return ProgramDirFromPath(path, programDir, PROGRAM_PATH_SIZE);
+}
+
+// Creates, centres and shows the windows; the main window, or null.
+HWND OpenWindows(HINSTANCE instance, const ProgramStartup& startup) {
+  if (!RegisterProgramClasses(instance, startup.mainProcedure)) return nullptr;
+  HWND main = startup.createWindows(instance, startup.context);
+  if (!main) return nullptr;
+  shellProgram.mainWindow = main;
+  CenterWindowOver(main, nullptr);
+  ShowWindow(main, SW_SHOWNORMAL);
+  return IsWindow(main) ? main : nullptr;
+}
+
+WPARAM RunWindows(HINSTANCE instance, HWND main) {
+  SetStatusText("START-UP\nStarting...");
+  PumpMessages(STARTUP_PUMP_LIMIT, false);
+  HACCEL accelerators = LoadAcceleratorsA(instance, MAKEINTRESOURCEA(IDA_PROGRAM_ACCELERATORS));
+  SetStatusText("START-UP\nAll Systems GO!!");
+  return RunMessageLoop(main, accelerators);
+}
+
+}  // namespace
+
+bool RegisterProgramClasses(HINSTANCE instance, WNDPROC mainProcedure) {
+  return RegisterMainClass(instance, mainProcedure) && RegisterStatusBarClass(instance) &&
+         RegisterBubbleClass(instance);
+}
+
+int RunProgram(HINSTANCE instance, const ProgramStartup& startup) {
+  shellProgram.instance = instance;
+  shellProgram.programName = startup.programName;
+  if (!FindProgramDir(startup.programDir)) return 0;
+  EngineInit();
+  SetCheckerPattern(CHECKER_COLOUR_LIGHT, CHECKER_COLOUR_DARK);
+  bool prepared = !startup.prepare || startup.prepare(startup.context);
+  if (prepared && LoadTheme()) {
+    HWND main = OpenWindows(instance, startup);
+    if (main) {
+      RunWindows(instance, main);
+      SetStatusText("SHUT-DOWN\nShutting down...");
+    }
+  }
+  FreeTheme();
+  if (startup.shutDown) startup.shutDown(startup.context);
+  EngineShutdown(0);
+  return 0;
+}

@@ -1,0 +1,298 @@
+// Calculator's commands for real: the accelerators, the Solve request, the input change, the
+// menu's states and texts, the clipboard, the Set Variable dialogs and the message boxes of
+// Launch Matrix and Help, each driven inside its own modal loop.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "calc/calculator_state.h"
+#include "resources/calculator_resources.h"
+#include "shell/program_launch.h"
+#include "tests/calculator/calculator_fixture_win32.h"
+
+namespace {
+
+std::string ClipboardText() {
+  std::string text;
+  if (!OpenClipboard(nullptr)) return "<no clipboard>";
+  HANDLE data = GetClipboardData(CF_TEXT);
+  if (data) {
+    const char* memory = static_cast<const char*>(GlobalLock(data));
+    if (memory) text = memory;
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return text;
+}
+
+void PutClipboardText(const char* text) {
+  OpenClipboard(nullptr);
+  EmptyClipboard();
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, std::strlen(text) + 1);
+  std::strcpy(static_cast<char*>(GlobalLock(block)), text);
+  GlobalUnlock(block);
+  SetClipboardData(CF_TEXT, block);
+  CloseClipboard();
+}
+
+void WriteFile(const std::string& path, const char* content) {
+  std::ofstream(path, std::ios::binary) << content;
+}
+
+using Commands = CalculatorWindowTest;
+
+TEST_F(Commands, EnterEvaluatesAndSelectsTheWholeInput) {
+  SetInput("2+3*4");
+  EXPECT_EQ(StatusText(), "CALC\nEquation Changed...");
+  EXPECT_TRUE(PressAcceleratedKey(VK_RETURN, false));
+  EXPECT_STREQ(state.answerText, "14");
+  EXPECT_STREQ(state.inputText, "2+3*4");
+  EXPECT_EQ(StatusText(), "CALC\nDone...");
+  EXPECT_FALSE(state.graphShown);
+  EXPECT_EQ(calculatorState.ans.re, 14.0);
+  DWORD start = 1, end = 0;
+  SendMessageA(state.inputEdit, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0u);
+  EXPECT_EQ(end, 5u);
+}
+
+TEST_F(Commands, SolveButtonClickAndInputInCapitalsAreLowerCased) {
+  SetInput("ANS+2");  // the edit box lowers typed capitals; a set text keeps them
+  SendMessageA(main, WM_COMMAND, MAKEWPARAM(IDC_SOLVE_BUTTON, BN_CLICKED),
+               reinterpret_cast<LPARAM>(state.solveButton));
+  Settle();
+  EXPECT_STREQ(state.inputText, "ans+2");
+  EXPECT_STREQ(state.answerText, "2");
+}
+
+TEST_F(Commands, BracketMismatchShowsTwiceAndIsCopied) {
+  SetInput("(2+3");
+  Command(IDM_EVALUATE);
+  EXPECT_STREQ(state.answerText, "ERROR: Bracket Mismatch");
+  EXPECT_STREQ(state.evalError, "Bracket Mismatch");
+  EXPECT_EQ(StatusText(), "CALC ERROR\nBracket Mismatch");
+  EXPECT_EQ(MenuState(IDM_COPY_RESULT) & MF_GRAYED, 0u);
+  PutClipboardText("before");
+  Command(IDM_COPY_RESULT);
+  EXPECT_EQ(ClipboardText(), "ERROR: Bracket Mismatch");
+}
+
+TEST_F(Commands, CopyResultCopiesTheAnswerAndIsGreyedWithoutOne) {
+  SetInput("3/(2-j4)");
+  Command(IDM_EVALUATE);
+  ASSERT_STREQ(state.answerText, "0.3+j0.6");
+  Command(IDM_COPY_RESULT);
+  EXPECT_EQ(ClipboardText(), "0.3+j0.6");
+
+  SetInput("3/(2-j4)+1");  // an edit drops the answer at once
+  EXPECT_STREQ(state.answerText, "");
+  UINT copy = MenuState(IDM_COPY_RESULT);
+  EXPECT_TRUE(copy & MF_GRAYED);
+  EXPECT_TRUE(copy & MF_DISABLED);
+}
+
+TEST_F(Commands, VariablesMenuShowsTheCurrentValues) {
+  calculatorState.b = Complex{2.0, 3.0};
+  calculatorState.x = Complex{3839.0625, 0.0};
+  calculatorState.y = Complex{0.0, -1.0};
+  const struct {
+    int id;
+    const char* text;
+  } items[] = {{IDM_SET_A, "A = 1"}, {IDM_SET_B, "B = 2+j3"}, {IDM_SET_C, "C = 1"},
+               {IDM_SET_D, "D = 1"}, {IDM_SET_E, "E = 1"},    {IDM_SET_F, "F = 1"},
+               {IDM_SET_X, "X = 3839.06"}, {IDM_SET_Y, "Y = -j"}};
+  for (const auto& item : items) EXPECT_EQ(MenuText(item.id), item.text) << item.id;
+}
+
+TEST_F(Commands, MenuHoldsEveryItemInOrder) {
+  HMENU menu = GetMenu(main);
+  const char* popups[] = {"&File", "&Edit", "&Mode", "&Variables", "&Help"};
+  ASSERT_EQ(GetMenuItemCount(menu), 5);
+  for (int i = 0; i < 5; ++i) {
+    char text[64] = "";
+    GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+    EXPECT_STREQ(text, popups[i]);
+  }
+  const struct {
+    int popup;
+    int position;
+    int id;  // 0 for a separator
+    const char* text;
+  } items[] = {
+      {0, 0, IDM_NEW, "&New...\tCtrl+N"},
+      {0, 1, 0, ""},
+      {0, 2, IDM_LAUNCH_MATRIX, "Launch &Matrix Solver\tCtrl+1"},
+      {1, 0, IDM_COPY_RESULT, "Copy Result"},
+      {1, 1, IDM_EVALUATE, "&Evaluate Expression\tEnter"},
+      {2, 0, IDM_DEGREE, "&Degree Trigonometry"},
+      {2, 1, IDM_RADIAN, "&Radian Trigonometry"},
+      {2, 2, IDM_COMPLEX, "&Complex Trigonometry"},
+      {2, 3, 0, ""},
+      {3, 0, IDM_SET_A, "A ="},
+      {3, 5, IDM_SET_F, "F ="},
+      {3, 6, 0, ""},
+      {3, 7, IDM_SET_X, "X ="},
+      {3, 8, IDM_SET_Y, "Y ="},
+      {4, 0, IDM_ABOUT, "&About"},
+      {4, 1, IDM_HELP_CONTENTS, "&Contents\tF1"},
+  };
+  for (const auto& item : items) {
+    HMENU popup = GetSubMenu(menu, item.popup);
+    char text[64] = "";
+    GetMenuStringA(popup, static_cast<UINT>(item.position), text, sizeof text, MF_BYPOSITION);
+    EXPECT_EQ(static_cast<int>(GetMenuItemID(popup, item.position)), item.id ? item.id : 0);
+    EXPECT_STREQ(text, item.text);
+  }
+  EXPECT_EQ(GetMenuItemCount(GetSubMenu(menu, 2)), 4);
+  EXPECT_EQ(GetMenuItemCount(GetSubMenu(menu, 3)), 9);
+  // The complex mode's item is greyed by the resource and stays so.
+  EXPECT_TRUE(MenuState(IDM_COMPLEX) & MF_GRAYED);
+}
+
+TEST_F(Commands, ModeCommandsSwitchTheCheckAndSolveAgain) {
+  SetInput("sin(90)");
+  Command(IDM_EVALUATE);
+  EXPECT_STREQ(state.answerText, "1");
+  EXPECT_TRUE(MenuState(IDM_DEGREE) & MF_CHECKED);
+  EXPECT_FALSE(MenuState(IDM_RADIAN) & MF_CHECKED);
+
+  Command(IDM_RADIAN);
+  EXPECT_EQ(calculatorState.angleMode, RadianMode);
+  EXPECT_STREQ(state.answerText, "0.893997");
+  EXPECT_FALSE(MenuState(IDM_DEGREE) & MF_CHECKED);
+  EXPECT_TRUE(MenuState(IDM_RADIAN) & MF_CHECKED);
+  EXPECT_FALSE(MenuState(IDM_COMPLEX) & MF_CHECKED);
+
+  Command(IDM_COMPLEX);  // only reachable from outside the menu
+  EXPECT_EQ(calculatorState.angleMode, ComplexMode);
+  EXPECT_STREQ(state.answerText, "0.893997");
+  EXPECT_TRUE(MenuState(IDM_COMPLEX) & MF_CHECKED);
+  EXPECT_FALSE(MenuState(IDM_RADIAN) & MF_CHECKED);
+
+  Command(IDM_DEGREE);
+  EXPECT_STREQ(state.answerText, "1");
+}
+
+TEST_F(Commands, ModeChangeClearsTheAnswerUntilTheSolveRuns) {
+  SetInput("(1");
+  Command(IDM_EVALUATE);
+  ASSERT_STREQ(state.evalError, "Bracket Mismatch");
+  SendMessageA(main, WM_COMMAND, IDM_RADIAN, 0);  // the Solve request is only posted
+  EXPECT_STREQ(state.answerText, "");
+  EXPECT_STREQ(state.evalError, "");
+  EXPECT_FALSE(state.graphShown);
+  Settle();
+  EXPECT_STREQ(state.answerText, "ERROR: Bracket Mismatch");
+}
+
+TEST_F(Commands, NewDoesNothing) {
+  SetInput("7*6");
+  Command(IDM_EVALUATE);
+  EXPECT_TRUE(PressAcceleratedKey('N', true));
+  Command(IDM_NEW);
+  EXPECT_STREQ(state.answerText, "42");
+  EXPECT_EQ(WindowText(state.inputEdit), "7*6");
+  EXPECT_EQ(StatusText(), "CALC\nDone...");
+}
+
+TEST_F(Commands, SetVariableDialogsAskAndStoreEachVariable) {
+  const char* titles[] = {"Set Variable \"a\"", "Set Variable \"b\"", "Set Variable \"c\"",
+                          "Set Variable \"d\"", "Set Variable \"e\"", "Set Variable \"f\"",
+                          "Set Variable \"x\"", "Set Variable \"y\""};
+  for (int i = 0; i < 8; ++i) {
+    std::string title, prompt, shown;
+    OnNextDialog([&](HWND box) {
+      title = WindowText(box);
+      prompt = DialogItemText(box, IDC_INPUT_QUERY);
+      shown = DialogItemText(box, IDC_INPUT_VALUE);
+      SetDlgItemTextA(box, IDC_INPUT_VALUE, "2-j0.5");
+      PressDialogButton(box, IDOK);
+    });
+    Command(IDM_SET_A + i);
+    EXPECT_EQ(title, titles[i]);
+    EXPECT_EQ(prompt, "Enter the new value for this variable:");
+    EXPECT_EQ(shown, "1");
+  }
+  const Complex* values[] = {&calculatorState.a, &calculatorState.b, &calculatorState.c,
+                             &calculatorState.d, &calculatorState.e, &calculatorState.f,
+                             &calculatorState.x, &calculatorState.y};
+  for (const Complex* value : values) {
+    EXPECT_EQ(value->re, 2.0);
+    EXPECT_EQ(value->im, -0.5);
+  }
+  EXPECT_EQ(MenuText(IDM_SET_Y), "Y = 2-j0.5");
+}
+
+TEST_F(Commands, CancelKeepsTheValueToSixDigitsAndTheAnswerStays) {
+  calculatorState.c = Complex{1.23456789, 0.0};
+  SetInput("c*2");
+  Command(IDM_EVALUATE);
+  std::string shown;
+  OnNextDialog([&](HWND box) {
+    shown = DialogItemText(box, IDC_INPUT_VALUE);
+    SetDlgItemTextA(box, IDC_INPUT_VALUE, "99");
+    PressDialogButton(box, IDCANCEL);
+  });
+  Command(IDM_SET_C);
+  EXPECT_EQ(shown, "1.23457");
+  EXPECT_DOUBLE_EQ(calculatorState.c.re, 1.23457);
+  EXPECT_STREQ(state.answerText, "2.46914");  // not recomputed
+}
+
+TEST_F(Commands, LaunchMatrixWithoutMatrixSaysItIsNotInstalled) {
+  SeenBox seen;
+  OnNextDialog(RecordAndPress(&seen, IDOK));
+  EXPECT_TRUE(PressAcceleratedKey('1', true));
+  EXPECT_EQ(seen.caption, "File not found!!");
+  EXPECT_EQ(seen.text, "Orvelle Math | Matrix is not installed!");
+}
+
+TEST_F(Commands, LaunchMatrixThatCannotStartSaysSo) {
+  std::string fake = emptyDir + "\\Matrix.exe";
+  WriteFile(fake, "not a program");
+  SeenBox seen;
+  OnNextDialog(RecordAndPress(&seen, IDOK));
+  Command(IDM_LAUNCH_MATRIX);
+  DeleteFileA(fake.c_str());
+  EXPECT_EQ(seen.caption, "Application Error!!");
+  EXPECT_EQ(seen.text, "The specified module failed to load!");
+}
+
+TEST_F(Commands, HelpWithoutTheHelpFileSaysSo) {
+  SeenBox seen;
+  OnNextDialog(RecordAndPress(&seen, IDOK));
+  EXPECT_TRUE(PressAcceleratedKey(VK_F1, false));
+  EXPECT_EQ(seen.caption, "File not found!!");
+  EXPECT_EQ(seen.text, "Orvelle Math could not find \"Help.chm\"");
+  EXPECT_EQ(CancelDialogActions(), 0);
+}
+
+TEST_F(Commands, HelpViewerThatCannotStartSaysSo) {
+  std::string viewer = emptyDir + "\\hh.exe";
+  std::string help = emptyDir + "\\Help.chm";
+  WriteFile(viewer, "not a program");
+  WriteFile(help, "not a help file");
+  SeenBox seen;
+  OnNextDialog(RecordAndPress(&seen, IDOK));
+  const char* directories[] = {emptyDir.c_str()};
+  OpenHelpFrom(main, directories, 1);
+  DeleteFileA(viewer.c_str());
+  DeleteFileA(help.c_str());
+  EXPECT_EQ(seen.caption, "HTML Help Error!!");
+  EXPECT_EQ(seen.text, "Orvelle Math could not load Help.");
+}
+
+TEST_F(Commands, AboutBoxBelongsToCalculator) {
+  std::string title;
+  OnNextDialog([&](HWND box) {
+    title = WindowText(box);
+    PressDialogButton(box, IDOK);
+  });
+  Command(IDM_ABOUT);
+  EXPECT_EQ(title, "About Orvelle Math 1.41 | Calculator");
+}
+
+}  // namespace

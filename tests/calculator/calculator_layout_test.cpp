@@ -1,0 +1,111 @@
+// The window rules of Calculator: layout of the children, the sizing corner and the smallest
+// window, and the texts of the variables panel and menu.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "calculator/calculator_layout.h"
+
+namespace {
+
+TEST(CalculatorLayout, ChildrenFollowTheClientArea) {
+  CalculatorLayout layout = LayOutCalculator(484, 442);
+  EXPECT_EQ(layout.panelTop, 442 - 152);
+  EXPECT_EQ(layout.statusBar.x, 0);
+  EXPECT_EQ(layout.statusBar.y, 442 - 24);
+  EXPECT_EQ(layout.statusBar.width, 484);
+  EXPECT_EQ(layout.statusBar.height, 24);
+  EXPECT_EQ(layout.inputEdit.x, 16);
+  EXPECT_EQ(layout.inputEdit.y, 442 - 152 + 16);
+  EXPECT_EQ(layout.inputEdit.width, 484 - 97);
+  EXPECT_EQ(layout.inputEdit.height, 24);
+  EXPECT_EQ(layout.solveButton.x, 484 - 80);
+  EXPECT_EQ(layout.solveButton.y, layout.inputEdit.y);
+  EXPECT_EQ(layout.solveButton.width, 64);
+  EXPECT_EQ(layout.solveButton.height, 24);
+  // The edit box ends 17 pixels before the button.
+  EXPECT_EQ(layout.inputEdit.x + layout.inputEdit.width + 17, layout.solveButton.x);
+}
+
+TEST(CalculatorLayout, SizingCornerIsTheLast16PixelsEachWay) {
+  EXPECT_TRUE(InSizingCorner(499, 499, 500, 500));
+  EXPECT_TRUE(InSizingCorner(484, 484, 500, 500));
+  EXPECT_FALSE(InSizingCorner(483, 499, 500, 500));
+  EXPECT_FALSE(InSizingCorner(499, 483, 500, 500));
+  EXPECT_FALSE(InSizingCorner(500, 499, 500, 500));
+}
+
+TEST(CalculatorLayout, WindowKeepsAtLeast500By500) {
+  struct Case {
+    SizingEdges dragged;
+    int32_t left, top, right, bottom;
+    int32_t wantLeft, wantTop, wantRight, wantBottom;
+  };
+  const Case cases[] = {
+      // dragging the bottom-right corner inwards: right and bottom stop at 500
+      {{false, false}, 100, 50, 400, 300, 100, 50, 600, 550},
+      // dragging the top-left corner inwards: left and top stop, right and bottom stay
+      {{true, true}, 300, 250, 700, 650, 200, 150, 700, 650},
+      // large enough: unchanged
+      {{false, false}, 10, 20, 900, 700, 10, 20, 900, 700},
+      {{true, false}, 10, 20, 510, 520, 10, 20, 510, 520},
+  };
+  for (const Case& c : cases) {
+    int32_t left = c.left, top = c.top, right = c.right, bottom = c.bottom;
+    KeepMinimumSize(&left, &top, &right, &bottom, c.dragged);
+    EXPECT_EQ(left, c.wantLeft);
+    EXPECT_EQ(top, c.wantTop);
+    EXPECT_EQ(right, c.wantRight);
+    EXPECT_EQ(bottom, c.wantBottom);
+  }
+}
+
+TEST(CalculatorTexts, VariablesPanelListsEveryValueUnderAnEmptyTitleLine) {
+  CalculatorState state;
+  ResetCalculatorState(state);
+  state.b = Complex{2.0, 3.0};
+  state.x = Complex{3839.0625, 0.0};
+  state.ans = Complex{0.0, -0.5};
+  char text[512];
+  int length = FormatVariablesText(state, text, sizeof text);
+  EXPECT_STREQ(text,
+               "\nA = 1\nB = 2+j3\nC = 1\nD = 1\nE = 1\nF = 1\nX = 3839.06\nY = 1\nAns = -j0.5");
+  EXPECT_EQ(length, static_cast<int>(std::strlen(text)));
+  char small[8];
+  EXPECT_EQ(FormatVariablesText(state, small, sizeof small), 7);
+  EXPECT_STREQ(small, "\nA = 1\n");
+}
+
+TEST(CalculatorTexts, MenuItemsAndDialogTitlesNameTheVariables) {
+  CalculatorState state;
+  ResetCalculatorState(state);
+  state.y = Complex{2.0, 3.0};
+  const char* items[VARIABLE_COUNT] = {"A = 1", "B = 1", "C = 1", "D = 1",
+                                       "E = 1", "F = 1", "X = 1", "Y = 2+j3"};
+  const char* titles[VARIABLE_COUNT] = {
+      "Set Variable \"a\"", "Set Variable \"b\"", "Set Variable \"c\"", "Set Variable \"d\"",
+      "Set Variable \"e\"", "Set Variable \"f\"", "Set Variable \"x\"", "Set Variable \"y\""};
+  for (int i = 0; i < VARIABLE_COUNT; ++i) {
+    char text[64];
+    FormatVariableItem(i, *VariableByIndex(state, i), text, sizeof text);
+    EXPECT_STREQ(text, items[i]);
+    FormatSetVariableTitle(i, text, sizeof text);
+    EXPECT_STREQ(text, titles[i]);
+  }
+  EXPECT_EQ(VariableByIndex(state, 6), &state.x);
+  EXPECT_EQ(VariableByIndex(state, 8), nullptr);
+  EXPECT_EQ(VariableByIndex(state, -1), nullptr);
+}
+
+TEST(CalculatorTexts, HelpTextUsesTheSingleByteDivisionSignAndTabs) {
+  std::string help = PANEL_HELP_TEXT;
+  EXPECT_EQ(help.find("SYMBOLS: \t+  -  x  \xf7  ^  !  (  )\n"), 0u);
+  EXPECT_NE(help.find("GRAPHING: \tuse the form y = fn(x) \te.g. y = 3 + sin(x)\n"),
+            std::string::npos);
+  EXPECT_EQ(help.back(), '\n');
+  EXPECT_EQ(std::count(help.begin(), help.end(), '\n'), 6);
+}
+
+}  // namespace

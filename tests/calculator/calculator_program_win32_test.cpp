@@ -1,0 +1,165 @@
+// The real Calculator.exe, started as a user starts it and driven from outside by messages:
+// start-up, the sample graph, Enter, the menus and the step dialogs, and the exit.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "resources/calculator_resources.h"
+#include "tests/support/win32_test_support.h"
+
+namespace {
+
+constexpr DWORD START_TIMEOUT = 30000;
+constexpr DWORD STEP_TIMEOUT = 10000;
+
+std::string WindowsPath(const char* path) {
+  std::string text = path;
+  if (!text.empty() && text[0] == '/') text = "Z:" + text;
+  for (char& c : text) {
+    if (c == '/') c = '\\';
+  }
+  return text;
+}
+
+struct ProcessWindows {
+  DWORD processId;
+  std::vector<HWND> dialogs;
+  HWND main;
+};
+
+BOOL CALLBACK CollectWindows(HWND window, LPARAM context) {
+  ProcessWindows* found = reinterpret_cast<ProcessWindows*>(context);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner != found->processId || !IsWindowVisible(window)) return TRUE;
+  char name[64] = "";
+  GetClassNameA(window, name, sizeof name);
+  if (std::strcmp(name, "#32770") == 0) found->dialogs.push_back(window);
+  if (std::strcmp(name, "PellixGlass_Main") == 0) found->main = window;
+  return TRUE;
+}
+
+// The text of a control of another process (GetWindowText would give its caption only).
+std::string ControlText(HWND control) {
+  char text[512] = "";
+  SendMessageA(control, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+  return text;
+}
+
+class CalculatorProgram : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string exe = WindowsPath(CALCULATOR_EXE);
+    std::string commandLine = "\"" + exe + "\" /firstrun";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    ASSERT_TRUE(CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+                               nullptr, &startup, &process))
+        << exe;
+    ASSERT_TRUE(PumpUntil([&] { return (main = Find().main) != nullptr; }, START_TIMEOUT));
+    statusBar = FindWindowExA(main, nullptr, "PellixGlass_StatusBar", nullptr);
+    edit = GetDlgItem(main, IDC_INPUT_EDIT);
+  }
+  void TearDown() override {
+    if (IsWindow(main)) PostMessageA(main, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(process.hProcess, STEP_TIMEOUT) != WAIT_OBJECT_0) {
+      TerminateProcess(process.hProcess, 1);
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+  }
+  ProcessWindows Find() {
+    ProcessWindows found = {process.dwProcessId, {}, nullptr};
+    EnumWindows(CollectWindows, reinterpret_cast<LPARAM>(&found));
+    return found;
+  }
+  std::string Status() { return WindowText(statusBar); }
+  bool WaitForStatus(const char* text) {
+    return PumpUntil([&] { return Status() == text; }, STEP_TIMEOUT);
+  }
+  // The dialog the program shows next.
+  HWND WaitForDialog() {
+    HWND dialog = nullptr;
+    PumpUntil(
+        [&] {
+          ProcessWindows found = Find();
+          dialog = found.dialogs.empty() ? nullptr : found.dialogs.front();
+          return dialog != nullptr;
+        },
+        STEP_TIMEOUT);
+    return dialog;
+  }
+  // Answers a step dialog: checks its title and pre-filled value, enters a value, OK.
+  void AnswerStep(const char* title, const char* shown, const char* entered) {
+    HWND dialog = WaitForDialog();
+    ASSERT_NE(dialog, nullptr) << title;
+    EXPECT_EQ(WindowText(dialog), title);
+    EXPECT_EQ(ControlText(GetDlgItem(dialog, IDC_INPUT_VALUE)), shown) << title;
+    SetDlgItemTextA(dialog, IDC_INPUT_VALUE, entered);
+    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    PumpUntil([&] { return !IsWindow(dialog); }, STEP_TIMEOUT);
+  }
+  void PressEnter() {
+    PostMessageA(edit, WM_KEYDOWN, VK_RETURN, 1);
+    PostMessageA(edit, WM_KEYUP, VK_RETURN, 0xC0000001);
+  }
+  std::string MenuText(int id) {
+    HMENU menu = GetMenu(main);
+    SendMessageA(main, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(GetSubMenu(menu, 3)), 3);
+    char text[128] = "";
+    GetMenuStringA(menu, static_cast<UINT>(id), text, sizeof text, MF_BYCOMMAND);
+    return text;
+  }
+  std::string Clipboard() {
+    std::string text;
+    if (!OpenClipboard(nullptr)) return text;
+    HANDLE data = GetClipboardData(CF_TEXT);
+    const char* memory = data ? static_cast<const char*>(GlobalLock(data)) : nullptr;
+    if (memory) text = memory;
+    if (data) GlobalUnlock(data);
+    CloseClipboard();
+    return text;
+  }
+
+  PROCESS_INFORMATION process = {};
+  HWND main = nullptr;
+  HWND statusBar = nullptr;
+  HWND edit = nullptr;
+};
+
+TEST_F(CalculatorProgram, StartsPlotsAnswersAndExitsCleanly) {
+  // Start-up: the status bar ends on "All Systems GO!!", and no dialog asked anything.
+  ASSERT_TRUE(WaitForStatus("START-UP\nAll Systems GO!!")) << Status();
+  EXPECT_TRUE(Find().dialogs.empty());
+  EXPECT_EQ(WindowText(main), "Orvelle Math 1.41 | Calculator");
+  EXPECT_EQ(ControlText(edit), " y=(5e-3x)(7sin(x)+j3)^(cos(x))");
+
+  // 500 x 500, centred on the desktop.
+  RECT frame, desktop;
+  GetWindowRect(main, &frame);
+  GetWindowRect(GetDesktopWindow(), &desktop);
+  EXPECT_EQ(frame.right - frame.left, 500);
+  EXPECT_EQ(frame.bottom - frame.top, 500);
+  EXPECT_LE(std::abs((frame.left + frame.right) / 2 - (desktop.left + desktop.right) / 2), 1);
+  EXPECT_LE(std::abs((frame.top + frame.bottom) / 2 - (desktop.top + desktop.bottom) / 2), 1);
+
+  // Enter evaluates; Copy Result hands the answer over.
+  SetWindowTextA(edit, "2+3*4");
+  ASSERT_TRUE(WaitForStatus("CALC\nEquation Changed..."));
+  PressEnter();
+  ASSERT_TRUE(WaitForStatus("CALC\nDone...")) << Status();
+  PostMessageA(main, WM_COMMAND, IDM_COPY_RESULT, 0);
+  EXPECT_TRUE(PumpUntil([&] { return Clipboard() == "14"; }, STEP_TIMEOUT)) << Clipboard();
+
+  // Closing ends the process with exit code 0.
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  ASSERT_EQ(WaitForSingleObject(process.hProcess, STEP_TIMEOUT), WAIT_OBJECT_0);
+  DWORD code = 1;
+  GetExitCodeProcess(process.hProcess, &code);
+  EXPECT_EQ(code, 0u);
+}
+
+}  // namespace

@@ -1,0 +1,289 @@
+// Calculator's main window for real: its children, layout, the messages it answers and the
+// painting read back from the back buffer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstdio>
+#include <vector>
+
+#include "calc/calculator_state.h"
+#include "calculator/calculator_layout.h"
+#include "resources/calculator_resources.h"
+#include "shell/back_buffer.h"
+#include "shell/theme.h"
+#include "tests/calculator/calculator_fixture_win32.h"
+
+namespace {
+
+constexpr Colour ANSWER_LABEL_RED = 0xff0000;
+constexpr Colour ANSWER_PURPLE = 0xc00080;
+
+RECT ChildRect(HWND parent, HWND child) {
+  RECT rect;
+  GetWindowRect(child, &rect);
+  MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+class MainWindow : public CalculatorWindowTest {
+ protected:
+  Colour Pixel(int x, int y) { return CanvasPixel(&state.backBuffer, x, y) & 0xffffff; }
+  // How many pixels of the back buffer within the rectangle (right and bottom excluded) are
+  // close to the colour (each channel within the tolerance: text is anti-aliased).
+  int CountNear(int left, int top, int right, int bottom, Colour colour, int tolerance = 24) {
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) {
+        Colour p = Pixel(x, y);
+        bool matches = true;
+        for (int shift = 0; shift < 24; shift += 8) {
+          int a = static_cast<int>((p >> shift) & 0xff);
+          int b = static_cast<int>((colour >> shift) & 0xff);
+          matches = matches && std::abs(a - b) <= tolerance;
+        }
+        count += matches;
+      }
+    }
+    return count;
+  }
+  RECT Client() {
+    RECT client;
+    GetClientRect(main, &client);
+    return client;
+  }
+};
+
+TEST_F(MainWindow, MainWindowAndChildrenAsCreated) {
+  EXPECT_EQ(WindowText(main), "Orvelle Math 1.41 | Calculator");
+  char name[64];
+  GetClassNameA(main, name, sizeof name);
+  EXPECT_STREQ(name, "PellixGlass_Main");
+  RECT frame;
+  GetWindowRect(main, &frame);
+  EXPECT_EQ(frame.right - frame.left, 500);
+  EXPECT_EQ(frame.bottom - frame.top, 500);
+  EXPECT_TRUE(GetWindowLongA(main, GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+  EXPECT_TRUE(GetWindowLongA(main, GWL_STYLE) & WS_CLIPCHILDREN);
+  EXPECT_NE(GetMenu(main), nullptr);
+
+  EXPECT_EQ(GetDlgItem(main, IDC_INPUT_EDIT), state.inputEdit);
+  EXPECT_EQ(WindowText(state.inputEdit), " y=(5e-3x)(7sin(x)+j3)^(cos(x))");
+  LONG editStyle = GetWindowLongA(state.inputEdit, GWL_STYLE);
+  EXPECT_TRUE(editStyle & ES_LOWERCASE);
+  EXPECT_FALSE(editStyle & ES_AUTOHSCROLL);
+  EXPECT_TRUE(GetWindowLongA(state.inputEdit, GWL_EXSTYLE) & WS_EX_STATICEDGE);
+  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(state.inputEdit, WM_GETFONT, 0, 0)),
+            theme.fontNormal);
+
+  EXPECT_EQ(GetDlgItem(main, IDC_SOLVE_BUTTON), state.solveButton);
+  EXPECT_EQ(WindowText(state.solveButton), "Solve");
+  EXPECT_TRUE(GetWindowLongA(state.solveButton, GWL_EXSTYLE) & WS_EX_NOPARENTNOTIFY);
+  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(state.solveButton, WM_GETFONT, 0, 0)),
+            theme.fontNormal);
+}
+
+TEST_F(MainWindow, ChildrenFollowEverySize) {
+  for (int width : {700, 520}) {
+    SetWindowPos(main, nullptr, 0, 0, width, 600, SWP_NOMOVE | SWP_NOZORDER);
+    Settle();
+    RECT client = Client();
+    CalculatorLayout layout = LayOutCalculator(client.right, client.bottom);
+    EXPECT_EQ(state.panelTop, client.bottom - 152);
+    const struct {
+      HWND child;
+      ChildPlacement want;
+    } children[] = {{state.statusBar, layout.statusBar},
+                    {state.inputEdit, layout.inputEdit},
+                    {state.solveButton, layout.solveButton}};
+    for (const auto& c : children) {
+      RECT rect = ChildRect(main, c.child);
+      EXPECT_EQ(rect.left, c.want.x);
+      EXPECT_EQ(rect.top, c.want.y);
+      EXPECT_EQ(rect.right - rect.left, c.want.width);
+      EXPECT_EQ(rect.bottom - rect.top, c.want.height);
+      EXPECT_TRUE(IsWindowVisible(c.child));
+    }
+  }
+}
+
+TEST_F(MainWindow, SizingStopsAt500By500) {
+  RECT proposed = {100, 100, 300, 250};
+  EXPECT_EQ(SendMessageA(main, WM_SIZING, WMSZ_BOTTOMRIGHT, reinterpret_cast<LPARAM>(&proposed)),
+            1);
+  EXPECT_EQ(proposed.left, 100);
+  EXPECT_EQ(proposed.top, 100);
+  EXPECT_EQ(proposed.right, 600);
+  EXPECT_EQ(proposed.bottom, 600);
+  RECT fromLeft = {400, 100, 800, 700};
+  SendMessageA(main, WM_SIZING, WMSZ_LEFT, reinterpret_cast<LPARAM>(&fromLeft));
+  EXPECT_EQ(fromLeft.left, 300);
+  EXPECT_EQ(fromLeft.right, 800);
+  RECT large = {0, 0, 900, 800};
+  SendMessageA(main, WM_SIZING, WMSZ_BOTTOMRIGHT, reinterpret_cast<LPARAM>(&large));
+  EXPECT_EQ(large.right, 900);
+  EXPECT_EQ(large.bottom, 800);
+}
+
+TEST_F(MainWindow, BottomRightCornerSizesUnlessMaximised) {
+  RECT client = Client();
+  POINT corner = {client.right - 3, client.bottom - 3};
+  POINT inside = {client.right - 40, client.bottom - 60};
+  ClientToScreen(main, &corner);
+  ClientToScreen(main, &inside);
+  EXPECT_EQ(SendMessageA(main, WM_NCHITTEST, 0, MAKELPARAM(corner.x, corner.y)), HTBOTTOMRIGHT);
+  EXPECT_EQ(SendMessageA(main, WM_NCHITTEST, 0, MAKELPARAM(inside.x, inside.y)), HTCLIENT);
+  ShowWindow(main, SW_MAXIMIZE);
+  Settle();
+  client = Client();
+  POINT maximisedCorner = {client.right - 3, client.bottom - 3};
+  ClientToScreen(main, &maximisedCorner);
+  EXPECT_NE(SendMessageA(main, WM_NCHITTEST, 0,
+                         MAKELPARAM(maximisedCorner.x, maximisedCorner.y)),
+            HTBOTTOMRIGHT);
+}
+
+TEST_F(MainWindow, SmallMessagesAnswerAsTheProgramNeeds) {
+  EXPECT_EQ(SendMessageA(main, WM_ERASEBKGND, 0, 0), 1);
+  EXPECT_EQ(SendMessageA(main, WM_POWERBROADCAST, 0, 0), 1);
+  SetFocus(main);
+  EXPECT_EQ(GetFocus(), state.inputEdit);
+}
+
+TEST_F(MainWindow, CloseDestroysTheWindowAndFreesItsBuffer) {
+  Repaint();
+  EXPECT_TRUE(CanvasIsValid(&state.backBuffer));
+  SendMessageA(main, WM_CLOSE, 0, 0);
+  EXPECT_FALSE(IsWindow(main));
+  EXPECT_FALSE(CanvasIsValid(&state.backBuffer));
+  MSG message;
+  EXPECT_TRUE(PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(message.wParam, 0u);
+}
+
+TEST_F(MainWindow, BackBufferIsKeptWithin32PixelsAndReplacedBeyond) {
+  SetWindowPos(main, nullptr, 0, 0, 600, 600, SWP_NOMOVE | SWP_NOZORDER);
+  Settle();
+  RECT client = Client();
+  EXPECT_EQ(state.backBuffer.width, client.right + 32);
+  EXPECT_EQ(state.backBuffer.height, client.bottom + 32);
+  Colour* pixels = state.backBuffer.pixels;
+  // Grown by 20 either way: the buffer still serves.
+  SetWindowPos(main, nullptr, 0, 0, 620, 620, SWP_NOMOVE | SWP_NOZORDER);
+  Settle();
+  EXPECT_EQ(state.backBuffer.pixels, pixels);
+  EXPECT_EQ(state.backBuffer.width, client.right + 32);
+  EXPECT_EQ(state.backBuffer.height, client.bottom + 32);
+  // Grown by 40: a new one, 32 larger than the client again.
+  SetWindowPos(main, nullptr, 0, 0, 640, 620, SWP_NOMOVE | SWP_NOZORDER);
+  Settle();
+  RECT grown = Client();
+  EXPECT_EQ(state.backBuffer.width, grown.right + 32);
+  EXPECT_EQ(state.backBuffer.height, grown.bottom + 32);
+  // Back to the first size: more than 32 larger than the client, so replaced again.
+  SetWindowPos(main, nullptr, 0, 0, 600, 600, SWP_NOMOVE | SWP_NOZORDER);
+  Settle();
+  EXPECT_EQ(state.backBuffer.width, client.right + 32);
+  EXPECT_EQ(state.backBuffer.height, client.bottom + 32);
+}
+
+TEST_F(MainWindow, PaintDrawsAnswerPanelsAndHelpText) {
+  SetInput("1+1");
+  SendMessageA(main, WM_COMMAND, IDM_EVALUATE, 0);
+  Settle();
+  ASSERT_STREQ(state.answerText, "2");
+  Repaint();
+  RECT client = Client();
+  int panelTop = client.bottom - 152;
+  // "Answer = " in red, the answer in purple, on one line near the top.
+  EXPECT_GT(CountNear(32, 40, 140, 110, ANSWER_LABEL_RED), 20);
+  EXPECT_GT(CountNear(60, 40, 200, 110, ANSWER_PURPLE), 5);
+  // The variables box: purple values and a blue title at the right, above the panel.
+  EXPECT_GT(CountNear(client.right / 2, 40, client.right - 12, panelTop - 12, 0xc000ff, 60), 20);
+  EXPECT_GT(CountNear(client.right / 2, 40, client.right - 12, panelTop - 12, 0x0000ff, 60), 10);
+  // Nothing of the boxes right of the 16-pixel margin (the frame is 4 pixels outside).
+  EXPECT_EQ(CountNear(client.right - 11, 40, client.right, panelTop - 40, 0xc000ff, 60), 0);
+  // "RAW INPUT:" in white and the help text in dark blue-grey on the bottom panel.
+  EXPECT_GT(CountNear(16, panelTop + 4, 100, panelTop + 16, 0xffffff, 8), 10);
+  EXPECT_GT(CountNear(16, panelTop + 44, client.right - 16, client.bottom - 24, 0x404080, 30),
+            100);
+  // The panel's top line: white at 50 % over the panel.
+  Colour line = Pixel(200, panelTop);
+  Colour below = Pixel(200, panelTop + 2);
+  EXPECT_GT(line & 0xff, below & 0xff);
+}
+
+TEST_F(MainWindow, AngleIndicatorShowsTheModeInBlack) {
+  SetInput("1");
+  RECT client = Client();
+  int y = client.bottom - 152 - 32;
+  SIZE deg = {};
+  {
+    HDC dc = GetDC(main);
+    HGDIOBJ previous = SelectObject(dc, theme.fontNormal);
+    GetTextExtentPoint32A(dc, " Deg |", 6, &deg);
+    SelectObject(dc, previous);
+    ReleaseDC(main, dc);
+  }
+  const struct {
+    int command;
+    bool degBlack;
+    bool radBlack;
+  } cases[] = {{IDM_DEGREE, true, false}, {IDM_RADIAN, false, true}, {IDM_COMPLEX, false, false}};
+  for (const auto& c : cases) {
+    Command(c.command);
+    Repaint();
+    int degDark = CountNear(16, y, 16 + deg.cx - 4, y + deg.cy, 0x000000, 70);
+    int radDark = CountNear(16 + deg.cx, y, 16 + 2 * deg.cx, y + deg.cy, 0x000000, 70);
+    EXPECT_EQ(degDark > 5, c.degBlack) << c.command;
+    EXPECT_EQ(radDark > 5, c.radBlack) << c.command;
+  }
+}
+
+TEST_F(MainWindow, PaintingLeavesNoGdiObjectBehind) {
+  SetInput("sin(30)+2^3/4");
+  Command(IDM_EVALUATE);
+  Repaint();
+  DWORD before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+  for (int i = 0; i < 200; ++i) Repaint();
+  EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), before);
+}
+
+TEST_F(MainWindow, FullRepaintOfALargeWindowTakesAFrame) {
+  // A 1280 x 1024 client with the start-up graph; the window may be larger than the screen,
+  // so the paint is timed as WM_PAINT runs it but without the screen's clipping: back buffer,
+  // clip, every drawing step and the copy to the window.
+  RECT frame = {0, 0, 1280, 1024};
+  AdjustWindowRect(&frame, WS_OVERLAPPEDWINDOW, TRUE);
+  SetWindowPos(main, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOSENDCHANGING);
+  SetInput(" y=(5e-3x)(7sin(x)+j3)^(cos(x))");
+  Command(IDM_EVALUATE);
+  RECT client = {0, 0, 1280, 1024};
+  HDC dc = GetDC(main);
+  std::vector<double> times;
+  LARGE_INTEGER frequency;
+  QueryPerformanceFrequency(&frequency);
+  for (int i = 0; i < 41; ++i) {
+    LARGE_INTEGER start, end;
+    QueryPerformanceCounter(&start);
+    RECT area;
+    BeginPaintArea(&client, &client, EnsureBackBuffer(&state.backBuffer, 1280, 1024), &area);
+    DrawCalculatorWindow(state, client);
+    PresentPaintArea(dc, &area, &client, &state.backBuffer);
+    QueryPerformanceCounter(&end);
+    if (i > 0) {
+      times.push_back(1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) /
+                      static_cast<double>(frequency.QuadPart));
+    }
+  }
+  ReleaseDC(main, dc);
+  std::sort(times.begin(), times.end());
+  double median = times[times.size() / 2];
+  std::printf("full repaint of 1280 x 1024: median %.2f ms, best %.2f ms, graph shown: %d\n",
+              median, times.front(), state.graphShown ? 1 : 0);
+  RecordProperty("repaint_ms", static_cast<int>(median + 0.5));
+  EXPECT_LT(median, 100.0);  // the target is 16 ms; this bound only catches a collapse
+}
+
+}  // namespace

@@ -25,8 +25,8 @@ TEST(CalculatorLayout, ChildrenFollowTheClientArea) {
   EXPECT_EQ(layout.solveButton.y, layout.inputEdit.y);
   EXPECT_EQ(layout.solveButton.width, 64);
   EXPECT_EQ(layout.solveButton.height, 24);
-  // The edit box ends 17 pixels before the button.
-  EXPECT_EQ(layout.inputEdit.x + layout.inputEdit.width + 17, layout.solveButton.x);
+  // The edit box ends one pixel before the button.
+  EXPECT_EQ(layout.inputEdit.x + layout.inputEdit.width + 1, layout.solveButton.x);
 }
 
 TEST(CalculatorLayout, SizingCornerIsTheLast16PixelsEachWay) {

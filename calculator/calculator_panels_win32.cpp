@@ -64,8 +64,12 @@ void DrawVariablesPanel(Canvas* buffer, int32_t right, int32_t panelTop) {
   HDC dc = BeginCanvasText(buffer);
   if (!dc) return;
   HGDIOBJ previous = SelectObject(dc, theme.fontNormal);
+  // The box holds the values and the title on their empty first line, whichever is wider.
   RECT box = {0, 0, MEASURE_START, MEASURE_START};
   DrawTextA(dc, text, -1, &box, DT_CALCRECT | DT_LEFT | DT_NOPREFIX);
+  RECT title = {0, 0, MEASURE_START, MEASURE_START};
+  DrawTextA(dc, VARIABLES_TITLE, -1, &title, DT_CALCRECT | DT_LEFT | DT_NOPREFIX);
+  if (title.right > box.right) box.right = title.right;
   OffsetRect(&box, right - BOX_MARGIN - box.right, panelTop - BOX_MARGIN - box.bottom);
   SetTextColor(dc, VARIABLES_COLOUR);
   DrawTextA(dc, text, -1, &box, DT_LEFT | DT_NOPREFIX);

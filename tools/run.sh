@@ -1,8 +1,6 @@
 #!/usr/bin/env bash
 # Builds the suite and starts its main program. Calculator runs under Wine on Linux: on the
 # user's display when there is one, otherwise in a private Xvfb, where a screenshot is saved.
-# Until the Calculator program is part of the tree, the orvelle console program solves a few
-# sample lines instead.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -17,10 +15,12 @@ if [ ! -f calculator/CMakeLists.txt ]; then
   exit 0
 fi
 
-cmake --preset win64 -DORVELLE_TESTS=OFF >/dev/null
-cmake --build --preset win64 --target Calculator
-exe=$(find build/win64 -name Calculator.exe | head -n 1)
-state=build/win64/wine-run
+# A build of its own, so that the test build's settings stay as they are.
+build=build/run-win64
+cmake --preset win64 -B "$build" -DORVELLE_TESTS=OFF >/dev/null
+cmake --build "$build" --target Calculator
+exe="$build/calculator/Calculator.exe"
+state="$build/wine-run"
 
 if [ -n "${DISPLAY:-}" ]; then
   exec tools/wine-run.sh "$state" "$exe"

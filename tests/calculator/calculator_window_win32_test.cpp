@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <cstdio>
 #include <vector>
 
@@ -26,6 +27,16 @@ RECT ChildRect(HWND parent, HWND child) {
   return rect;
 }
 
+SIZE TextSize(HFONT font, const char* text) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ previous = SelectObject(dc, font);
+  SIZE size = {};
+  GetTextExtentPoint32A(dc, text, static_cast<int>(std::strlen(text)), &size);
+  SelectObject(dc, previous);
+  DeleteDC(dc);
+  return size;
+}
+
 class MainWindow : public CalculatorWindowTest {
  protected:
   Colour Pixel(int x, int y) { return CanvasPixel(&state.backBuffer, x, y) & 0xffffff; }
@@ -46,6 +57,16 @@ class MainWindow : public CalculatorWindowTest {
       }
     }
     return count;
+  }
+  // The columns from the leftmost to the rightmost pixel close to the colour, inclusive.
+  int Span(int left, int top, int right, int bottom, Colour colour, int tolerance) {
+    int first = right, last = left - 1;
+    for (int x = left; x < right; ++x) {
+      if (CountNear(x, top, x + 1, bottom, colour, tolerance) == 0) continue;
+      first = std::min(first, x);
+      last = x;
+    }
+    return last - first + 1;
   }
   RECT Client() {
     RECT client;
@@ -201,6 +222,9 @@ TEST_F(MainWindow, PaintDrawsAnswerPanelsAndHelpText) {
   // The variables box: purple values and a blue title at the right, above the panel.
   EXPECT_GT(CountNear(client.right / 2, 40, client.right - 12, panelTop - 12, 0xc000ff, 60), 20);
   EXPECT_GT(CountNear(client.right / 2, 40, client.right - 12, panelTop - 12, 0x0000ff, 60), 10);
+  // The title is drawn whole, even where it is wider than every value.
+  EXPECT_GE(Span(client.right / 2, 40, client.right - 12, panelTop - 12, 0x0000ff, 60),
+            TextSize(theme.fontNormal, "VARIABLES:").cx - 3);
   // Nothing of the boxes right of the 16-pixel margin (the frame is 4 pixels outside).
   EXPECT_EQ(CountNear(client.right - 11, 40, client.right, panelTop - 40, 0xc000ff, 60), 0);
   // "RAW INPUT:" in white and the help text in dark blue-grey on the bottom panel.
@@ -217,14 +241,7 @@ TEST_F(MainWindow, AngleIndicatorShowsTheModeInBlack) {
   SetInput("1");
   RECT client = Client();
   int y = client.bottom - 152 - 32;
-  SIZE deg = {};
-  {
-    HDC dc = GetDC(main);
-    HGDIOBJ previous = SelectObject(dc, theme.fontNormal);
-    GetTextExtentPoint32A(dc, " Deg |", 6, &deg);
-    SelectObject(dc, previous);
-    ReleaseDC(main, dc);
-  }
+  SIZE deg = TextSize(theme.fontNormal, " Deg |");
   const struct {
     int command;
     bool degBlack;

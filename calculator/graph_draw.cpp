@@ -1,0 +1,149 @@
+#include "calculator/graph_draw.h"
+
+#include <algorithm>
+
+#include "engine/limits.h"
+#include "engine/pixel_math.h"
+
+namespace {
+
+constexpr int32_t kOriginX = 32;           // the real axis and column 0
+constexpr int32_t kAxisTop = 72;           // tips of the real and imaginary axes
+constexpr int32_t kRealAxisGap = 48;       // real axis ends this far above the panel
+constexpr int32_t kXAxisEndMargin = 32;    // x axis ends this far left of the right edge
+constexpr int32_t kImaginaryTipShift = 40; // the imaginary axis starts at (baseline - 40, 72)
+constexpr int32_t kImaginaryEndX = 8;
+constexpr int32_t kImaginaryEndDrop = 24;  // ... and ends at (8, baseline + 24)
+constexpr int32_t kArrowHalf = 4;
+constexpr int32_t kLegendMargin = 4;
+
+// A part of the samples and how its area is drawn: offset t lies at (x + dx * t, baseline - t).
+struct AreaPart {
+  double Complex::*value;
+  int32_t dx;
+  Colour area;
+  Colour fade;
+};
+constexpr AreaPart kImaginaryPart{&Complex::im, 1, 0xd000ff00, 0xff00ff00};
+constexpr AreaPart kRealPart{&Complex::re, 0, 0xd00000ff, 0xff0000ff};
+
+void DrawRealArrow(Canvas* canvas) {
+  // Locks the canvas itself (a further lock on the caller's) and takes no flags.
+  PointList arrow{};
+  if (!PointListCreate(&arrow, 5)) return;
+  PointListAppend(&arrow, kOriginX, kAxisTop);
+  PointListAppend(&arrow, kOriginX - kArrowHalf, kAxisTop);
+  PointListAppend(&arrow, kOriginX, kAxisTop - kArrowHalf);
+  PointListAppend(&arrow, kOriginX + kArrowHalf, kAxisTop);
+  PointListAppend(&arrow, kOriginX, kAxisTop);
+  FillPolygonAA(canvas, &arrow, 0, 0);
+  PointListFree(&arrow);
+}
+
+// One column's run of pixels at offsets 0 ... end (end = -1 draws nothing) in direction
+// sign (+1 up, -1 down): solid up to offset solid, then fading. Both are at most the canvas
+// height.
+void DrawRun(Canvas* canvas, const AreaPart& part, int32_t x, int32_t baseline, int32_t sign,
+             int32_t solid, int32_t end) {
+  // Offsets whose pixel lies inside the canvas: y = baseline - sign * t, x' = x + sign * dx * t.
+  int64_t first = 0;
+  int64_t last = end;
+  const int64_t height = canvas->height;
+  const int64_t width = canvas->width;
+  if (sign > 0) {
+    first = std::max<int64_t>(first, baseline - height + 1);
+    last = std::min<int64_t>(last, baseline);
+    if (part.dx) {
+      first = std::max<int64_t>(first, -static_cast<int64_t>(x));
+      last = std::min<int64_t>(last, width - 1 - x);
+    }
+  } else {
+    first = std::max<int64_t>(first, -static_cast<int64_t>(baseline));
+    last = std::min<int64_t>(last, height - 1 - baseline);
+    if (part.dx) {
+      first = std::max<int64_t>(first, x - width + 1);
+      last = std::min<int64_t>(last, x);
+    }
+  }
+  if (part.dx == 0 && (x < 0 || x >= width)) return;
+  if (last < first) return;
+
+  const int64_t stride = canvas->stride;
+  const int64_t step = sign * (part.dx - stride);
+  Colour* pixel = canvas->pixels + (baseline - sign * first) * stride + x + sign * part.dx * first;
+  int64_t t = first;
+  for (const int64_t solidLast = std::min<int64_t>(solid, last); t <= solidLast; ++t, pixel += step) {
+    *pixel = OverValue(*pixel, part.area);
+  }
+  // Beyond the solid part the fade colour weighs 256 * (t - solid) / (end - solid + 1).
+  const int64_t span = static_cast<int64_t>(end) - solid + 1;
+  for (; t <= last; ++t, pixel += step) {
+    const uint32_t f = static_cast<uint32_t>(256 * (t - solid) / span);
+    *pixel = OverValue(*pixel, LerpValue(part.fade, part.area, f));
+  }
+}
+
+void DrawColumn(Canvas* canvas, const AreaPart& part, int32_t x, int32_t baseline, int32_t from,
+                int32_t to) {
+  const int64_t height = canvas->height;
+  if (from >= 0 && to >= 0) {
+    const int32_t lo = static_cast<int32_t>(std::min<int64_t>(std::min(from, to), height));
+    const int32_t hi = static_cast<int32_t>(std::min<int64_t>(std::max(from, to), height));
+    DrawRun(canvas, part, x, baseline, 1, lo, hi);
+  } else if (from <= 0 && to <= 0) {
+    // Magnitudes; the most negative integer (a non-finite sample) is limited like any other.
+    const int64_t a = std::min<int64_t>(-static_cast<int64_t>(std::max(from, to)), height);
+    const int64_t b = std::min<int64_t>(-static_cast<int64_t>(std::min(from, to)), height);
+    DrawRun(canvas, part, x, baseline, -1, static_cast<int32_t>(a), static_cast<int32_t>(b));
+  } else {
+    // A zero crossing: one segment to sample k's offset. A vertical or exactly diagonal line
+    // keeps its pixels when it is cut where it leaves the canvas' rows.
+    const int64_t up = std::max<int64_t>(baseline, 0);
+    const int64_t down = std::max<int64_t>(height - baseline, 0);
+    const int32_t reach = static_cast<int32_t>(std::clamp<int64_t>(from, -down, up));
+    DrawLineBlend(canvas, x, baseline, x + part.dx * reach, baseline - reach, part.area, 0);
+  }
+}
+
+void DrawArea(Canvas* canvas, const AreaPart& part, int32_t columns, int32_t baseline,
+              const GraphPlot& graph) {
+  const double scale = kGraphDivisionPixels / graph.yStep;
+  int32_t next = GraphPixels(graph.samples[0].*part.value, scale);
+  for (int32_t k = 0; k < columns; ++k) {
+    const int32_t current = next;
+    next = GraphPixels(graph.samples[k + 1].*part.value, scale);
+    DrawColumn(canvas, part, kOriginX + k, baseline, current, next);
+  }
+}
+
+}  // namespace
+
+void DrawGraphAxes(Canvas* canvas, int32_t right, int32_t baseline, int32_t panelTop) {
+  DrawThickLine(canvas, kOriginX, kAxisTop, kOriginX, panelTop - kRealAxisGap, 1,
+                kGraphAxisColour, CLIP_TO_STATE);
+  DrawRealArrow(canvas);
+
+  const int32_t xEnd = right - kXAxisEndMargin;
+  DrawThickLine(canvas, kOriginX, baseline, xEnd, baseline, 1, kGraphAxisColour, CLIP_TO_STATE);
+  FillTriangleBlend(canvas, xEnd, baseline - kArrowHalf, xEnd, baseline + kArrowHalf,
+                    xEnd + kArrowHalf, baseline, kGraphAxisColour, CLIP_TO_STATE);
+
+  const int32_t tipX = baseline - kImaginaryTipShift;
+  DrawThickLine(canvas, tipX, kAxisTop, kImaginaryEndX, baseline + kImaginaryEndDrop, 1,
+                kGraphAxisColour, CLIP_TO_STATE);
+  FillTriangleBlend(canvas, tipX + kArrowHalf, kAxisTop - kArrowHalf, tipX - kArrowHalf,
+                    kAxisTop, tipX + kArrowHalf, kAxisTop, kGraphAxisColour, CLIP_TO_STATE);
+}
+
+void DrawGraphAreas(Canvas* canvas, int32_t columns, int32_t baseline, const GraphPlot& graph) {
+  if (!CanvasHasPixels(canvas)) return;
+  DrawArea(canvas, kImaginaryPart, columns, baseline, graph);
+  DrawArea(canvas, kRealPart, columns, baseline, graph);
+}
+
+void DrawLegendBox(Canvas* canvas, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  FillRectBlend(canvas, left - kLegendMargin, top - kLegendMargin, right + kLegendMargin,
+                bottom + kLegendMargin, kLegendBoxColour, CLIP_TO_STATE);
+  DrawFrameBlend(canvas, left - kLegendMargin, top - kLegendMargin, right + kLegendMargin,
+                 bottom + kLegendMargin, 1, kLegendBoxColour, CLIP_TO_STATE);
+}

@@ -1,0 +1,71 @@
+// The graph in the main window's paint: the labels and the step legend's text with GDI into
+// the back buffer's device context, the axes, areas and legend box with the engine.
+#include "calculator/graph_draw.h"
+#include "calculator/graph_plot.h"
+#include "shell/theme.h"
+
+namespace {
+
+constexpr COLORREF kLabelColour = RGB(255, 0, 255);
+constexpr COLORREF kLegendColour = RGB(192, 64, 64);
+constexpr int kLabelTop = 80;
+constexpr int kRealLabelX = 36;
+constexpr int kImaginaryLabelShift = 42;  // "Im(y)" starts at baseline - 42
+constexpr int kXLabelInset = 24;
+constexpr int kXLabelRise = 6;
+constexpr int kLegendMargin = 16;         // from the client's right edge and the panel
+constexpr int kMeasureStart = 6;
+
+void DrawLabel(HDC dc, HFONT font, int x, int y, const char* text) {
+  SelectObject(dc, font);
+  TextOutA(dc, x, y, text, lstrlenA(text));
+}
+
+void DrawLabels(Canvas* canvas, int right, int baseline) {
+  CanvasDC dc = nullptr;
+  if (!CanvasGetDC(canvas, &dc, nullptr)) return;
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, kLabelColour);
+  HGDIOBJ previous = SelectObject(dc, theme.fontNormal);
+  DrawLabel(dc, theme.fontNormal, kRealLabelX, kLabelTop, "Re(y)");
+  DrawLabel(dc, theme.fontItalic, baseline - kImaginaryLabelShift, kLabelTop, "Im(y)");
+  DrawLabel(dc, theme.fontNormal, right - kXLabelInset, baseline - kXLabelRise, "X");
+  SelectObject(dc, previous);
+  CanvasReleaseDC(canvas, &dc);
+}
+
+// Draws the legend right-aligned, its box's right edge 16 pixels inside the client and its
+// bottom 16 pixels above the panel; returns the text's rectangle (empty when no DC).
+RECT DrawLegendText(Canvas* canvas, int right, int panelTop, const GraphPlot& graph) {
+  RECT box = {0, 0, kMeasureStart, kMeasureStart};
+  CanvasDC dc = nullptr;
+  if (!CanvasGetDC(canvas, &dc, nullptr)) return RECT{};
+  char text[128];
+  FormatStepLegend(graph.xStep, graph.yStep, text, sizeof text);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, kLegendColour);
+  HGDIOBJ previous = SelectObject(dc, theme.fontNormal);
+  DrawTextA(dc, text, -1, &box, DT_CALCRECT);
+  OffsetRect(&box, right - kLegendMargin - box.right, panelTop - kLegendMargin - box.bottom);
+  DrawTextA(dc, text, -1, &box, DT_RIGHT);
+  SelectObject(dc, previous);
+  CanvasReleaseDC(canvas, &dc);
+  return box;
+}
+
+}  // namespace
+
+void DrawGraph(Canvas* backBuffer, int right, int panelTop, const GraphPlot& graph) {
+  const int32_t baseline = GraphBaseline(graph.samples, panelTop);
+  DrawLabels(backBuffer, right, baseline);
+  if (CanvasLock(backBuffer, 0)) {
+    DrawGraphAxes(backBuffer, right, baseline, panelTop);
+    DrawGraphAreas(backBuffer, GraphColumnCount(right), baseline, graph);
+    CanvasUnlock(backBuffer);
+  }
+  RECT legend = DrawLegendText(backBuffer, right, panelTop, graph);
+  if (!IsRectEmpty(&legend) && CanvasLock(backBuffer, 0)) {
+    DrawLegendBox(backBuffer, legend.left, legend.top, legend.right, legend.bottom);
+    CanvasUnlock(backBuffer);
+  }
+}

@@ -1,0 +1,88 @@
+#include "calculator/graph_model.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "complex/number_text.h"
+
+namespace {
+
+// Extremes the baseline scan starts from.
+constexpr double kScanMinimumStart = 1e33;
+constexpr double kScanMaximumStart = -1e33;
+
+// The axis sits one division above the bottom panel, or in the middle position.
+constexpr int32_t kBaselineAbovePanel = 16;
+constexpr int32_t kMiddleOffset = 56;
+constexpr int32_t kMiddleShift = 15;
+
+constexpr int32_t kColumnMargin = 72;
+constexpr int32_t kMaxColumns = kGraphSampleCount - 1;
+
+constexpr int kStepDigits = 6;  // "%g"
+
+// Smallest and one past the largest double whose truncation is a 32-bit integer.
+constexpr double kPixelsLow = -2147483649.0;
+constexpr double kPixelsHigh = 2147483648.0;
+
+}  // namespace
+
+void ResetGraphPlot(GraphPlot& graph) {
+  for (Complex& sample : graph.samples) sample = Complex{0.0, 0.0};
+  graph.xStep = kDefaultXStep;
+  graph.yStep = kDefaultYStep;
+  graph.firstPlotDone = false;
+}
+
+int32_t GraphBaseline(const Complex* samples, int32_t panelTop) {
+  double minimum = kScanMinimumStart;
+  double maximum = kScanMaximumStart;
+  for (int k = 0; k < kGraphSampleCount * 2; ++k) {
+    const double v = (k & 1) ? samples[k / 2].im : samples[k / 2].re;
+    if (v < minimum) minimum = v;
+    if (v > maximum) maximum = v;
+  }
+  int32_t baseline = (minimum >= 0 && maximum >= 0)
+                         ? panelTop - kBaselineAbovePanel
+                         : (panelTop + kMiddleOffset) / 2 + kMiddleShift;
+  // Rounded down, also below zero.
+  return baseline - ((baseline % kGraphDivisionPixels) + kGraphDivisionPixels) % kGraphDivisionPixels;
+}
+
+int32_t GraphPixels(double value, double scale) {
+  double product = scale * value;
+  if (!(product > kPixelsLow && product < kPixelsHigh)) return INT32_MIN;
+  return static_cast<int32_t>(product);
+}
+
+int32_t GraphColumnCount(int32_t right) {
+  int32_t columns = right - kColumnMargin;
+  if (columns <= 0) return 0;
+  return columns < kMaxColumns ? columns : kMaxColumns;
+}
+
+void FormatAxisStep(double step, char* text, size_t size) {
+  FormatDouble(step, kStepDigits, text, size);
+}
+
+size_t FormatStepLegend(double xStep, double yStep, char* text, size_t size) {
+  char x[64];
+  char y[64];
+  FormatAxisStep(xStep, x, sizeof x);
+  FormatAxisStep(yStep, y, sizeof y);
+  int length = std::snprintf(text, size, "%s per division on x-axis\n%s per division on y-axis",
+                             x, y);
+  return length < 0 ? 0 : static_cast<size_t>(length);
+}
+
+double ReadAxisStep(const char* text) { return ReadDecimal(text, text + std::strlen(text)); }
+
+void TokenizerStatusText(const char* message, char* status, size_t size) {
+  if (std::strchr(message, '\n')) {
+    std::snprintf(status, size, "%s", message);
+  } else {
+    std::snprintf(status, size, "GRAPH ERROR\n%s", message);
+  }
+}

@@ -1,0 +1,22 @@
+// The graph of a "y=" line in Calculator's main window: the graph solve (axis steps, sampling,
+// status texts) and the graph's part of the window's paint.
+#pragma once
+
+#include <windows.h>
+
+#include "calculator/graph_model.h"
+#include "engine/engine.h"
+
+// Graph solve for inputText (lower case, at most 255 characters): from the second solve on
+// asks for the x and y steps with the Input dialog (owned by the shell's main window; 0
+// re-asks, Cancel keeps the step), tokenizes once with typesetMessage (at least
+// kEvalMessageSize bytes) as the message buffer and samples the line with SampleGraph;
+// evalError (at least kEvalMessageSize bytes) receives the text of a failed sample. Sets the
+// status texts. Returns true when the graph is to be shown (graphShown).
+bool SolveGraph(GraphPlot& graph, const char* inputText, char* typesetMessage, char* evalError);
+
+// Graph drawing inside the main window's paint: labels, axes, areas and the step legend into
+// the back buffer for a client area of width right whose bottom panel starts at panelTop.
+// Uses the theme's fonts; the axes and the legend box keep to the engine clip, the areas do
+// not (they are drawn whole).
+void DrawGraph(Canvas* backBuffer, int right, int panelTop, const GraphPlot& graph);

@@ -1,0 +1,63 @@
+// The graph solve: axis steps asked from the user, the line sampled over x, status texts.
+#include <cstdio>
+#include <cstring>
+
+#include "calculator/graph_plot.h"
+#include "shell/input_dialog.h"
+#include "shell/status_bar.h"
+#include "shell/status_text.h"
+
+namespace {
+
+constexpr int kStepTextSize = 256;
+
+constexpr const char* kXStepTitle = "Enter x-Axis Step";
+constexpr const char* kXStepPrompt =
+    "Specify the value per division for the x-axis.\nThis should be a real number.";
+constexpr const char* kYStepTitle = "Enter y-Axis Step";
+constexpr const char* kYStepPrompt =
+    "Specify the value per division for the y-axes.\nThis should be a real number.";
+
+// Asks until the text reads as a step other than 0. The dialog's answer does not matter:
+// Cancel leaves the text as it was, so it keeps the current step.
+double AskStep(double current, const char* title, const char* prompt) {
+  char text[kStepTextSize];
+  FormatAxisStep(current, text, sizeof text);
+  double step = 0;
+  while (step == 0) {
+    ShowInputDialog(title, prompt, text, kStepTextSize);
+    step = ReadAxisStep(text);
+  }
+  return step;
+}
+
+}  // namespace
+
+bool SolveGraph(GraphPlot& graph, const char* inputText, char* typesetMessage, char* evalError) {
+  SetStatusText("GRAPH\nSolving Equation");
+  if (!graph.firstPlotDone) {
+    graph.firstPlotDone = true;
+  } else {
+    graph.xStep = AskStep(graph.xStep, kXStepTitle, kXStepPrompt);
+    graph.yStep = AskStep(graph.yStep, kYStepTitle, kYStepPrompt);
+  }
+
+  Token tokens[kTokenCapacity];
+  typesetMessage[0] = '\0';
+  Tokenize(inputText, tokens, typesetMessage);
+  char status[STATUS_TEXT_LIMIT + 1];
+  if (typesetMessage[0]) {
+    TokenizerStatusText(typesetMessage, status, sizeof status);
+    SetStatusText(status);
+  }
+
+  evalError[0] = '\0';
+  SampleGraph(tokens, graph.xStep, graph.samples, evalError);
+  if (evalError[0]) {
+    std::snprintf(status, sizeof status, "GRAPH ERROR\n%s", evalError);
+    SetStatusText(status);
+    return false;
+  }
+  SetStatusText("GRAPH\nDone...");
+  return true;
+}

@@ -1,0 +1,130 @@
+#include "calculator/graph_model.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+TEST(GraphPlotModel, StartsWithZeroSamplesAndTheDefaultSteps) {
+  static GraphPlot graph;
+  graph.samples[7] = {1, 2};
+  graph.xStep = 3;
+  graph.yStep = 4;
+  graph.firstPlotDone = true;
+  ResetGraphPlot(graph);
+  EXPECT_EQ(graph.samples[7].re, 0);
+  EXPECT_EQ(graph.samples[7].im, 0);
+  EXPECT_EQ(graph.xStep, 15);
+  EXPECT_EQ(graph.yStep, 1);
+  EXPECT_FALSE(graph.firstPlotDone);
+}
+
+// The x axis: one division above the panel while nothing is negative, else the middle
+// position; always on a division line.
+TEST(GraphBaseline, LiesAbovePanelUnlessSomeValueIsNegative) {
+  struct Case {
+    int index;  // sample changed from 0, -1 for none
+    Complex value;
+    int32_t panelTop;
+    int32_t baseline;
+  };
+  const Case cases[] = {
+      {-1, {0, 0}, 348, 320},        // 332 rounded down
+      {-1, {0, 0}, 352, 336},        // already on a division line
+      {5, {3, 0}, 348, 320},         // positive values only
+      {5, {kInf, kInf}, 348, 320},   // infinities above
+      {5, {kNaN, 0}, 348, 320},      // not-a-number compares with nothing
+      {5, {-1e-300, 0}, 348, 208},   // (348 + 56) / 2 + 15 = 217, rounded down
+      {5, {0, -2}, 348, 208},        // a negative imaginary part counts as much
+      {4095, {-1, 0}, 348, 208},     // beyond every drawn column, still counted
+      {0, {-kInf, 0}, 348, 208},
+      {-1, {0, 0}, 10, -16},         // -6 rounded down, not toward zero
+  };
+  for (const Case& c : cases) {
+    std::vector<Complex> samples(kGraphSampleCount, Complex{0, 0});
+    if (c.index >= 0) samples[c.index] = c.value;
+    EXPECT_EQ(GraphBaseline(samples.data(), c.panelTop), c.baseline)
+        << "sample " << c.index << " = " << c.value.re << "+j" << c.value.im;
+  }
+}
+
+TEST(GraphBaseline, SamplesThatAreAllNotANumberGiveTheMiddlePosition) {
+  // Neither extreme moves from its start (1e33, -1e33), and -1e33 is negative.
+  std::vector<Complex> samples(kGraphSampleCount, Complex{kNaN, kNaN});
+  EXPECT_EQ(GraphBaseline(samples.data(), 348), 208);
+}
+
+TEST(GraphPixels, TruncatesTowardZeroAndMarksWhatIsNotAnInteger) {
+  struct Case {
+    double value;
+    double scale;
+    int32_t pixels;
+  };
+  const Case cases[] = {
+      {3, 16, 48},
+      {-0.99, 16, -15},  // -15.84
+      {0.06, 16, 0},
+      {1, -16, -16},     // a negative y step turns the areas over
+      {2147483647.9, 1, INT32_MAX},
+      {-2147483648.9, 1, INT32_MIN},
+      {2147483648.0, 1, INT32_MIN},
+      {1e300, 16, INT32_MIN},
+      {kInf, 16, INT32_MIN},
+      {-kInf, 16, INT32_MIN},
+      {kNaN, 16, INT32_MIN},
+      {1, kInf, INT32_MIN},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(GraphPixels(c.value, c.scale), c.pixels) << c.value << " * " << c.scale;
+  }
+}
+
+TEST(GraphColumnCount, LeavesMarginsAndReadsAtMostTheLastSample) {
+  const std::pair<int32_t, int32_t> cases[] = {
+      {500, 428}, {73, 1}, {72, 0}, {0, 0}, {-40, 0}, {4166, 4094}, {4167, 4095}, {9000, 4095}};
+  for (const auto& [right, columns] : cases) EXPECT_EQ(GraphColumnCount(right), columns) << right;
+}
+
+TEST(StepLegend, PrintsBothStepsAsPercentG) {
+  char text[128];
+  const size_t length = FormatStepLegend(15, 1, text, sizeof text);
+  EXPECT_EQ(length, std::strlen(text));
+  EXPECT_STREQ(text, "15 per division on x-axis\n1 per division on y-axis");
+  FormatStepLegend(-0.125, 1e6, text, sizeof text);
+  EXPECT_STREQ(text, "-0.125 per division on x-axis\n1e+006 per division on y-axis");
+  FormatStepLegend(1.0 / 3, 2.5e-7, text, sizeof text);
+  EXPECT_STREQ(text, "0.333333 per division on x-axis\n2.5e-007 per division on y-axis");
+}
+
+TEST(AxisStep, ReadsTheLeadingNumberAndZeroForNone) {
+  const std::pair<const char*, double> cases[] = {
+      {"15", 15}, {" -2.5e1 units", -25}, {"0", 0}, {"", 0}, {"abc", 0}, {"0.0625", 0.0625}};
+  for (const auto& [text, step] : cases) EXPECT_EQ(ReadAxisStep(text), step) << text;
+  char text[64];
+  FormatAxisStep(15, text, sizeof text);
+  EXPECT_STREQ(text, "15");
+  FormatAxisStep(0.1234567, text, sizeof text);
+  EXPECT_STREQ(text, "0.123457");
+}
+
+TEST(TokenizerStatus, KeepsAMessageWithItsOwnCategory) {
+  char status[256];
+  TokenizerStatusText(kPostfixWarning, status, sizeof status);
+  EXPECT_STREQ(status, kPostfixWarning);
+  TokenizerStatusText("Unknown symbol", status, sizeof status);
+  EXPECT_STREQ(status, "GRAPH ERROR\nUnknown symbol");
+  const std::string longMessage(511, 'm');
+  TokenizerStatusText(longMessage.c_str(), status, sizeof status);
+  EXPECT_EQ(std::strlen(status), 255u);
+}
+
+}  // namespace

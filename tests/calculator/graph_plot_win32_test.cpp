@@ -2,6 +2,9 @@
 // buffer with the theme's fonts, read back pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -261,6 +264,32 @@ TEST_F(GraphDrawing, LabelsLegendAndItsBox) {
   EXPECT_EQ(At(right + 3, bottom + 3), box);
   EXPECT_EQ(At(right + 5, bottom + 4), kWhite);
   EXPECT_EQ(At(right + 4, bottom + 5), kWhite);
+}
+
+// The graph's share of a full repaint of a 1280 x 1024 client with the start-up graph: labels,
+// axes, areas and legend into a 1312 x 1056 back buffer. The whole repaint has 16 ms; the
+// median of 15 draws is printed and must stay well inside that.
+TEST_F(GraphSolve, DrawsTheStartUpGraphAt1280x1024WellInsideTheRepaintBudget) {
+  constexpr int kWidth = 1280, kHeight = 1024;
+  Canvas large{};
+  ASSERT_EQ(CanvasCreate(&large, kWidth + 32, kHeight + 32, 0), 1);
+  ASSERT_TRUE(Solve(kSampleLine));
+  std::vector<double> times;
+  for (int round = 0; round < 15; ++round) {
+    CanvasLock(&large, 0);
+    FillRect(&large, 0, 0, large.width - 1, large.height - 1, kWhite, 0);
+    CanvasUnlock(&large);
+    EngineSetClip(-1, -1, kWidth, kHeight);
+    const auto start = std::chrono::steady_clock::now();
+    DrawGraph(&large, kWidth, kHeight - 152, *graph);
+    times.push_back(std::chrono::duration<double, std::milli>(
+                        std::chrono::steady_clock::now() - start).count());
+  }
+  CanvasDestroy(&large);
+  std::sort(times.begin(), times.end());
+  std::printf("DrawGraph 1280 x 1024, start-up graph: median %.3f ms, best %.3f ms\n", times[7],
+              times[0]);
+  EXPECT_LT(times[7], 8.0);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include "calc/calculator_state.h"
 #include "calculator/graph_draw.h"
-#include "complex/fpu.h"
 
 namespace {
 
@@ -39,8 +38,9 @@ struct GraphScene {
   void Clear() { FillRect(&buffer, 0, 0, buffer.width - 1, buffer.height - 1, kPaper, 0); }
 };
 
-void BM_GraphAreas(benchmark::State& state) {
-  GraphScene scene(kStartUpLine);
+// The start-up line, and a tall curve whose columns fade over hundreds of pixels.
+void BM_GraphAreas(benchmark::State& state, const char* line) {
+  GraphScene scene(line);
   for (auto _ : state) {
     state.PauseTiming();
     scene.Clear();
@@ -49,20 +49,8 @@ void BM_GraphAreas(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_GraphAreas)->Unit(benchmark::kMillisecond);
-
-// A tall curve: most columns fade over hundreds of pixels.
-void BM_GraphAreasSteep(benchmark::State& state) {
-  GraphScene scene("y=50sin(20x)+j30cos(20x)");
-  for (auto _ : state) {
-    state.PauseTiming();
-    scene.Clear();
-    state.ResumeTiming();
-    DrawGraphAreas(&scene.buffer, GraphColumnCount(kClientWidth), scene.baseline, *scene.graph);
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_GraphAreasSteep)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GraphAreas, start_up, kStartUpLine)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GraphAreas, steep, "y=50sin(20x)+j30cos(20x)")->Unit(benchmark::kMillisecond);
 
 void BM_GraphAxes(benchmark::State& state) {
   GraphScene scene(kStartUpLine);
@@ -75,11 +63,3 @@ void BM_GraphAxes(benchmark::State& state) {
 BENCHMARK(BM_GraphAxes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  UseDoublePrecision();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

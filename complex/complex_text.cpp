@@ -63,18 +63,14 @@ int Format(const Complex& z, char* text, int precision) {
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 bool IsUnit(char c) { return Lower(c) == 'i' || Lower(c) == 'j'; }
 
-}  // namespace
-
-int FormatComplex(const Complex& z, char* text) { return Format(z, text, 6); }
-int FormatComplexShort(const Complex& z, char* text) { return Format(z, text, 3); }
-
-int ParseComplex(const char* text, Complex& out) {
-  return ParseComplexRange(text, text + std::strlen(text), out);
-}
-
-int ParseComplexRange(const char* text, const char* end, Complex& out) {
+// The reader behind ParseComplex. Returns whether the imaginary coefficient was written out
+// as a number that is zero, which is then taken as 1 (or -1) like an unwritten one: '3+j0' and
+// '0j' read as 3+j and j.
+bool Parse(const char* text, const char* end, Complex& out) {
   const size_t length = static_cast<size_t>(end - text);
   Complex value{0.0, 0.0};
+  bool written = false;      // the coefficient's text holds a number
+  bool zeroWritten = false;  // ... and it was zero, replaced by one
 
   const char* unit = nullptr;
   bool hasSign = false;
@@ -87,8 +83,11 @@ int ParseComplexRange(const char* text, const char* end, Complex& out) {
     value.re = ReadDecimal(text, end);
   } else if (unit == end - 1 && !hasSign) {
     // Postfix unit: the digits before it are the coefficient ('4j').
-    value.im = ReadDecimal(text, end);
-    if (value.im == 0) value.im = 1;
+    value.im = ReadDecimal(text, end, nullptr, &written);
+    if (value.im == 0) {
+      value.im = 1;
+      zeroWritten = written;
+    }
   } else {
     const char* sign = nullptr;
     for (const char* p = unit;; --p) {
@@ -100,14 +99,41 @@ int ParseComplexRange(const char* text, const char* end, Complex& out) {
     }
     if (!sign) {
       // Prefix unit with no sign: 'j4'.
-      value.im = ReadDecimal(text + (length > 0 ? 1 : 0), end);
-      if (value.im == 0) value.im = 1;
+      value.im = ReadDecimal(text + (length > 0 ? 1 : 0), end, nullptr, &written);
+      if (value.im == 0) {
+        value.im = 1;
+        zeroWritten = written;
+      }
     } else {
       value.re = ReadDecimal(text, sign);
-      value.im = ReadDecimal(sign, end, "iIjJ");
-      if (value.im == 0) value.im = *sign == '+' ? 1 : -1;
+      value.im = ReadDecimal(sign, end, "iIjJ", &written);
+      if (value.im == 0) {
+        value.im = *sign == '+' ? 1 : -1;
+        zeroWritten = written;
+      }
     }
   }
   out = value;
+  return zeroWritten;
+}
+
+}  // namespace
+
+int FormatComplex(const Complex& z, char* text) { return Format(z, text, 6); }
+int FormatComplexShort(const Complex& z, char* text) { return Format(z, text, 3); }
+
+int ParseComplex(const char* text, Complex& out) {
+  return ParseComplexRange(text, text + std::strlen(text), out);
+}
+
+int ParseComplexRange(const char* text, const char* end, Complex& out) {
+  Parse(text, end, out);
   return 1;
+}
+
+bool ParseComplexStrict(const char* text, Complex& out) {
+  Complex value;
+  if (Parse(text, text + std::strlen(text), value)) return false;
+  out = value;
+  return true;
 }

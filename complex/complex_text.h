@@ -15,3 +15,8 @@ int FormatComplexShort(const Complex& z, char* text);
 int ParseComplex(const char* text, Complex& out);
 // The same reader over the characters [begin, end), which need no terminator.
 int ParseComplexRange(const char* begin, const char* end, Complex& out);
+// The reader for values that other programs write, which print a zero imaginary part as
+// '+j0' or '0j': ParseComplex takes such a written zero as 1 ('3+j0' is 3+j), so here it is
+// refused instead. False, with out unchanged, for a written zero coefficient; otherwise as
+// ParseComplex.
+bool ParseComplexStrict(const char* text, Complex& out);

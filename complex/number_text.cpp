@@ -95,7 +95,7 @@ size_t FormatDouble(double v, int precision, char* text, size_t size) {
   return out.length;
 }
 
-double ReadDecimal(const char* begin, const char* end, const char* ignore) {
+double ReadDecimal(const char* begin, const char* end, const char* ignore, bool* found) {
   const char* p = begin;
   auto skipIgnored = [&] {
     while (ignore && p < end && *p && std::strchr(ignore, *p)) ++p;
@@ -136,6 +136,7 @@ double ReadDecimal(const char* begin, const char* end, const char* ignore) {
       }
     }
   }
+  if (found) *found = digitCount > 0;
   if (digitCount == 0) return 0.0;
 
   long long exponent = 0;

@@ -18,5 +18,7 @@ size_t FormatDouble(double v, int precision, char* text, size_t size);
 // Reads the longest leading decimal number of [begin, end): leading blanks, an optional sign,
 // digits with an optional fraction, an optional exponent. Characters in `ignore` (may be null)
 // are skipped wherever they stand, as though absent. No number gives 0; a value beyond the
-// double range gives an infinity, one below it zero.
-double ReadDecimal(const char* begin, const char* end, const char* ignore = nullptr);
+// double range gives an infinity, one below it zero. found (may be null) tells whether there
+// was a number at all, so that a written '0' can be told from no digits.
+double ReadDecimal(const char* begin, const char* end, const char* ignore = nullptr,
+                   bool* found = nullptr);

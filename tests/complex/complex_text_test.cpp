@@ -93,6 +93,32 @@ TEST(ParseComplex, ReadsEveryFormTheFormatterWritesAndMore) {
   }
 }
 
+// Other programs print a zero imaginary part as '+j0' or '0j'; the typed-value reader takes
+// that written zero as 1, so the strict reader refuses it and leaves the target alone.
+TEST(ParseComplexStrict, RefusesAWrittenZeroCoefficient) {
+  const char* const refused[] = {"3+j0", "0j", "j0", "-j0", "3-j0.0", "+j0", "0+0j",
+                                 "2.5-0e7J", "1+i0", "3+j1e-400"};
+  for (const char* text : refused) {
+    Complex out{99, 99};
+    EXPECT_FALSE(ParseComplexStrict(text, out)) << '"' << text << '"';
+    EXPECT_EQ(out.re, 99) << '"' << text << '"';
+    EXPECT_EQ(out.im, 99) << '"' << text << '"';
+  }
+}
+
+TEST(ParseComplexStrict, ReadsEverythingElseAsTypedValuesAreRead) {
+  const char* const accepted[] = {"", "abc", "0", "-3", "3+j4", "3+j", "-j", "j", "4j",
+                                  "3+4j", "j4", "1e+010-j1e-007", "4j5", "inf", "0.0"};
+  for (const char* text : accepted) {
+    Complex strict{99, 99};
+    Complex typed{77, 77};
+    EXPECT_TRUE(ParseComplexStrict(text, strict)) << '"' << text << '"';
+    ParseComplex(text, typed);
+    EXPECT_EQ(strict.re, typed.re) << '"' << text << '"';
+    EXPECT_EQ(strict.im, typed.im) << '"' << text << '"';
+  }
+}
+
 TEST(ParseComplex, RoundTripsThePrintedDigits) {
   const Complex values[] = {{3, 4}, {-3, 4}, {0, -4}, {3, 1}, {0, -1}, {1e10, -1e-7 * 1e3},
                             {1.23456e-5, 7.5}, {-2.5e300, -1.5e299}};

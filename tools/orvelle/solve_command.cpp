@@ -1,8 +1,5 @@
 // `orvelle solve`: Matrix's Solve on a system read from a file or standard input.
-#include <cerrno>
-#include <cstring>
 #include <string>
-#include <vector>
 
 #include "complex/complex_text.h"
 #include "complex/number_text.h"
@@ -11,6 +8,7 @@
 #include "matrix/matrix_model.h"
 #include "matrix/progress.h"
 #include "matrix/solve_time.h"
+#include "matrix/system_text.h"
 #include "tools/orvelle/console.h"
 
 namespace {
@@ -32,97 +30,17 @@ int PrintProgress(int block, int total) {
   return 1;
 }
 
-// A whole number from kMinOrder to kMaxOrder, nothing else.
-bool ReadOrder(const std::string& word, int& order) {
-  if (word.empty() || word.size() > 2) return false;
-  int value = 0;
-  for (char c : word) {
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + (c - '0');
-  }
-  if (value < kMinOrder || value > kMaxOrder) return false;
-  order = value;
-  return true;
-}
-
-bool ReadAll(FILE* from, std::string& text) {
-  char buffer[4096];
-  size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, from)) > 0) text.append(buffer, n);
-  return !std::ferror(from);
-}
-
-// The input text: the named file, or standard input for "-" or no name. On failure the
-// message has been written.
-bool ReadInput(const std::string* path, ConsoleStreams& io, std::string& text) {
-  if (!path || *path == "-") {
-    if (ReadAll(io.in, text)) return true;
-    std::fputs("orvelle solve: cannot read standard input\n", io.err);
-    return false;
-  }
-  FILE* file = std::fopen(path->c_str(), "rb");
-  if (!file) {
-    std::fprintf(io.err, "orvelle solve: cannot open '%s': %s\n", path->c_str(),
-                 std::strerror(errno));
-    return false;
-  }
-  const bool read = ReadAll(file, text);
-  const int error = errno;
-  std::fclose(file);
-  if (!read) {
-    std::fprintf(io.err, "orvelle solve: cannot read '%s': %s\n", path->c_str(),
-                 std::strerror(error));
-  }
-  return read;
-}
-
-std::vector<std::string> SplitWords(const std::string& text) {
-  std::vector<std::string> words;
-  size_t k = 0;
-  auto blank = [](char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-  };
-  while (k < text.size()) {
-    while (k < text.size() && blank(text[k])) ++k;
-    const size_t start = k;
-    while (k < text.size() && !blank(text[k])) ++k;
-    if (k > start) words.push_back(text.substr(start, k - start));
-  }
-  return words;
-}
-
-// Fills [A] and [b] of the model from the words: the order, then each row's coefficients
-// followed by its element of [b]. On failure the message has been written.
-bool ReadSystem(const std::vector<std::string>& words, MatrixModel& model, FILE* err) {
-  if (words.empty()) {
-    std::fputs("orvelle solve: the input is empty; it must start with the order\n", err);
-    return false;
-  }
-  int n = 0;
-  if (!ReadOrder(words[0], n)) {
-    std::fprintf(err, "orvelle solve: the order must be a whole number from %d to %d, not '%s'\n",
-                 kMinOrder, kMaxOrder, words[0].c_str());
-    return false;
-  }
-  const size_t needed = static_cast<size_t>(n) * (n + 1);
-  const size_t given = words.size() - 1;
-  if (given != needed) {
-    std::fprintf(err,
-                 "orvelle solve: order %d needs %d rows of %d values (%zu in all) after the "
-                 "order, but the input has %s%zu\n",
-                 n, n, n + 1, needed, given < needed ? "only " : "", given);
-    return false;
-  }
-  model.chosenOrder = n;
-  ResetForOrder(model, n);
-  const std::string* word = &words[1];
-  for (int r = 0; r < n; ++r) {
-    for (int c = 0; c < n; ++c) {
-      ParseComplex((word++)->c_str(), model.coefficients.elements[r * n + c]);
-    }
-    ParseComplex((word++)->c_str(), model.outputs.elements[r]);
-  }
-  return true;
+// Reads the system from the named file, or standard input for "-" or no name, into the model.
+// On failure the message has been written.
+bool ReadInput(const std::string* path, ConsoleStreams& io, MatrixModel& model) {
+  std::string text;
+  char message[kSystemMessageSize];
+  const bool read = !path || *path == "-"
+                        ? ReadSystemStream(io.in, "standard input", text, message)
+                        : ReadSystemFile(path->c_str(), text, message);
+  if (read && ReadSystemText(text, model, message)) return true;
+  std::fprintf(io.err, "orvelle solve: %s\n", message);
+  return false;
 }
 
 void PrintValue(FILE* out, const char* label, const Complex& z, bool exact) {
@@ -141,7 +59,7 @@ void PrintValue(FILE* out, const char* label, const Complex& z, bool exact) {
 
 int PrintEstimate(const std::string& orderText, ConsoleStreams& io) {
   int n = 0;
-  if (!ReadOrder(orderText, n)) {
+  if (!ReadOrderText(orderText, n)) {
     std::fprintf(io.err, "orvelle solve: --estimate needs an order from %d to %d, not '%s'\n",
                  kMinOrder, kMaxOrder, orderText.c_str());
     return kExitUsage;
@@ -209,9 +127,7 @@ int RunSolveCommand(const Arguments& args, ConsoleStreams& io) {
     }
   }
 
-  std::string text;
-  if (!ReadInput(path, io, text)) return kExitUsage;
-  if (!ReadSystem(SplitWords(text), matrixModel, io.err)) return kExitUsage;
+  if (!ReadInput(path, io, matrixModel)) return kExitUsage;
 
   if (!SolveModel(matrixModel, progress, io.err)) {
     std::fputs("orvelle solve: Matrix Solution Error!!!\n", io.err);

@@ -1,0 +1,33 @@
+// The text form of a whole system, which `orvelle solve` reads and which files dropped onto
+// Matrix hold: the order, then for every row its n coefficients followed by its element of
+// [b]. Values are separated by blanks of any kind, so rows may wrap or share a line.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+#include "matrix/matrix_model.h"
+
+// Texts beyond this size are refused unread: an order-32 system fits many times over.
+constexpr size_t kSystemTextLimit = 1024 * 1024;
+// Room for the reason a text was refused, terminator included.
+constexpr size_t kSystemMessageSize = 512;
+
+// Reads an order written as a whole number from kMinOrder to kMaxOrder, digits only.
+bool ReadOrderText(const std::string& word, int& order);
+
+// Reads the system of text into model: chosenOrder and the orders become n, [A] and the first
+// n elements of [b] take the values read, the solution is dropped, and the rest of the model
+// stays as ResetForOrder leaves it. Values are read as typed values are, except that an
+// imaginary coefficient written as zero ('3+j0', '0j') is refused: typing reads it as 1.
+// On failure model is unchanged and message says why.
+bool ReadSystemText(const std::string& text, MatrixModel& model, char* message);
+
+// Reads the whole stream into text; name says in the message what could not be read ("standard
+// input", "'C:\\systems\\a.txt'"). False with a message when reading fails or the text is
+// larger than kSystemTextLimit.
+bool ReadSystemStream(FILE* from, const char* name, std::string& text, char* message);
+
+// The same for the file at path, opened for reading in binary.
+bool ReadSystemFile(const char* path, std::string& text, char* message);

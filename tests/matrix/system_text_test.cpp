@@ -1,0 +1,150 @@
+#include "matrix/system_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "tests/matrix/test_systems.h"
+
+namespace {
+
+// A model whose every byte is known, so that "unchanged" can be checked byte for byte.
+MatrixModel StartupModel() {
+  MatrixModel model;
+  std::memset(&model, 0, sizeof model);
+  SetStartupSystem(model);
+  for (int k = 0; k < kMaxOrder; ++k) model.outputs.elements[k].im = 0.25 * k;
+  model.solution.order = 3;
+  model.determinant = Complex{-117, 44};
+  return model;
+}
+
+TEST(SystemText, ReadsRowsThatWrapAndValuesInEveryTextForm) {
+  MatrixModel model = StartupModel();
+  char message[kSystemMessageSize] = "";
+  ASSERT_TRUE(ReadSystemText("  2\r\n j 0 1e-3\t0\n-j\n2.5\n", model, message)) << message;
+  EXPECT_EQ(model.chosenOrder, 2);
+  EXPECT_EQ(model.coefficients.order, 2);
+  EXPECT_EQ(model.outputs.order, 2);
+  EXPECT_EQ(model.solution.order, 0);
+  const Complex a[] = {{0, 1}, {0, 0}, {0, 0}, {0, -1}};
+  for (int k = 0; k < 4; ++k) EXPECT_TRUE(SameComplex(model.coefficients.elements[k], a[k])) << k;
+  EXPECT_TRUE(SameComplex(model.outputs.elements[0], Complex{0.001, 0}));
+  EXPECT_TRUE(SameComplex(model.outputs.elements[1], Complex{2.5, 0}));
+  // Slots beyond the order are as a change of order leaves them.
+  EXPECT_TRUE(SameComplex(model.outputs.elements[2], Complex{6, 0.5}));
+}
+
+TEST(SystemText, ReadsTheLargestOrder) {
+  std::string text = "32\n";
+  for (int r = 0; r < 32; ++r) {
+    for (int c = 0; c < 32; ++c) text += r == c ? "2-j3 " : "0 ";
+    text += std::to_string(r) + "\n";
+  }
+  MatrixModel model = StartupModel();
+  char message[kSystemMessageSize] = "";
+  ASSERT_TRUE(ReadSystemText(text, model, message)) << message;
+  EXPECT_EQ(model.chosenOrder, 32);
+  EXPECT_TRUE(SameComplex(model.coefficients.elements[31 * 32 + 31], Complex{2, -3}));
+  EXPECT_TRUE(SameComplex(model.coefficients.elements[31 * 32 + 30], Complex{0, 0}));
+  EXPECT_TRUE(SameComplex(model.outputs.elements[31], Complex{31, 0}));
+}
+
+struct RefusedCase {
+  const char* name;
+  std::string text;
+  const char* message;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+class SystemTextRefuses : public testing::TestWithParam<RefusedCase> {};
+
+// Nothing is loaded: the model keeps every byte, and the message says what is wrong.
+TEST_P(SystemTextRefuses, WithAMessageAndTheModelUnchanged) {
+  const MatrixModel before = StartupModel();
+  MatrixModel model = before;
+  char message[kSystemMessageSize] = "";
+  EXPECT_FALSE(ReadSystemText(GetParam().text, model, message));
+  EXPECT_STREQ(message, GetParam().message);
+  EXPECT_EQ(std::memcmp(&model, &before, sizeof model), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SystemTextRefuses,
+    testing::Values(
+        RefusedCase{"Empty", " \r\n\t", "the input is empty; it must start with the order"},
+        RefusedCase{"OrderOne", "1\n5 5\n",
+                    "the order must be a whole number from 2 to 32, not '1'"},
+        RefusedCase{"OrderThirtyThree", "33\n",
+                    "the order must be a whole number from 2 to 32, not '33'"},
+        RefusedCase{"OrderNotWhole", "2.5\n1 2 3\n4 5 6\n",
+                    "the order must be a whole number from 2 to 32, not '2.5'"},
+        RefusedCase{"OrderWithSign", "+2\n1 2 3\n4 5 6\n",
+                    "the order must be a whole number from 2 to 32, not '+2'"},
+        RefusedCase{"TooFew", "2\n1 2 3\n4 5\n",
+                    "order 2 needs 2 rows of 3 values (6 in all) after the order, but the "
+                    "input has only 5"},
+        RefusedCase{"TooMany", "2\n1 2 3\n4 5 6\n7\n",
+                    "order 2 needs 2 rows of 3 values (6 in all) after the order, but the "
+                    "input has 7"},
+        RefusedCase{"ZeroCoefficientInA", "2\n1 0 1\n0 3+j0 1\n",
+                    "the value '3+j0' in row 2, column 2 writes its imaginary part as a zero, "
+                    "which Matrix reads as 3+j; for a real value write the real part alone"},
+        RefusedCase{"PostfixZeroInB", "2\n1 0 1\n0 1 0j\n",
+                    "the value '0j' in row 2, column 3 ([b]) writes its imaginary part as a "
+                    "zero, which Matrix reads as j; for a real value write the real part alone"},
+        RefusedCase{"NegativeZero", "2\n2.5-j0.0 0 1\n0 1 1\n",
+                    "the value '2.5-j0.0' in row 1, column 1 writes its imaginary part as a "
+                    "zero, which Matrix reads as 2.5-j; for a real value write the real part "
+                    "alone"},
+        RefusedCase{"LongValueIsCut", "2\n1+j" + std::string(60, '0') + " 0 1\n0 1 1\n",
+                    "the value '1+j0000000000000000000000000000000000000' in row 1, column 1 "
+                    "writes its imaginary part as a zero, which Matrix reads as 1+j; for a "
+                    "real value write the real part alone"},
+        RefusedCase{"LargerThanOneMebibyte",
+                    "2\n1 0 1\n0 1 1\n" + std::string(kSystemTextLimit, ' '),
+                    "the input is larger than 1 MiB"}),
+    [](const testing::TestParamInfo<RefusedCase>& tested) { return tested.param.name; });
+
+std::string TempFile(const char* name, const std::string& contents) {
+  const std::string path = testing::TempDir() + name;
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (f) {
+    std::fwrite(contents.data(), 1, contents.size(), f);
+    std::fclose(f);
+  }
+  return path;
+}
+
+TEST(SystemFile, ReadsAWholeFileUpToTheLimit) {
+  const std::string contents = "2 1 0 1 0 1 1" + std::string(kSystemTextLimit - 13, '\n');
+  const std::string path = TempFile("system_text_limit.txt", contents);
+  std::string text;
+  char message[kSystemMessageSize] = "";
+  EXPECT_TRUE(ReadSystemFile(path.c_str(), text, message)) << message;
+  EXPECT_EQ(text, contents);
+  std::remove(path.c_str());
+}
+
+TEST(SystemFile, RefusesAFileLargerThanTheLimit) {
+  const std::string path =
+      TempFile("system_text_large.txt", "2 1 0 1 0 1 1" + std::string(kSystemTextLimit, '\n'));
+  std::string text;
+  char message[kSystemMessageSize] = "";
+  EXPECT_FALSE(ReadSystemFile(path.c_str(), text, message));
+  EXPECT_EQ(std::string(message), "'" + path + "' is larger than 1 MiB");
+  std::remove(path.c_str());
+}
+
+TEST(SystemFile, NamesAFileThatCannotBeOpened) {
+  std::string text;
+  char message[kSystemMessageSize] = "";
+  EXPECT_FALSE(ReadSystemFile("no-such-dir/no-such-system.txt", text, message));
+  EXPECT_EQ(std::string(message).rfind("cannot open 'no-such-dir/no-such-system.txt': ", 0), 0u)
+      << message;
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
-// Any bytes, up to the longest line, tokenized and evaluated: the evaluator must neither
-// crash nor touch memory outside the token array. ASan and UBSan report what it finds.
+// Any bytes, up to the longest line, tokenized, evaluated and typeset: the evaluator must
+// neither crash nor touch memory outside the token array, and the typeset layout must place
+// every piece, a terminated text, at or right of x0 on a line at or below y0. ASan and UBSan
+// report what it finds.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -8,6 +10,25 @@
 #include "calc/calculator_state.h"
 #include "calc/evaluator.h"
 #include "calc/graph_samples.h"
+#include "calc/typeset_layout.h"
+
+namespace {
+
+constexpr int32_t kLeft = 16;
+constexpr int32_t kTop = 8;
+constexpr int32_t kRight = 1248;
+
+TypesetExtent MeasureFixed(void*, TypesetFont font, const char* text) {
+  int32_t height = font == kTypesetNormal || font == kTypesetSerif ? 32 : 19;
+  return {static_cast<int32_t>(std::strlen(text)) * height / 2, height};
+}
+
+void CheckPiece(void*, const TypesetPiece& piece) {
+  if (std::memchr(piece.text, '\0', sizeof piece.text) == nullptr) __builtin_trap();
+  if (piece.x < kLeft || piece.y < kTop || piece.font >= kTypesetFontCount) __builtin_trap();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > static_cast<size_t>(kMaxExpressionLength)) size = kMaxExpressionLength;
@@ -29,5 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::memcpy(copy, tokens, sizeof tokens);
   char error[kEvalMessageSize] = "";
   Evaluate(copy, error);
+
+  TypesetSurface surface = {nullptr, MeasureFixed, CheckPiece};
+  if (LayOutExpression(surface, kLeft, kTop, kRight, text.data(), warning,
+                       calculatorState.angleMode) < kTop) {
+    __builtin_trap();
+  }
   return 0;
 }

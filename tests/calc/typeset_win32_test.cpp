@@ -189,15 +189,18 @@ TEST_F(TypesetWin32Test, StaysInsideTheEngineClip) {
   EngineSetClip(left, top, right, bottom);
   Draw(kSample);
   int32_t inside = 0;
+  int32_t outside = 0;
   for (int32_t y = 0; y < kHeight; ++y) {
     for (int32_t x = 0; x < kWidth; ++x) {
       if (!Inked(x, y)) continue;
-      bool within = x >= left && x <= right && y >= top && y <= bottom;
-      EXPECT_TRUE(within) << x << "," << y;
-      if (within) ++inside;
-      if (!within) return;
+      if (x >= left && x <= right && y >= top && y <= bottom) {
+        ++inside;
+      } else {
+        ++outside;
+      }
     }
   }
+  EXPECT_EQ(outside, 0);
   EXPECT_GT(inside, 0);
 }
 

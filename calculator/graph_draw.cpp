@@ -15,7 +15,7 @@ constexpr int32_t kImaginaryTipShift = 40; // the imaginary axis starts at (base
 constexpr int32_t kImaginaryEndX = 8;
 constexpr int32_t kImaginaryEndDrop = 24;  // ... and ends at (8, baseline + 24)
 constexpr int32_t kArrowHalf = 4;
-constexpr int32_t kLegendMargin = 4;
+constexpr int32_t kLegendBoxGrow = 4;   // the legend box reaches beyond its text
 
 // A part of the samples and how its area is drawn: offset t lies at (x + dx * t, baseline - t).
 struct AreaPart {
@@ -40,9 +40,8 @@ void DrawRealArrow(Canvas* canvas) {
   PointListFree(&arrow);
 }
 
-// One column's run of pixels at offsets 0 ... end (end = -1 draws nothing) in direction
-// sign (+1 up, -1 down): solid up to offset solid, then fading. Both are at most the canvas
-// height.
+// One column's run of pixels at offsets 0 ... end in direction sign (+1 up, -1 down): solid
+// up to offset solid, then fading. Both offsets are at most the canvas height.
 void DrawRun(Canvas* canvas, const AreaPart& part, int32_t x, int32_t baseline, int32_t sign,
              int32_t solid, int32_t end) {
   // Offsets whose pixel lies inside the canvas: y = baseline - sign * t, x' = x + sign * dx * t.
@@ -137,13 +136,14 @@ void DrawGraphAxes(Canvas* canvas, int32_t right, int32_t baseline, int32_t pane
 
 void DrawGraphAreas(Canvas* canvas, int32_t columns, int32_t baseline, const GraphPlot& graph) {
   if (!CanvasHasPixels(canvas)) return;
+  columns = std::min(columns, kGraphSampleCount - 1);  // column k reads sample k + 1
   DrawArea(canvas, kImaginaryPart, columns, baseline, graph);
   DrawArea(canvas, kRealPart, columns, baseline, graph);
 }
 
 void DrawLegendBox(Canvas* canvas, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  FillRectBlend(canvas, left - kLegendMargin, top - kLegendMargin, right + kLegendMargin,
-                bottom + kLegendMargin, kLegendBoxColour, CLIP_TO_STATE);
-  DrawFrameBlend(canvas, left - kLegendMargin, top - kLegendMargin, right + kLegendMargin,
-                 bottom + kLegendMargin, 1, kLegendBoxColour, CLIP_TO_STATE);
+  FillRectBlend(canvas, left - kLegendBoxGrow, top - kLegendBoxGrow, right + kLegendBoxGrow,
+                bottom + kLegendBoxGrow, kLegendBoxColour, CLIP_TO_STATE);
+  DrawFrameBlend(canvas, left - kLegendBoxGrow, top - kLegendBoxGrow, right + kLegendBoxGrow,
+                 bottom + kLegendBoxGrow, 1, kLegendBoxColour, CLIP_TO_STATE);
 }

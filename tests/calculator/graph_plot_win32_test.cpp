@@ -292,4 +292,19 @@ TEST_F(GraphSolve, DrawsTheStartUpGraphAt1280x1024WellInsideTheRepaintBudget) {
   EXPECT_LT(times[7], 8.0);
 }
 
+// The graph solve of the start-up line: 4096 evaluations and the status bar's repaints.
+TEST_F(GraphSolve, SolvesTheStartUpLineInAFewMilliseconds) {
+  std::vector<double> times;
+  for (int round = 0; round < 9; ++round) {
+    graph->firstPlotDone = false;  // no step dialogs
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Solve(kSampleLine));
+    times.push_back(std::chrono::duration<double, std::milli>(
+                        std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(times.begin(), times.end());
+  std::printf("SolveGraph, start-up line: median %.3f ms, best %.3f ms\n", times[4], times[0]);
+  EXPECT_LT(times[4], 15.0);
+}
+
 }  // namespace

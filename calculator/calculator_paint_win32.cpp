@@ -6,6 +6,7 @@
 #include "calculator/calculator_layout.h"
 #include "calculator/calculator_panels.h"
 #include "calculator/calculator_window.h"
+#include "calculator/graph_plot.h"
 #include "shell/back_buffer.h"
 #include "shell/status_bar.h"
 #include "shell/status_text.h"
@@ -113,7 +114,9 @@ void DrawCalculatorWindow(CalculatorWindow& state, const RECT& client) {
   FillTiled(buffer, 0, 0, client.right, client.bottom, &theme.tileCanvas, 0, 0,
             theme.tileCanvas.width - 1, theme.tileCanvas.height - 1, CLIP_TO_STATE);
   int32_t typesetY = DrawTypesetInput(state);
-  if (!state.graphShown) {
+  if (state.graphShown) {
+    DrawGraph(buffer, client.right, state.panelTop, state.graph);
+  } else {
     DrawAnswer(buffer, state, typesetY);
     DrawVariablesPanel(buffer, client.right, state.panelTop);
   }

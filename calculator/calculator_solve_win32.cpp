@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "calc/evaluator.h"
+#include "calculator/graph_plot.h"
 #include "complex/complex_text.h"
 #include "shell/status_bar.h"
 #include "shell/status_text.h"
@@ -35,10 +36,6 @@ void Calculate(CalculatorWindow& state) {
   SetStatusText(status);
 }
 
-void Plot(CalculatorWindow& state) {
-  (void)state;
-}
-
 }  // namespace
 
 void SolveRequest(CalculatorWindow& state) {
@@ -49,7 +46,8 @@ void SolveRequest(CalculatorWindow& state) {
   state.evalError[0] = '\0';
   state.graphShown = false;
   if (FindSubstring(state.inputText, GRAPH_MARK)) {
-    Plot(state);
+    state.graphShown = SolveGraph(state.graph, state.inputText, state.typesetMessage,
+                                  state.evalError);
   } else {
     Calculate(state);
   }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "calculator/graph_model.h"
 #include "engine/engine.h"
 #include "shell/program_dir.h"
 
@@ -27,11 +28,13 @@ struct CalculatorWindow {
   char answerText[DISPLAY_TEXT_SIZE];     // empty while there is no answer
   char typesetMessage[DISPLAY_TEXT_SIZE];
   char evalError[DISPLAY_TEXT_SIZE];
-  bool graphShown;
+  bool graphShown;                        // the graph is drawn instead of the answer
+  GraphPlot graph;
 };
 
 // Creates the main window (hidden, at (0, 0), 500 x 500) with its status bar, input edit box
-// and Solve button, and posts the start-up Solve request. The main window's procedure works
+// and Solve button, sets the graph to its start (ResetGraphPlot) and posts the start-up Solve
+// request. The main window's procedure works
 // on state. Returns the main window, or null when it could not be created.
 HWND CreateCalculatorWindows(HINSTANCE instance, CalculatorWindow* state);
 

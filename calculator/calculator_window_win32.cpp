@@ -105,6 +105,7 @@ HWND CreateCalculatorWindows(HINSTANCE instance, CalculatorWindow* state) {
   state->solveButton = CreateChild(instance, main, WS_EX_NOPARENTNOTIFY, "button", "Solve",
                                    BS_PUSHBUTTON, IDC_SOLVE_BUTTON);
   LayOutChildren(*state, main);
+  ResetGraphPlot(state->graph);
   PostSolveRequest(*state);
   return main;
 }

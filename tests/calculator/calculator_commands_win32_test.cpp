@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "calc/calculator_state.h"
 #include "resources/calculator_resources.h"
@@ -57,6 +58,54 @@ TEST_F(Commands, EnterEvaluatesAndSelectsTheWholeInput) {
                reinterpret_cast<LPARAM>(&end));
   EXPECT_EQ(start, 0u);
   EXPECT_EQ(end, 5u);
+}
+
+// Presses OK in the two step dialogs of a graph solve, keeping the steps.
+void KeepSteps(std::vector<std::string>* titles) {
+  for (int i = 0; i < 2; ++i) {
+    OnNextDialog([titles](HWND box) {
+      titles->push_back(WindowText(box));
+      PressDialogButton(box, IDOK);
+    });
+  }
+}
+
+TEST_F(Commands, StartUpPlotsTheSampleLineWithoutAsking) {
+  EXPECT_TRUE(state.graphShown);
+  EXPECT_TRUE(state.graph.firstPlotDone);
+  EXPECT_STREQ(state.inputText, " y=(5e-3x)(7sin(x)+j3)^(cos(x))");
+  EXPECT_STREQ(state.answerText, "");
+  EXPECT_EQ(StatusText(), "GRAPH\nDone...");
+  EXPECT_EQ(MenuText(IDM_SET_X), "X = 3839.06");
+  EXPECT_TRUE(MenuState(IDM_COPY_RESULT) & MF_GRAYED);
+}
+
+TEST_F(Commands, GraphLinesAskForTheStepsAndReportTheirErrors) {
+  std::vector<std::string> titles;
+  KeepSteps(&titles);
+  SetInput("y=3+sin(x)");
+  Command(IDM_EVALUATE);
+  EXPECT_TRUE(state.graphShown);
+  EXPECT_EQ(StatusText(), "GRAPH\nDone...");
+  EXPECT_EQ(titles, (std::vector<std::string>{"Enter x-Axis Step", "Enter y-Axis Step"}));
+  EXPECT_STREQ(state.answerText, "");
+
+  KeepSteps(&titles);
+  SetInput("y=(x");
+  Command(IDM_EVALUATE);
+  EXPECT_FALSE(state.graphShown);
+  EXPECT_EQ(StatusText(), "GRAPH ERROR\nBracket Mismatch");
+  EXPECT_STREQ(state.answerText, "");
+  EXPECT_EQ(titles.size(), 4u);
+}
+
+TEST_F(Commands, RadianReplotsAGraphAfterAskingForBothSteps) {
+  std::vector<std::string> titles;
+  KeepSteps(&titles);
+  Command(IDM_RADIAN);
+  EXPECT_EQ(titles, (std::vector<std::string>{"Enter x-Axis Step", "Enter y-Axis Step"}));
+  EXPECT_TRUE(state.graphShown);
+  EXPECT_EQ(calculatorState.angleMode, RadianMode);
 }
 
 TEST_F(Commands, SolveButtonClickAndInputInCapitalsAreLowerCased) {
@@ -202,6 +251,8 @@ TEST_F(Commands, SetVariableDialogsAskAndStoreEachVariable) {
   const char* titles[] = {"Set Variable \"a\"", "Set Variable \"b\"", "Set Variable \"c\"",
                           "Set Variable \"d\"", "Set Variable \"e\"", "Set Variable \"f\"",
                           "Set Variable \"x\"", "Set Variable \"y\""};
+  // x holds the last sample of the start-up plot; the others their start-up 1.
+  const char* shownValues[] = {"1", "1", "1", "1", "1", "1", "3839.06", "1"};
   for (int i = 0; i < 8; ++i) {
     std::string title, prompt, shown;
     OnNextDialog([&](HWND box) {
@@ -214,7 +265,7 @@ TEST_F(Commands, SetVariableDialogsAskAndStoreEachVariable) {
     Command(IDM_SET_A + i);
     EXPECT_EQ(title, titles[i]);
     EXPECT_EQ(prompt, "Enter the new value for this variable:");
-    EXPECT_EQ(shown, "1");
+    EXPECT_EQ(shown, shownValues[i]);
   }
   const Complex* values[] = {&calculatorState.a, &calculatorState.b, &calculatorState.c,
                              &calculatorState.d, &calculatorState.e, &calculatorState.f,

@@ -2,6 +2,7 @@
 // start-up, the sample graph, Enter, the menus and the step dialogs, and the exit.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -47,6 +48,37 @@ std::string ControlText(HWND control) {
   char text[512] = "";
   SendMessageA(control, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
   return text;
+}
+
+// What the screen shows of the client area of a window of another process, row by row, as
+// 0x00RRGGBB (read from the screen, whose device context every process shares).
+std::vector<uint32_t> CaptureScreenClient(HWND window) {
+  RECT client;
+  GetClientRect(window, &client);
+  POINT origin = {0, 0};
+  ClientToScreen(window, &origin);
+  std::vector<uint32_t> pixels(static_cast<size_t>(client.right) * client.bottom);
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = client.right;
+  info.bmiHeader.biHeight = -client.bottom;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ previous = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
+  GdiFlush();
+  const uint32_t* source = static_cast<const uint32_t*>(bits);
+  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = source[i] & 0xffffff;
+  SelectObject(memory, previous);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return pixels;
 }
 
 class CalculatorProgram : public testing::Test {
@@ -106,12 +138,41 @@ class CalculatorProgram : public testing::Test {
     PostMessageA(edit, WM_KEYDOWN, VK_RETURN, 1);
     PostMessageA(edit, WM_KEYUP, VK_RETURN, 0xC0000001);
   }
-  std::string MenuText(int id) {
-    HMENU menu = GetMenu(main);
-    SendMessageA(main, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(GetSubMenu(menu, 3)), 3);
-    char text[128] = "";
-    GetMenuStringA(menu, static_cast<UINT>(id), text, sizeof text, MF_BYCOMMAND);
-    return text;
+  // Types a line, evaluates it with Enter and copies the answer, as a user would.
+  std::string Evaluate(const char* line) {
+    SetWindowTextA(edit, line);
+    EXPECT_TRUE(WaitForStatus("CALC\nEquation Changed...")) << line;
+    PressEnter();
+    EXPECT_TRUE(PumpUntil([&] { return Status().rfind("CALC", 0) == 0 &&
+                                       Status() != "CALC\nEquation Changed..."; },
+                          STEP_TIMEOUT));
+    PumpUntil([&] { return Status() == "CALC\nDone..." ||
+                           Status().rfind("CALC ERROR", 0) == 0; }, STEP_TIMEOUT);
+    OpenClipboard(nullptr);
+    EmptyClipboard();
+    CloseClipboard();
+    SendMessageA(main, WM_COMMAND, IDM_COPY_RESULT, 0);  // returns once the copy is done
+    return Clipboard();
+  }
+  // Pixels of the client area near the colour (each channel within the tolerance).
+  int CountOnScreen(int left, int top, int right, int bottom, uint32_t colour, int tolerance) {
+    std::vector<uint32_t> shot = CaptureScreenClient(main);
+    RECT client;
+    GetClientRect(main, &client);
+    int count = 0;
+    for (int y = top; y < bottom && y < client.bottom; ++y) {
+      for (int x = left; x < right && x < client.right; ++x) {
+        uint32_t p = shot[static_cast<size_t>(y) * client.right + x];
+        bool matches = true;
+        for (int shift = 0; shift < 24; shift += 8) {
+          int a = static_cast<int>((p >> shift) & 0xff);
+          int b = static_cast<int>((colour >> shift) & 0xff);
+          matches = matches && std::abs(a - b) <= tolerance;
+        }
+        count += matches;
+      }
+    }
+    return count;
   }
   std::string Clipboard() {
     std::string text;
@@ -146,13 +207,34 @@ TEST_F(CalculatorProgram, StartsPlotsAnswersAndExitsCleanly) {
   EXPECT_LE(std::abs((frame.left + frame.right) / 2 - (desktop.left + desktop.right) / 2), 1);
   EXPECT_LE(std::abs((frame.top + frame.bottom) / 2 - (desktop.top + desktop.bottom) / 2), 1);
 
+  // The sample graph is shown: its step legend (reddish brown) sits above the panel at the
+  // right, where otherwise the variables box (purple) would be.
+  RECT client;
+  GetClientRect(main, &client);
+  int panelTop = client.bottom - 152;
+  EXPECT_TRUE(PumpUntil([&] { return CountOnScreen(client.right / 2, panelTop - 60,
+                                                   client.right - 16, panelTop - 16, 0xc04040,
+                                                   40) > 20; }, STEP_TIMEOUT));
+  EXPECT_EQ(CountOnScreen(client.right / 2, 40, client.right, panelTop, 0xc000ff, 60), 0);
+
+  // The start-up plot left x at its last sample, as the Variables menu shows it (read here as
+  // the answer of "x", since the menus of another process cannot be read).
+  EXPECT_EQ(Evaluate("x"), "3839.06");
+
   // Enter evaluates; Copy Result hands the answer over.
-  SetWindowTextA(edit, "2+3*4");
+  EXPECT_EQ(Evaluate("2+3*4"), "14");
+  EXPECT_EQ(Evaluate("(2+3"), "ERROR: Bracket Mismatch");
+  EXPECT_EQ(Status(), "CALC ERROR\nBracket Mismatch");
+
+  // Radian re-plots a graph line and asks for both steps first; 0 asks again.
+  SetWindowTextA(edit, " y=(5e-3x)(7sin(x)+j3)^(cos(x))");
   ASSERT_TRUE(WaitForStatus("CALC\nEquation Changed..."));
-  PressEnter();
-  ASSERT_TRUE(WaitForStatus("CALC\nDone...")) << Status();
-  PostMessageA(main, WM_COMMAND, IDM_COPY_RESULT, 0);
-  EXPECT_TRUE(PumpUntil([&] { return Clipboard() == "14"; }, STEP_TIMEOUT)) << Clipboard();
+  PostMessageA(main, WM_COMMAND, IDM_RADIAN, 0);
+  AnswerStep("Enter x-Axis Step", "15", "0");
+  AnswerStep("Enter x-Axis Step", "0", "30");
+  AnswerStep("Enter y-Axis Step", "1", "2");
+  EXPECT_TRUE(WaitForStatus("GRAPH\nDone...")) << Status();
+  EXPECT_TRUE(Find().dialogs.empty());
 
   // Closing ends the process with exit code 0.
   PostMessageA(main, WM_CLOSE, 0, 0);

@@ -274,8 +274,8 @@ TEST_F(MainWindow, FullRepaintOfALargeWindowTakesAFrame) {
   AdjustWindowRect(&frame, WS_OVERLAPPEDWINDOW, TRUE);
   SetWindowPos(main, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOSENDCHANGING);
-  SetInput(" y=(5e-3x)(7sin(x)+j3)^(cos(x))");
-  Command(IDM_EVALUATE);
+  Settle();
+  ASSERT_TRUE(state.graphShown);  // the start-up plot of the sample line
   RECT client = {0, 0, 1280, 1024};
   HDC dc = GetDC(main);
   std::vector<double> times;

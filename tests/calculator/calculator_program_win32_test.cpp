@@ -50,37 +50,6 @@ std::string ControlText(HWND control) {
   return text;
 }
 
-// What the screen shows of the client area of a window of another process, row by row, as
-// 0x00RRGGBB (read from the screen, whose device context every process shares).
-std::vector<uint32_t> CaptureScreenClient(HWND window) {
-  RECT client;
-  GetClientRect(window, &client);
-  POINT origin = {0, 0};
-  ClientToScreen(window, &origin);
-  std::vector<uint32_t> pixels(static_cast<size_t>(client.right) * client.bottom);
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = client.right;
-  info.bmiHeader.biHeight = -client.bottom;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ previous = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
-  GdiFlush();
-  const uint32_t* source = static_cast<const uint32_t*>(bits);
-  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = source[i] & 0xffffff;
-  SelectObject(memory, previous);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  return pixels;
-}
-
 class CalculatorProgram : public testing::Test {
  protected:
   void SetUp() override {
@@ -156,20 +125,11 @@ class CalculatorProgram : public testing::Test {
   }
   // Pixels of the client area near the colour (each channel within the tolerance).
   int CountOnScreen(int left, int top, int right, int bottom, uint32_t colour, int tolerance) {
-    std::vector<uint32_t> shot = CaptureScreenClient(main);
-    RECT client;
-    GetClientRect(main, &client);
+    ClientPixels shot = CaptureClientFromScreen(main);
     int count = 0;
-    for (int y = top; y < bottom && y < client.bottom; ++y) {
-      for (int x = left; x < right && x < client.right; ++x) {
-        uint32_t p = shot[static_cast<size_t>(y) * client.right + x];
-        bool matches = true;
-        for (int shift = 0; shift < 24; shift += 8) {
-          int a = static_cast<int>((p >> shift) & 0xff);
-          int b = static_cast<int>((colour >> shift) & 0xff);
-          matches = matches && std::abs(a - b) <= tolerance;
-        }
-        count += matches;
+    for (int y = top; y < bottom && y < shot.height; ++y) {
+      for (int x = left; x < right && x < shot.width; ++x) {
+        count += ColourNear(shot.At(x, y), colour, tolerance);
       }
     }
     return count;

@@ -45,16 +45,7 @@ class MainWindow : public CalculatorWindowTest {
   int CountNear(int left, int top, int right, int bottom, Colour colour, int tolerance = 24) {
     int count = 0;
     for (int y = top; y < bottom; ++y) {
-      for (int x = left; x < right; ++x) {
-        Colour p = Pixel(x, y);
-        bool matches = true;
-        for (int shift = 0; shift < 24; shift += 8) {
-          int a = static_cast<int>((p >> shift) & 0xff);
-          int b = static_cast<int>((colour >> shift) & 0xff);
-          matches = matches && std::abs(a - b) <= tolerance;
-        }
-        count += matches;
-      }
+      for (int x = left; x < right; ++x) count += ColourNear(Pixel(x, y), colour, tolerance);
     }
     return count;
   }

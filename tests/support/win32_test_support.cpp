@@ -131,17 +131,16 @@ Colour CanvasPixel(Canvas* canvas, int x, int y) {
   return value;
 }
 
-ClientPixels CaptureClient(HWND window) {
-  ClientPixels result = {0, 0, {}};
-  RECT client;
-  GetClientRect(window, &client);
-  result.width = client.right;
-  result.height = client.bottom;
-  if (result.width <= 0 || result.height <= 0) return result;
+namespace {
+
+// Copies width x height pixels at (x, y) of the device context of window (null: the screen).
+ClientPixels CaptureArea(HWND window, int x, int y, int width, int height) {
+  ClientPixels result = {width, height, {}};
+  if (width <= 0 || height <= 0) return result;
   BITMAPINFO info = {};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = result.width;
-  info.bmiHeader.biHeight = -result.height;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
@@ -150,16 +149,40 @@ ClientPixels CaptureClient(HWND window) {
   HDC memory = CreateCompatibleDC(screen);
   HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   HGDIOBJ previous = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, result.width, result.height, screen, 0, 0, SRCCOPY);
+  BitBlt(memory, 0, 0, width, height, screen, x, y, SRCCOPY);
   GdiFlush();
   const uint32_t* pixels = static_cast<const uint32_t*>(bits);
-  result.pixels.assign(pixels, pixels + static_cast<size_t>(result.width) * result.height);
+  result.pixels.assign(pixels, pixels + static_cast<size_t>(width) * height);
   for (uint32_t& pixel : result.pixels) pixel &= 0xFFFFFF;
   SelectObject(memory, previous);
   DeleteObject(bitmap);
   DeleteDC(memory);
   ReleaseDC(window, screen);
   return result;
+}
+
+}  // namespace
+
+ClientPixels CaptureClient(HWND window) {
+  RECT client;
+  GetClientRect(window, &client);
+  return CaptureArea(window, 0, 0, client.right, client.bottom);
+}
+
+ClientPixels CaptureClientFromScreen(HWND window) {
+  RECT client;
+  GetClientRect(window, &client);
+  POINT origin = {0, 0};
+  ClientToScreen(window, &origin);
+  return CaptureArea(nullptr, origin.x, origin.y, client.right, client.bottom);
+}
+
+bool ColourNear(uint32_t a, uint32_t b, int tolerance) {
+  for (int shift = 0; shift < 24; shift += 8) {
+    int difference = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+    if (difference > tolerance || -difference > tolerance) return false;
+  }
+  return true;
 }
 
 void OnNextDialog(const DialogAction& action) {

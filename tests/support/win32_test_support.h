@@ -57,6 +57,13 @@ struct ClientPixels {
   uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 ClientPixels CaptureClient(HWND window);
+// The same read from the screen at the client area's place: also serves for windows of other
+// processes, whose device contexts this process cannot use.
+ClientPixels CaptureClientFromScreen(HWND window);
+
+// Whether every channel of two 0x..RRGGBB colours differs by at most tolerance (anti-aliased
+// and blended text is found by its colour this way).
+bool ColourNear(uint32_t a, uint32_t b, int tolerance);
 
 // ---- modal dialogs and message boxes -------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "calc/typeset.h"
 #include "calculator/calculator_layout.h"
 #include "calculator/calculator_panels.h"
 #include "calculator/calculator_window.h"
@@ -54,9 +55,11 @@ void ReportTypesetMessage(const char* message) {
   SetStatusText(text);
 }
 
-int32_t DrawTypesetInput(CalculatorWindow& state) {
+int32_t DrawTypesetInput(CalculatorWindow& state, Canvas* buffer) {
   state.typesetMessage[0] = '\0';
-  int32_t typesetY = TYPESET_Y;
+  int32_t typesetY = TypesetExpression(buffer, TYPESET_X, TYPESET_Y,
+                                       buffer->width - TYPESET_RIGHT_LESS, TYPESET_SIZE,
+                                       state.inputText, state.typesetMessage);
   ReportTypesetMessage(state.typesetMessage);
   return typesetY;
 }
@@ -113,7 +116,7 @@ void DrawCalculatorWindow(CalculatorWindow& state, const RECT& client) {
   state.panelTop = PanelTop(client.bottom);
   FillTiled(buffer, 0, 0, client.right, client.bottom, &theme.tileCanvas, 0, 0,
             theme.tileCanvas.width - 1, theme.tileCanvas.height - 1, CLIP_TO_STATE);
-  int32_t typesetY = DrawTypesetInput(state);
+  int32_t typesetY = DrawTypesetInput(state, buffer);
   if (state.graphShown) {
     DrawGraph(buffer, client.right, state.panelTop, state.graph);
   } else {

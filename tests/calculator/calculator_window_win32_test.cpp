@@ -228,6 +228,16 @@ TEST_F(MainWindow, PaintDrawsAnswerPanelsAndHelpText) {
   EXPECT_GT(line & 0xff, below & 0xff);
 }
 
+TEST_F(MainWindow, TypesetReadingFollowsTheInputAndReportsItsWarning) {
+  SetInput("");
+  Repaint();
+  int emptyDark = CountNear(16, 8, 300, 60, 0x000000, 100);
+  SetInput("3+4j");
+  Repaint();
+  EXPECT_GT(CountNear(16, 8, 300, 60, 0x000000, 100), emptyDark + 50);
+  EXPECT_EQ(StatusText(), "TOKEN WARNING\nPostfix complex detected, Use prefix");
+}
+
 TEST_F(MainWindow, AngleIndicatorShowsTheModeInBlack) {
   SetInput("1");
   RECT client = Client();

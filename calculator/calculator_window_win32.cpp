@@ -4,6 +4,7 @@
 #include "resources/calculator_resources.h"
 #include "shell/status_bar.h"
 #include "shell/theme.h"
+#include "shell/window_support.h"
 
 namespace {
 
@@ -21,8 +22,13 @@ void OnNcCreate(HWND window, LPARAM lParam) {
   if (state) state->mainWindow = window;
 }
 
-void PlaceChild(HWND child, const ChildPlacement& place) {
+// Moves a child and invalidates it when asked. The main window is sized while it is being
+// created, before its children exist: a null child is left alone (a null window would
+// invalidate the whole desktop).
+void PlaceChild(HWND child, const ChildPlacement& place, bool invalidate) {
+  if (!child) return;
   SetWindowPos(child, nullptr, place.x, place.y, place.width, place.height, CHILD_MOVE);
+  if (invalidate) InvalidateRect(child, nullptr, TRUE);
 }
 
 // Moves the children for the client area and invalidates everything.
@@ -31,12 +37,10 @@ void LayOutChildren(CalculatorWindow& state, HWND window) {
   GetClientRect(window, &client);
   CalculatorLayout layout = LayOutCalculator(client.right, client.bottom);
   state.panelTop = layout.panelTop;
-  PlaceChild(state.statusBar, layout.statusBar);
-  PlaceChild(state.inputEdit, layout.inputEdit);
-  PlaceChild(state.solveButton, layout.solveButton);
+  PlaceChild(state.statusBar, layout.statusBar, false);
+  PlaceChild(state.inputEdit, layout.inputEdit, true);
+  PlaceChild(state.solveButton, layout.solveButton, true);
   InvalidateRect(window, nullptr, TRUE);
-  InvalidateRect(state.inputEdit, nullptr, TRUE);
-  InvalidateRect(state.solveButton, nullptr, TRUE);
 }
 
 void OnSize(CalculatorWindow& state, HWND window) { LayOutChildren(state, window); }
@@ -148,6 +152,9 @@ LRESULT CALLBACK CalculatorWindowProc(HWND window, UINT message, WPARAM wParam, 
       return 1;
     case WM_POWERBROADCAST:
       return OnPowerBroadcast(window, wParam, lParam);
+    case WM_DROPFILES:
+      DiscardDroppedFiles(wParam);
+      return 0;
     case WM_CLOSE:
       DestroyWindow(window);
       return 0;

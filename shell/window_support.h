@@ -8,6 +8,9 @@
 // Registers a window class of the shell: no icon, no class cursor, no background brush.
 bool RegisterShellClass(HINSTANCE instance, const char* name, UINT style, WNDPROC procedure);
 
+// The main windows accept dropped files but do nothing with them: the drop's memory is freed.
+void DiscardDroppedFiles(WPARAM drop);
+
 // Copies area (a paint rectangle: right and bottom excluded) 1:1 from canvas to dc; nothing
 // for an empty area.
 void PresentArea(HDC dc, const RECT* area, Canvas* canvas);

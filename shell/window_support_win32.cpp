@@ -1,5 +1,7 @@
 #include "shell/window_support.h"
 
+#include <shellapi.h>
+
 bool RegisterShellClass(HINSTANCE instance, const char* name, UINT style, WNDPROC procedure) {
   WNDCLASSEXA windowClass = {};
   windowClass.cbSize = sizeof windowClass;
@@ -15,3 +17,5 @@ void PresentArea(HDC dc, const RECT* area, Canvas* canvas) {
   CanvasPresent(dc, area->left, area->top, area->right - 1, area->bottom - 1, canvas, area->left,
                 area->top, area->right - 1, area->bottom - 1);
 }
+
+void DiscardDroppedFiles(WPARAM drop) { DragFinish(reinterpret_cast<HDROP>(drop)); }

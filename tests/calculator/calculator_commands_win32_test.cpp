@@ -108,6 +108,19 @@ TEST_F(Commands, RadianReplotsAGraphAfterAskingForBothSteps) {
   EXPECT_EQ(calculatorState.angleMode, RadianMode);
 }
 
+TEST_F(Commands, EditBoxLowersTypedCapitalsAndStopsAtItsWidth) {
+  SetInput("");
+  TypeCharacters(state.inputEdit, "SIN(X)");
+  Settle();
+  EXPECT_EQ(WindowText(state.inputEdit), "sin(x)");
+  EXPECT_STREQ(state.inputText, "sin(x)");
+  TypeCharacters(state.inputEdit, std::string(400, '9'));
+  Settle();
+  size_t kept = WindowText(state.inputEdit).size();
+  EXPECT_GT(kept, 20u);
+  EXPECT_LT(kept, 200u);  // no automatic scrolling: typing stops at the visible width
+}
+
 TEST_F(Commands, SolveButtonClickAndInputInCapitalsAreLowerCased) {
   SetInput("ANS+2");  // the edit box lowers typed capitals; a set text keeps them
   SendMessageA(main, WM_COMMAND, MAKEWPARAM(IDC_SOLVE_BUTTON, BN_CLICKED),

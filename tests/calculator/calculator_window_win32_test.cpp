@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <cstdio>
 #include <vector>
 
 #include "calc/calculator_state.h"
+#include "calc/typeset.h"
+#include "calculator/graph_plot.h"
 #include "calculator/calculator_layout.h"
 #include "resources/calculator_resources.h"
 #include "shell/back_buffer.h"
@@ -35,6 +38,23 @@ SIZE TextSize(HFONT font, const char* text) {
   SelectObject(dc, previous);
   DeleteDC(dc);
   return size;
+}
+
+// Median time of 21 runs of work, in milliseconds.
+double MedianMilliseconds(const std::function<void()>& work) {
+  LARGE_INTEGER frequency;
+  QueryPerformanceFrequency(&frequency);
+  std::vector<double> times;
+  for (int i = 0; i < 21; ++i) {
+    LARGE_INTEGER start, end;
+    QueryPerformanceCounter(&start);
+    work();
+    QueryPerformanceCounter(&end);
+    times.push_back(1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) /
+                    static_cast<double>(frequency.QuadPart));
+  }
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
 }
 
 class MainWindow : public CalculatorWindowTest {
@@ -160,6 +180,14 @@ TEST_F(MainWindow, SmallMessagesAnswerAsTheProgramNeeds) {
   EXPECT_EQ(SendMessageA(main, WM_POWERBROADCAST, 0, 0), 1);
   SetFocus(main);
   EXPECT_EQ(GetFocus(), state.inputEdit);
+}
+
+TEST_F(MainWindow, DroppedFilesAreIgnoredAndTheirMemoryFreed) {
+  HGLOBAL drop = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 64);
+  ASSERT_NE(GlobalFlags(drop), static_cast<UINT>(GMEM_INVALID_HANDLE));
+  EXPECT_EQ(SendMessageA(main, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0), 0);
+  EXPECT_EQ(GlobalFlags(drop), static_cast<UINT>(GMEM_INVALID_HANDLE));
+  EXPECT_EQ(WindowText(state.inputEdit), " y=(5e-3x)(7sin(x)+j3)^(cos(x))");
 }
 
 TEST_F(MainWindow, CloseDestroysTheWindowAndFreesItsBuffer) {
@@ -298,6 +326,17 @@ TEST_F(MainWindow, FullRepaintOfALargeWindowTakesAFrame) {
   ReleaseDC(main, dc);
   std::sort(times.begin(), times.end());
   double median = times[times.size() / 2];
+  // The two largest parts on their own: the typesetting (it makes its fonts on every call)
+  // and the graph.
+  double typesetMs = MedianMilliseconds([&] {
+    TypesetExpression(&state.backBuffer, 16, 8, state.backBuffer.width - 32, 32,
+                      state.inputText, state.typesetMessage);
+  });
+  double graphMs = MedianMilliseconds([&] {
+    if (CanvasLock(&state.backBuffer, 0)) CanvasUnlock(&state.backBuffer);
+    DrawGraph(&state.backBuffer, client.right, state.panelTop, state.graph);
+  });
+  std::printf("of which typesetting %.2f ms, graph %.2f ms\n", typesetMs, graphMs);
   std::printf("full repaint of 1280 x 1024: median %.2f ms, best %.2f ms, graph shown: %d\n",
               median, times.front(), state.graphShown ? 1 : 0);
   RecordProperty("repaint_ms", static_cast<int>(median + 0.5));

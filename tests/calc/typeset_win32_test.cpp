@@ -2,7 +2,6 @@
 // right edge, the fonts, the device context given back as it was, no GDI object left behind,
 // and the time one call takes.
 #include <windows.h>
-#include <winternl.h>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +17,7 @@
 #include "calc/typeset_gdi.h"
 #include "engine/engine.h"
 #include "shell/fonts.h"
+#include "tests/support/win32_test_support.h"
 
 namespace {
 
@@ -28,29 +28,6 @@ constexpr int32_t kY0 = 8;
 constexpr int32_t kSize = 32;
 constexpr Colour kPaper = 0x00ffffff;
 const char* const kSample = " y=(5e-3x)(7sin(x)+j3)^(cos(x))";
-
-// Live GDI objects of the process. Windows counts them in GetGuiResources; Wine answers 0
-// there, so then the live entries of the process's GDI handle table (the Process Environment
-// Block's GdiSharedHandleTable: 65536 entries of 24 bytes, type byte at 14) are counted.
-int LiveGdiObjects() {
-  DWORD counted = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-  if (counted != 0) return static_cast<int>(counted);
-  constexpr size_t kTableOffset = sizeof(void*) == 8 ? 0xF8 : 0x94;
-  constexpr size_t kEntries = 0x10000;
-  constexpr size_t kEntrySize = 24;
-  constexpr size_t kTypeOffset = 14;
-  PROCESS_BASIC_INFORMATION process = {};
-  if (NtQueryInformationProcess(GetCurrentProcess(), ProcessBasicInformation, &process,
-                                sizeof process, nullptr) != 0) {
-    return -1;
-  }
-  const BYTE* peb = reinterpret_cast<const BYTE*>(process.PebBaseAddress);
-  const BYTE* table = *reinterpret_cast<const BYTE* const*>(peb + kTableOffset);
-  if (table == nullptr) return -1;
-  int live = 0;
-  for (size_t i = 0; i < kEntries; ++i) live += table[i * kEntrySize + kTypeOffset] != 0;
-  return live;
-}
 
 struct Box {
   int32_t left, top, right, bottom;  // right and bottom exclusive

@@ -290,9 +290,10 @@ TEST_F(MainWindow, PaintingLeavesNoGdiObjectBehind) {
   SetInput("sin(30)+2^3/4");
   Command(IDM_EVALUATE);
   Repaint();
-  DWORD before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+  int before = LiveGdiObjects();
+  ASSERT_GT(before, 0);
   for (int i = 0; i < 200; ++i) Repaint();
-  EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), before);
+  EXPECT_EQ(LiveGdiObjects(), before);
 }
 
 TEST_F(MainWindow, FullRepaintOfALargeWindowTakesAFrame) {

@@ -1,5 +1,7 @@
 #include "tests/support/win32_test_support.h"
 
+#include <winternl.h>
+
 #include <deque>
 
 namespace {
@@ -220,4 +222,27 @@ DialogAction RecordAndPress(SeenBox* seen, int id) {
 
 void TypeCharacters(HWND control, const std::string& text) {
   for (unsigned char character : text) SendMessageA(control, WM_CHAR, character, 1);
+}
+
+// Windows counts them in GetGuiResources; Wine answers 0 there, so then the live entries of
+// the process's GDI handle table (the Process Environment Block's GdiSharedHandleTable: 65536
+// entries of 24 bytes, type byte at 14) are counted.
+int LiveGdiObjects() {
+  DWORD counted = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+  if (counted != 0) return static_cast<int>(counted);
+  constexpr size_t kTableOffset = sizeof(void*) == 8 ? 0xF8 : 0x94;
+  constexpr size_t kEntries = 0x10000;
+  constexpr size_t kEntrySize = 24;
+  constexpr size_t kTypeOffset = 14;
+  PROCESS_BASIC_INFORMATION process = {};
+  if (NtQueryInformationProcess(GetCurrentProcess(), ProcessBasicInformation, &process,
+                                sizeof process, nullptr) != 0) {
+    return -1;
+  }
+  const BYTE* peb = reinterpret_cast<const BYTE*>(process.PebBaseAddress);
+  const BYTE* table = *reinterpret_cast<const BYTE* const*>(peb + kTableOffset);
+  if (table == nullptr) return -1;
+  int live = 0;
+  for (size_t i = 0; i < kEntries; ++i) live += table[i * kEntrySize + kTypeOffset] != 0;
+  return live;
 }

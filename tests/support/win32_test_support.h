@@ -65,6 +65,11 @@ ClientPixels CaptureClientFromScreen(HWND window);
 // and blended text is found by its colour this way).
 bool ColourNear(uint32_t a, uint32_t b, int tolerance);
 
+// ---- resources -----------------------------------------------------------------------------
+
+// Live GDI objects of the process; -1 when they cannot be counted.
+int LiveGdiObjects();
+
 // ---- modal dialogs and message boxes -------------------------------------------------------
 
 // An action for the next dialog box or message box (class "#32770") the thread shows: it runs

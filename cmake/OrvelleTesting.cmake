@@ -1,5 +1,6 @@
-# GoogleTest for every build: Debian's prebuilt library natively, and its source package
-# compiled with the cross compiler for Windows and for 32-bit Linux.
+# GoogleTest (without GoogleMock, which no test uses) for every build: Debian's prebuilt library
+# natively, and its source package compiled with the cross compiler for Windows and for 32-bit
+# Linux.
 include(GoogleTest)
 
 if(CMAKE_CROSSCOMPILING)
@@ -7,11 +8,11 @@ if(CMAKE_CROSSCOMPILING)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
   add_library(orvelle_gtest INTERFACE)
-  target_link_libraries(orvelle_gtest INTERFACE gtest gmock)
+  target_link_libraries(orvelle_gtest INTERFACE gtest)
 else()
   find_package(GTest REQUIRED)
   add_library(orvelle_gtest INTERFACE)
-  target_link_libraries(orvelle_gtest INTERFACE GTest::gtest GTest::gmock)
+  target_link_libraries(orvelle_gtest INTERFACE GTest::gtest)
 endif()
 
 # Seconds a single test may take: more under qemu-i386, which emulates the x87 unit in software.

@@ -1,22 +1,35 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the build, the tests and the benchmarks need.
+# Installs the Debian packages that the build, the tests, the benchmarks, the fuzz targets and
+# the run command need.
 # Idempotent: packages already present are left alone, and nothing is fetched when
 # everything is installed. Runs as root (or through sudo when it is available).
 set -euo pipefail
 
+# Every package is named here, never left to another package's recommendations: the script
+# installs with --no-install-recommends, as on a bare Debian 12.
 packages=(
-  cmake ninja-build g++ clang
+  # build: CMake with Ninja, the native compilers, pkg-config (the benchmarks find pixman)
+  cmake ninja-build g++ pkgconf
+  # libFuzzer targets: clang and its runtime (libFuzzer, the sanitizers)
+  clang libclang-rt-14-dev
+  # 32-bit Linux build of the portable code, run under qemu-i386
   g++-multilib qemu-user
+  # Windows builds (x86_64 tested under Wine, i686 the release)
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   gcc-mingw-w64-x86-64-posix gcc-mingw-w64-i686-posix
   binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
+  # Wine, a private X server and the fonts the windows are measured with
   wine wine64
   xvfb x11-utils xauth
   fonts-wine fonts-crosextra-carlito fonts-liberation2
+  # screenshots of the run command and of the shell demo (import, convert)
   imagemagick
+  # GoogleTest (prebuilt for the native build, source for the cross builds), Google Benchmark,
+  # and pixman, the benchmarks' yardstick
   googletest libgtest-dev libbenchmark-dev
   libpixman-1-dev
-  fp-utils
+  # the help compiler /usr/bin/chmcmd (Free Pascal's utilities)
+  fp-utils-3.2.2
 )
 
 missing=()

@@ -2,8 +2,8 @@
 # Builds everything and runs every test: the native build under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the x86_64 Windows build under Wine (in its own Xvfb when there
 # is no display), the portable code built for 32-bit x86 with the release build's x87
-# arithmetic under qemu-i386, and a compile of the i686 release build. Exits non-zero on any
-# failure.
+# arithmetic under qemu-i386, a compile of the i686 release build, and a short bounded run of
+# every libFuzzer target (clang) on its seed corpus. Exits non-zero on any failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -12,21 +12,31 @@ bash tools/bootstrap.sh
 
 step() { printf '\n== %s\n' "$*"; }
 
+# Every option is given on each configure, so that nothing left in a build directory's cache
+# by an earlier configure changes what is built and tested.
+with_tests=(-DORVELLE_TESTS=ON -DORVELLE_FUZZ=OFF)
+
 step "host: configure and build (sanitizers on)"
-cmake --preset host -DORVELLE_SANITIZE=ON >/dev/null
+cmake --preset host "${with_tests[@]}" -DORVELLE_BENCH=ON -DORVELLE_SANITIZE=ON >/dev/null
 cmake --build --preset host
 
 step "win64: configure and build"
-cmake --preset win64 >/dev/null
+cmake --preset win64 "${with_tests[@]}" >/dev/null
 cmake --build --preset win64
 
 step "x87: configure and build (32-bit Linux, run under qemu-i386)"
-cmake --preset x87 >/dev/null
+cmake --preset x87 "${with_tests[@]}" >/dev/null
 cmake --build --preset x87
 
 step "win32: configure and build (release, compile only)"
-cmake --preset win32 >/dev/null
+cmake --preset win32 -DORVELLE_TESTS=OFF -DORVELLE_FUZZ=OFF >/dev/null
 cmake --build --preset win32
+
+step "fuzz: configure and build (clang, libFuzzer)"
+fuzz_build=build/fuzz
+cmake --preset host -B "$fuzz_build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DORVELLE_FUZZ=ON -DORVELLE_TESTS=OFF -DORVELLE_BENCH=OFF -DORVELLE_SANITIZE=OFF >/dev/null
+cmake --build "$fuzz_build"
 
 source tools/xvfb.sh
 wine_state="$root/build/win64/wine"
@@ -72,6 +82,33 @@ run_ctest build/host
 # each; they run the arithmetic that the x87 run checks bit for bit at orders two to nine.
 run_ctest build/x87 -E '^(Progress\.|Orders/ProgressByOrder|Orders/NoHeap|OrvelleSolve\.Progress|Modes/StackDepth)'
 run_ctest build/win64
+
+# Each fuzz target counts as one test: it runs for a bounded time on its committed seeds
+# (tests/fuzz/seeds/NAME) and whatever it finds on the way; a crash, a sanitizer report or a
+# hang fails it and leaves the input that did it in build/fuzz/artifacts.
+fuzz_seconds=${ORVELLE_FUZZ_SECONDS:-20}
+run_fuzz() {
+  local source=$1 name target corpus log
+  name=$(basename "$source" .cpp)
+  target="$fuzz_build/tests/fuzz/$name"
+  corpus="$fuzz_build/corpus/$name"
+  log="$fuzz_build/$name.log"
+  mkdir -p "$corpus" "$fuzz_build/artifacts"
+  local options=(-max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048
+                 -artifact_prefix="$fuzz_build/artifacts/$name-")
+  if [ -f "tests/fuzz/${name#fuzz_}.dict" ]; then options+=(-dict="tests/fuzz/${name#fuzz_}.dict"); fi
+  if "$target" "${options[@]}" "$corpus" "tests/fuzz/seeds/${name#fuzz_}" >"$log" 2>&1; then
+    echo "$name: passed ($(grep -Eo 'Done [0-9]+ runs' "$log" | tail -n 1 || true))"
+    passed=$((passed + 1))
+  else
+    tail -n 40 "$log"
+    echo "$name: FAILED (log $log)"
+    failed=$((failed + 1))
+    status=1
+  fi
+}
+step "fuzz: ${fuzz_seconds} s for each target"
+for source in tests/fuzz/fuzz_*.cpp; do run_fuzz "$source"; done
 
 echo
 echo "all tests: $passed passed, $failed failed"

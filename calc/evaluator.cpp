@@ -1,7 +1,6 @@
 #include "calc/evaluator.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "calc/calculator_state.h"
 
@@ -15,7 +14,7 @@ bool IsValue(const Token& t) { return t.kind == kTokenNumber; }
 Token MakeValue(const Complex& v) { return Token{v, 0, kTokenNumber}; }
 
 int Fail(char* message, const char* text) {
-  std::strcpy(message, text);
+  CopyMessage(message, text);
   return 0;
 }
 

@@ -15,6 +15,12 @@ constexpr const char* kErrDivision = "Division Error";
 constexpr const char* kErrMultiplication = "Multiplication Error";
 constexpr const char* kErrAddition = "Addition Error";
 constexpr const char* kErrSubtraction = "Subtraction Error";
+static_assert(FitsMessage(kErrBracketMismatch) && FitsMessage(kErrFunction) &&
+                  FitsMessage(kErrFactorialComplex) && FitsMessage(kErrFactorialDecimal) &&
+                  FitsMessage(kErrFactorialOverflow) && FitsMessage(kErrExponential) &&
+                  FitsMessage(kErrDivision) && FitsMessage(kErrMultiplication) &&
+                  FitsMessage(kErrAddition) && FitsMessage(kErrSubtraction),
+              "every error text fits the message buffer");
 
 // Reduces the span that starts at tokens[0] (up to its end token), reading constants, the
 // variables and the angle mode from calculatorState. On success the span holds at most one

@@ -45,6 +45,20 @@ constexpr int kMaxExpressionLength = kTokenCapacity - 1;
 constexpr int kEvalMessageSize = 51;
 constexpr const char* kPostfixWarning = "TOKEN WARNING\nPostfix complex detected, Use prefix";
 
+// Whether a text fits a message buffer with its terminating zero (checked at compile time for
+// every message), and the copy into one, which cuts what would not fit and always ends it.
+constexpr bool FitsMessage(const char* text) {
+  int length = 0;
+  while (text[length] != '\0') ++length;
+  return length < kEvalMessageSize;
+}
+inline void CopyMessage(char* message, const char* text) {
+  int n = 0;
+  for (; n < kEvalMessageSize - 1 && text[n] != '\0'; ++n) message[n] = text[n];
+  message[n] = '\0';
+}
+static_assert(FitsMessage(kPostfixWarning), "the postfix warning fits the message buffer");
+
 // The name the tokenizer matches and the typesetting prints for a function number; null for
 // an unassigned number.
 const char* FunctionName(uint8_t code);

@@ -61,7 +61,7 @@ int Tokenize(const char* text, Token* tokens, char* message) {
       token.kind = kTokenNumber;
       // A unit written after its digits ('3j') reads correctly but is not the house style.
       if (p - start > 1 && (p[-1] == 'i' || p[-1] == 'j') && IsDigit(p[-2]))
-        std::strcpy(message, kPostfixWarning);
+        CopyMessage(message, kPostfixWarning);
     } else {
       const Name* match = nullptr;
       for (const Name& name : kNames) {

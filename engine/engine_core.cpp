@@ -1,6 +1,8 @@
 #include "engine/engine_core.h"
 
+#include <atomic>
 #include <cstdlib>
+#include <mutex>
 
 #include "engine/platform.h"
 
@@ -13,7 +15,11 @@ constexpr Colour kDefaultCheckerLight = 0xffffff;
 constexpr Colour kDefaultCheckerDark = 0;
 constexpr int kCheckerSquareShift = 2;  // squares of 4 x 4 pixels
 
-int32_t initialised = 0;
+// Set only once the engine is ready, so a thread that reads 1 finds the lock created and the
+// level known. Start-up and teardown run under startLock, which lives as long as the process:
+// threads whose first engine call comes at the same moment start the engine once.
+std::atomic<int32_t> initialised{0};
+std::mutex startLock;
 EngineThreadState* threadTable = nullptr;
 // Shared by every thread when the table cannot be allocated.
 EngineThreadState fallbackState;
@@ -52,20 +58,23 @@ EngineThreadState* AssignSlot(uint32_t id) {
 }  // namespace
 
 int EngineInit() {
-  if (initialised != 0) return 1;
-  initialised = 1;
+  if (initialised.load(std::memory_order_acquire) != 0) return 1;
+  std::lock_guard<std::mutex> hold(startLock);
+  if (initialised.load(std::memory_order_relaxed) != 0) return 1;
   PlatformLockCreate();
   FillCheckerPattern(kDefaultCheckerLight, kDefaultCheckerDark);
   CpuLevel = DetectCpuLevel();
   PlatformLookUpThreadLiveness();
   std::free(threadTable);
   threadTable = nullptr;
+  initialised.store(1, std::memory_order_release);
   return 1;
 }
 
 int EngineShutdown(int32_t /*force: the counter never exceeds 1, so it changes nothing*/) {
-  if (initialised < 1) return 1;
-  initialised = 0;
+  std::lock_guard<std::mutex> hold(startLock);
+  if (initialised.load(std::memory_order_relaxed) < 1) return 1;
+  initialised.store(0, std::memory_order_release);
   PlatformLockEnter();
   std::free(threadTable);
   threadTable = nullptr;
@@ -75,7 +84,7 @@ int EngineShutdown(int32_t /*force: the counter never exceeds 1, so it changes n
 }
 
 EngineThreadState* EngineGetThreadState() {
-  if (initialised < 1) EngineInit();
+  if (initialised.load(std::memory_order_acquire) < 1) EngineInit();
   const uint32_t id = PlatformThreadId();
   PlatformLockEnter();
   if (threadTable == nullptr) {

@@ -84,6 +84,22 @@ TEST(Tokenize, TheWarningIsTheOnlyMessageAndStays) {
   EXPECT_EQ(std::strlen(kPostfixWarning) + 1, static_cast<size_t>(kEvalMessageSize));
 }
 
+// A message buffer is filled to its last byte at most: a text that would not fit is cut and
+// still ended, one that fits exactly is copied whole.
+TEST(Message, CopyStaysInsideTheBuffer) {
+  const std::string exact(kEvalMessageSize - 1, 'x');
+  const std::string longer(3 * kEvalMessageSize, 'y');
+  for (const std::string& text : {exact, longer}) {
+    char buffer[kEvalMessageSize + 8];
+    std::memset(buffer, '#', sizeof buffer);
+    CopyMessage(buffer, text.c_str());
+    EXPECT_EQ(std::string(buffer), text.substr(0, kEvalMessageSize - 1));
+    EXPECT_EQ(std::string(buffer + kEvalMessageSize, 8), std::string(8, '#'));
+  }
+  EXPECT_TRUE(FitsMessage(exact.c_str()));
+  EXPECT_FALSE(FitsMessage(longer.c_str()));
+}
+
 TEST(Tokenize, LongInputsStayInsideTheArray) {
   // The longest line: one token per character, plus the end token.
   std::string operators(kMaxExpressionLength, '+');

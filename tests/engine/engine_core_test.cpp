@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -114,6 +116,50 @@ TEST_F(EngineCoreTest, EndedThreadsSlotGoesToTheNextNewThreadWithItsClip) {
   EXPECT_EQ(EngineGetThreadState(), mine);  // a live thread keeps its slot through the sweep
 }
 #endif
+
+// Counts the caller in and waits until every thread counted on has come.
+void AwaitAll(std::atomic<int>& count) {
+  count.fetch_sub(1);
+  while (count.load() > 0) std::this_thread::yield();
+}
+
+// Threads whose first engine call comes at the same moment start the engine once between
+// them: each gets a slot of its own in one table (the lowest slots of a fresh table), and no
+// slot is freed or shared under a thread that holds it. The start takes microseconds, so the
+// race is run many times (fewer under Wine, where starting a thread takes milliseconds).
+TEST_F(EngineCoreTest, ThreadsRacingToTheFirstCallShareOneStart) {
+  constexpr int kThreads = 8;
+#if defined(_WIN32)
+  constexpr int kRounds = 60;
+#else
+  constexpr int kRounds = 300;
+#endif
+  for (int round = 0; round < kRounds && !HasFailure(); ++round) {
+    EngineShutdown(0);
+    std::atomic<int> starting{kThreads};
+    std::atomic<int> holding{kThreads};
+    EngineThreadState* states[kThreads] = {};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i) {
+      threads.emplace_back([&, i] {
+        AwaitAll(starting);
+        EngineSetClip(i, round, i, round);
+        states[i] = EngineGetThreadState();
+        AwaitAll(holding);  // an ended thread's slot may go to a later one
+      });
+    }
+    for (std::thread& t : threads) t.join();
+
+    EngineThreadState* sorted[kThreads];
+    std::copy(states, states + kThreads, sorted);
+    std::sort(sorted, sorted + kThreads);
+    for (int i = 0; i < kThreads; ++i) {
+      ASSERT_EQ(sorted[i], sorted[0] + i) << "round " << round;
+      EXPECT_EQ(states[i]->clipLeft, i) << "round " << round;
+      EXPECT_EQ(states[i]->clipTop, round);
+    }
+  }
+}
 
 TEST_F(EngineCoreTest, ClipIsStoredUnchecked) {
   EXPECT_NE(EngineSetClip(10, 20, 5, 3), 0);

@@ -1,6 +1,5 @@
 // The main window's paint: background, typeset input, answer or graph, the variables panel,
 // the angle-mode indicator, shading, the bottom panel and its texts, all in the back buffer.
-#include <cstdio>
 #include <cstring>
 
 #include "calc/typeset.h"
@@ -9,8 +8,6 @@
 #include "calculator/calculator_window.h"
 #include "calculator/graph_plot.h"
 #include "shell/back_buffer.h"
-#include "shell/status_bar.h"
-#include "shell/status_text.h"
 #include "shell/theme.h"
 
 namespace {
@@ -42,25 +39,12 @@ constexpr COLORREF PANEL_HELP_COLOUR = RGB(64, 64, 128);
 constexpr UINT PANEL_HELP_FORMAT = DT_EXPANDTABS | DT_END_ELLIPSIS | DT_NOPREFIX;
 constexpr char PANEL_LABEL[] = "RAW INPUT:";
 
-// Shows the typesetting's message in the status bar: as it is when it has a line break, else
-// as a graph error.
-void ReportTypesetMessage(const char* message) {
-  if (!message[0]) return;
-  if (std::strchr(message, '\n')) {
-    SetStatusText(message);
-    return;
-  }
-  char text[STATUS_TEXT_LIMIT + 1];
-  std::snprintf(text, sizeof text, "GRAPH ERROR\n%s", message);
-  SetStatusText(text);
-}
-
 int32_t DrawTypesetInput(CalculatorWindow& state, Canvas* buffer) {
   state.typesetMessage[0] = '\0';
   int32_t typesetY = TypesetExpression(buffer, TYPESET_X, TYPESET_Y,
                                        buffer->width - TYPESET_RIGHT_LESS, TYPESET_SIZE,
                                        state.inputText, state.typesetMessage);
-  ReportTypesetMessage(state.typesetMessage);
+  ReportTokenizerMessage(state.typesetMessage);
   return typesetY;
 }
 

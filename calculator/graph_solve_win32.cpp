@@ -33,6 +33,13 @@ double AskStep(double current, const char* title, const char* prompt) {
 
 }  // namespace
 
+void ReportTokenizerMessage(const char* message) {
+  if (!message[0]) return;
+  char status[STATUS_TEXT_LIMIT + 1];
+  TokenizerStatusText(message, status, sizeof status);
+  SetStatusText(status);
+}
+
 bool SolveGraph(GraphPlot& graph, const char* inputText, char* typesetMessage, char* evalError) {
   SetStatusText("GRAPH\nSolving Equation");
   if (!graph.firstPlotDone) {
@@ -45,15 +52,12 @@ bool SolveGraph(GraphPlot& graph, const char* inputText, char* typesetMessage, c
   Token tokens[kTokenCapacity];
   typesetMessage[0] = '\0';
   Tokenize(inputText, tokens, typesetMessage);
-  char status[STATUS_TEXT_LIMIT + 1];
-  if (typesetMessage[0]) {
-    TokenizerStatusText(typesetMessage, status, sizeof status);
-    SetStatusText(status);
-  }
+  ReportTokenizerMessage(typesetMessage);
 
   evalError[0] = '\0';
   SampleGraph(tokens, graph.xStep, graph.samples, evalError);
   if (evalError[0]) {
+    char status[STATUS_TEXT_LIMIT + 1];
     std::snprintf(status, sizeof status, "GRAPH ERROR\n%s", evalError);
     SetStatusText(status);
     return false;

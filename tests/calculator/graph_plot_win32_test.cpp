@@ -168,6 +168,16 @@ TEST_F(GraphSolve, ATokenizerWarningIsShownAndSamplingStillRuns) {
   EXPECT_EQ(Status(), "GRAPH\nDone...");
 }
 
+TEST_F(GraphSolve, TokenizerMessagesGoToTheStatusBar) {
+  SetStatusText("CALC\nDone...");
+  ReportTokenizerMessage("");
+  EXPECT_EQ(Status(), "CALC\nDone...");  // nothing to report
+  ReportTokenizerMessage(kPostfixWarning);
+  EXPECT_EQ(Status(), kPostfixWarning);  // its own category
+  ReportTokenizerMessage("Unreadable");
+  EXPECT_EQ(Status(), "GRAPH ERROR\nUnreadable");
+}
+
 // ---- drawing -------------------------------------------------------------------------------
 
 class GraphDrawing : public GraphSolve {

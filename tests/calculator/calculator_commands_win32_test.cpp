@@ -325,6 +325,51 @@ TEST_F(Commands, LaunchMatrixThatCannotStartSaysSo) {
   EXPECT_EQ(seen.text, "The specified module failed to load!");
 }
 
+// Main windows of other processes.
+BOOL CALLBACK CollectOtherMainWindows(HWND window, LPARAM context) {
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  char name[64] = "";
+  GetClassNameA(window, name, sizeof name);
+  if (owner != GetCurrentProcessId() && std::strcmp(name, "PellixGlass_Main") == 0) {
+    reinterpret_cast<std::vector<HWND>*>(context)->push_back(window);
+  }
+  return TRUE;
+}
+
+std::vector<HWND> OtherMainWindows() {
+  std::vector<HWND> windows;
+  EnumWindows(CollectOtherMainWindows, reinterpret_cast<LPARAM>(&windows));
+  return windows;
+}
+
+TEST_F(Commands, LaunchMatrixStartsTheProgramBesideCalculator) {
+  // A copy of Calculator stands in for Matrix: what counts is that the program in the
+  // directory is started, as its own process, without a message.
+  std::string copy = emptyDir + "\\Matrix.exe";
+  std::string program = WindowsPathOf(CALCULATOR_EXE);
+  ASSERT_TRUE(CopyFileA(program.c_str(), copy.c_str(), FALSE)) << program;
+  ASSERT_TRUE(OtherMainWindows().empty());
+  SeenBox seen;
+  OnNextDialog(RecordAndPress(&seen, IDOK));
+  Command(IDM_LAUNCH_MATRIX);
+  std::vector<HWND> started;
+  EXPECT_TRUE(PumpUntil([&] { return !(started = OtherMainWindows()).empty(); }, 30000));
+  EXPECT_EQ(CancelDialogActions(), 1);  // no box was shown
+  EXPECT_EQ(seen.caption, "");
+  for (HWND window : started) {
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    if (process) {
+      EXPECT_EQ(WaitForSingleObject(process, 10000), WAIT_OBJECT_0);
+      CloseHandle(process);
+    }
+  }
+  DeleteFileA(copy.c_str());
+}
+
 TEST_F(Commands, HelpWithoutTheHelpFileSaysSo) {
   SeenBox seen;
   OnNextDialog(RecordAndPress(&seen, IDOK));

@@ -16,15 +16,6 @@ namespace {
 constexpr DWORD START_TIMEOUT = 30000;
 constexpr DWORD STEP_TIMEOUT = 10000;
 
-std::string WindowsPath(const char* path) {
-  std::string text = path;
-  if (!text.empty() && text[0] == '/') text = "Z:" + text;
-  for (char& c : text) {
-    if (c == '/') c = '\\';
-  }
-  return text;
-}
-
 struct ProcessWindows {
   DWORD processId;
   std::vector<HWND> dialogs;
@@ -53,7 +44,7 @@ std::string ControlText(HWND control) {
 class CalculatorProgram : public testing::Test {
  protected:
   void SetUp() override {
-    std::string exe = WindowsPath(CALCULATOR_EXE);
+    std::string exe = WindowsPathOf(CALCULATOR_EXE);
     std::string commandLine = "\"" + exe + "\" /firstrun";
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;

@@ -84,6 +84,15 @@ HWND CreateTestWindow(const char* className, const char* text, DWORD style, DWOR
   return window;
 }
 
+std::string WindowsPathOf(const char* path) {
+  std::string text = path;
+  if (!text.empty() && text[0] == '/') text = "Z:" + text;
+  for (char& c : text) {
+    if (c == '/') c = '\\';
+  }
+  return text;
+}
+
 std::string WindowText(HWND window) {
   char text[4096] = "";
   GetWindowTextA(window, text, sizeof text);

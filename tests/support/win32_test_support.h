@@ -26,6 +26,10 @@ HWND CreateHostWindow(int width, int height, int x = 40, int y = 40);
 HWND CreateTestWindow(const char* className, const char* text, DWORD style, DWORD exStyle,
                       int x, int y, int width, int height, HWND parent);
 
+// A path of the build machine as the Windows side sees it: an absolute Unix path lies on
+// Wine's drive Z:, with backslashes.
+std::string WindowsPathOf(const char* path);
+
 // The window's text (at most 4095 characters).
 std::string WindowText(HWND window);
 

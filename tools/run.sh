@@ -28,9 +28,8 @@ fi
 
 # No display: a private Xvfb, the program for a few seconds, a screenshot, then stop.
 source tools/xvfb.sh
-start_private_xvfb
-trap 'tools/wine-run.sh "$state" --server-stop >/dev/null 2>&1 || true; stop_private_xvfb' EXIT
-tools/wine-run.sh "$state" --server-start
+trap 'stop_wine_display "$state"' EXIT
+start_wine_display "$state"
 tools/wine-run.sh "$state" "$exe" &
 sleep "${ORVELLE_SCREENSHOT_DELAY:-6}"
 shot="$root/build/calculator-screenshot.png"

@@ -23,3 +23,15 @@ stop_private_xvfb() {
     xvfb_pid=""
   fi
 }
+
+# start_wine_display STATE: a private Xvfb and a running Wine server for the Wine state
+# directory STATE (see tools/wine-run.sh); stop_wine_display STATE stops both.
+start_wine_display() {
+  start_private_xvfb
+  tools/wine-run.sh "$1" --server-start
+}
+
+stop_wine_display() {
+  tools/wine-run.sh "$1" --server-stop >/dev/null 2>&1 || true
+  stop_private_xvfb
+}

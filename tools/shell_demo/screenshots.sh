@@ -14,9 +14,8 @@ state="$build/wine"
 shots=$(mktemp -d)
 
 source tools/xvfb.sh
-start_private_xvfb
-trap 'tools/wine-run.sh "$state" --server-stop >/dev/null 2>&1 || true; stop_private_xvfb; rm -rf "$shots"' EXIT
-tools/wine-run.sh "$state" --server-start
+trap 'stop_wine_display "$state"; rm -rf "$shots"' EXIT
+start_wine_display "$state"
 
 timeout 120 tools/wine-run.sh "$state" "$exe" "Z:${shots//\//\\}"
 mkdir -p docs/images

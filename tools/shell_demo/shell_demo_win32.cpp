@@ -14,7 +14,7 @@
 #include "shell/status_bar.h"
 #include "shell/theme.h"
 #include "shell/window_placement.h"
-#include "tools/artwork/image_files.h"
+#include "tools/artwork/screen_capture.h"
 
 namespace {
 
@@ -31,19 +31,7 @@ Canvas backBuffer = {};
 int stage = 0;
 
 void CaptureScreen(RECT area, const char* name) {
-  int width = area.right - area.left;
-  int height = area.bottom - area.top;
-  Canvas shot = {};
-  if (!CanvasCreate(&shot, width, height, 0)) return;
-  CanvasDC dc = nullptr;
-  if (CanvasGetDC(&shot, &dc, nullptr)) {
-    HDC screen = GetDC(nullptr);
-    BitBlt(dc, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
-    ReleaseDC(nullptr, screen);
-    CanvasReleaseDC(&shot, &dc);
-  }
-  WriteBmp((outputDir + "\\" + name + ".bmp").c_str(), &shot);
-  CanvasDestroy(&shot);
+  CaptureScreenToBmp(area, (outputDir + "\\" + name + ".bmp").c_str());
 }
 
 void CaptureWindow(HWND window, int margin, const char* name) {

@@ -35,28 +35,6 @@ CalculatorLayout LayOutCalculator(int32_t right, int32_t bottom) {
   return layout;
 }
 
-bool InSizingCorner(int32_t x, int32_t y, int32_t right, int32_t bottom) {
-  return x >= right - SIZING_CORNER && x < right && y >= bottom - SIZING_CORNER && y < bottom;
-}
-
-void KeepMinimumSize(int32_t* left, int32_t* top, int32_t* right, int32_t* bottom,
-                     SizingEdges dragged) {
-  if (*right - *left < MAIN_WINDOW_SIZE) {
-    if (dragged.left) {
-      *left = *right - MAIN_WINDOW_SIZE;
-    } else {
-      *right = *left + MAIN_WINDOW_SIZE;
-    }
-  }
-  if (*bottom - *top < MAIN_WINDOW_SIZE) {
-    if (dragged.top) {
-      *top = *bottom - MAIN_WINDOW_SIZE;
-    } else {
-      *bottom = *top + MAIN_WINDOW_SIZE;
-    }
-  }
-}
-
 Complex* VariableByIndex(CalculatorState& state, int index) {
   Complex* variables[VARIABLE_COUNT] = {&state.a, &state.b, &state.c, &state.d,
                                         &state.e, &state.f, &state.x, &state.y};

@@ -1,15 +1,14 @@
-// The arithmetic of Calculator's main window: where the children go, the bottom panel, the
-// sizing corner and the smallest window, and the texts the window shows beside its drawings.
+// The arithmetic of Calculator's main window: where the children go, the bottom panel, and
+// the texts the window shows beside its drawings.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 #include "calc/calculator_state.h"
+#include "shell/shell_layout.h"
 
-constexpr int32_t MAIN_WINDOW_SIZE = 500;  // initial and smallest width and height
 constexpr int32_t PANEL_HEIGHT = 152;      // bottom panel and status bar, from the bottom
-constexpr int32_t SIZING_CORNER = 16;
 
 struct ChildPlacement {
   int32_t x;
@@ -28,19 +27,6 @@ struct CalculatorLayout {
 // The layout of a client area of right x bottom pixels.
 CalculatorLayout LayOutCalculator(int32_t right, int32_t bottom);
 int32_t PanelTop(int32_t bottom);
-
-// Whether the client point (x, y) lies in the 16 x 16 sizing corner at the bottom right.
-bool InSizingCorner(int32_t x, int32_t y, int32_t right, int32_t bottom);
-
-// Which edges a sizing drag moves.
-struct SizingEdges {
-  bool left;
-  bool top;
-};
-
-// Makes a proposed window rectangle at least 500 x 500 by moving the edges being dragged.
-void KeepMinimumSize(int32_t* left, int32_t* top, int32_t* right, int32_t* bottom,
-                     SizingEdges dragged);
 
 // The fixed help text of the bottom panel (Windows-1252: 0xF7 is the division sign).
 extern const char PANEL_HELP_TEXT[];

@@ -1,5 +1,5 @@
 // The boxes of Calculator's main window beside the typeset input: the variables panel and the
-// angle-mode indicator, and the text drawing into the back buffer they share with the paint.
+// angle-mode indicator.
 #pragma once
 
 #include <windows.h>
@@ -7,11 +7,7 @@
 #include <cstdint>
 
 #include "engine/engine.h"
-
-// The back buffer's device context for text, transparent background; null when the buffer
-// has none. Released with EndCanvasText before the buffer's pixels are locked.
-HDC BeginCanvasText(Canvas* buffer);
-void EndCanvasText(Canvas* buffer, HDC dc);
+#include "shell/canvas_text.h"
 
 // The variables a to f, x, y and ans in a box whose right edge is 16 pixels left of the
 // client's right edge and whose bottom is 16 pixels above the panel.

@@ -46,18 +46,6 @@ SIZE DrawPiece(HDC dc, int32_t x, int32_t y, const char* text, bool active) {
 
 }  // namespace
 
-HDC BeginCanvasText(Canvas* buffer) {
-  CanvasDC dc = nullptr;
-  if (!CanvasGetDC(buffer, &dc, nullptr)) return nullptr;
-  SetBkMode(dc, TRANSPARENT);
-  return dc;
-}
-
-void EndCanvasText(Canvas* buffer, HDC dc) {
-  CanvasDC released = dc;
-  CanvasReleaseDC(buffer, &released);
-}
-
 void DrawVariablesPanel(Canvas* buffer, int32_t right, int32_t panelTop) {
   char text[VARIABLES_TEXT_SIZE];
   FormatVariablesText(calculatorState, text, sizeof text);

@@ -2,6 +2,7 @@
 
 #include "calculator/calculator_layout.h"
 #include "resources/calculator_resources.h"
+#include "shell/main_window.h"
 #include "shell/status_bar.h"
 #include "shell/theme.h"
 #include "shell/window_support.h"
@@ -49,36 +50,6 @@ void OnPaint(CalculatorWindow& state) { PaintCalculator(state); }
 
 void OnSetFocus(const CalculatorWindow& state) {
   if (state.inputEdit) SetFocus(state.inputEdit);
-}
-
-LRESULT OnHitTest(HWND window, WPARAM wParam, LPARAM lParam) {
-  POINT point = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-  ScreenToClient(window, &point);
-  RECT client;
-  GetClientRect(window, &client);
-  if (!IsZoomed(window) && InSizingCorner(point.x, point.y, client.right, client.bottom)) {
-    return HTBOTTOMRIGHT;
-  }
-  return DefWindowProcA(window, WM_NCHITTEST, wParam, lParam);
-}
-
-LRESULT OnSizing(WPARAM edge, LPARAM lParam) {
-  RECT* proposed = reinterpret_cast<RECT*>(lParam);
-  SizingEdges dragged = {edge == WMSZ_LEFT || edge == WMSZ_TOPLEFT || edge == WMSZ_BOTTOMLEFT,
-                         edge == WMSZ_TOP || edge == WMSZ_TOPLEFT || edge == WMSZ_TOPRIGHT};
-  int32_t left = proposed->left;
-  int32_t top = proposed->top;
-  int32_t right = proposed->right;
-  int32_t bottom = proposed->bottom;
-  KeepMinimumSize(&left, &top, &right, &bottom, dragged);
-  SetRect(proposed, left, top, right, bottom);
-  return 1;
-}
-
-LRESULT OnPowerBroadcast(HWND window, WPARAM wParam, LPARAM lParam) {
-  constexpr WPARAM POWER_QUERY_SUSPEND = 0;  // the query whose answer allows suspending
-  if (wParam == POWER_QUERY_SUSPEND) return 1;
-  return DefWindowProcA(window, WM_POWERBROADCAST, wParam, lParam);
 }
 
 void OnDestroy(CalculatorWindow& state) {
@@ -145,13 +116,13 @@ LRESULT CALLBACK CalculatorWindowProc(HWND window, UINT message, WPARAM wParam, 
       OnSetFocus(*state);
       return 0;
     case WM_NCHITTEST:
-      return OnHitTest(window, wParam, lParam);
+      return MainWindowHitTest(window, wParam, lParam);
     case WM_SIZING:
-      return OnSizing(wParam, lParam);
+      return MainWindowSizing(wParam, lParam);
     case WM_ERASEBKGND:
       return 1;
     case WM_POWERBROADCAST:
-      return OnPowerBroadcast(window, wParam, lParam);
+      return MainWindowPowerBroadcast(window, wParam, lParam);
     case WM_DROPFILES:
       DiscardDroppedFiles(wParam);
       return 0;

@@ -85,3 +85,25 @@ BubbleTick BubbleTimerStep(int32_t* age, int32_t period) {
   return {BUBBLE_OPACITY * (BUBBLE_GONE_MS - *age) / (BUBBLE_GONE_MS - BUBBLE_SHOWN_MS),
           BUBBLE_FADE_PERIOD, false};
 }
+
+bool InSizingCorner(int32_t x, int32_t y, int32_t right, int32_t bottom) {
+  return x >= right - SIZING_CORNER && x < right && y >= bottom - SIZING_CORNER && y < bottom;
+}
+
+void KeepMinimumSize(int32_t* left, int32_t* top, int32_t* right, int32_t* bottom,
+                     SizingEdges dragged) {
+  if (*right - *left < MAIN_WINDOW_SIZE) {
+    if (dragged.left) {
+      *left = *right - MAIN_WINDOW_SIZE;
+    } else {
+      *right = *left + MAIN_WINDOW_SIZE;
+    }
+  }
+  if (*bottom - *top < MAIN_WINDOW_SIZE) {
+    if (dragged.top) {
+      *top = *bottom - MAIN_WINDOW_SIZE;
+    } else {
+      *bottom = *top + MAIN_WINDOW_SIZE;
+    }
+  }
+}

@@ -1,8 +1,27 @@
 // The arithmetic of the shell's windows: status bar progress and text placement, bubble
-// placement, fading and back-buffer sizes.
+// placement, fading and back-buffer sizes; the sizing corner and smallest size of the main
+// windows.
 #pragma once
 
 #include <cstdint>
+
+// ---- main windows of Calculator and Matrix ------------------------------------------------
+
+constexpr int32_t MAIN_WINDOW_SIZE = 500;  // initial and smallest width and height
+constexpr int32_t SIZING_CORNER = 16;
+
+// Whether the client point (x, y) lies in the 16 x 16 sizing corner at the bottom right.
+bool InSizingCorner(int32_t x, int32_t y, int32_t right, int32_t bottom);
+
+// Which edges a sizing drag moves.
+struct SizingEdges {
+  bool left;
+  bool top;
+};
+
+// Makes a proposed window rectangle at least 500 x 500 by moving the edges being dragged.
+void KeepMinimumSize(int32_t* left, int32_t* top, int32_t* right, int32_t* bottom,
+                     SizingEdges dragged);
 
 // ---- back buffers of the main windows and the status bar -----------------------------------
 

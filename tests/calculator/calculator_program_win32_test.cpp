@@ -16,31 +16,6 @@ namespace {
 constexpr DWORD START_TIMEOUT = 30000;
 constexpr DWORD STEP_TIMEOUT = 10000;
 
-struct ProcessWindows {
-  DWORD processId;
-  std::vector<HWND> dialogs;
-  HWND main;
-};
-
-BOOL CALLBACK CollectWindows(HWND window, LPARAM context) {
-  ProcessWindows* found = reinterpret_cast<ProcessWindows*>(context);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (owner != found->processId || !IsWindowVisible(window)) return TRUE;
-  char name[64] = "";
-  GetClassNameA(window, name, sizeof name);
-  if (std::strcmp(name, "#32770") == 0) found->dialogs.push_back(window);
-  if (std::strcmp(name, "PellixGlass_Main") == 0) found->main = window;
-  return TRUE;
-}
-
-// The text of a control of another process (GetWindowText would give its caption only).
-std::string ControlText(HWND control) {
-  char text[512] = "";
-  SendMessageA(control, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-  return text;
-}
-
 class CalculatorProgram : public testing::Test {
  protected:
   void SetUp() override {
@@ -63,11 +38,7 @@ class CalculatorProgram : public testing::Test {
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
   }
-  ProcessWindows Find() {
-    ProcessWindows found = {process.dwProcessId, {}, nullptr};
-    EnumWindows(CollectWindows, reinterpret_cast<LPARAM>(&found));
-    return found;
-  }
+  ProcessWindows Find() { return FindProcessWindows(process.dwProcessId); }
   std::string Status() { return WindowText(statusBar); }
   bool WaitForStatus(const char* text) {
     return PumpUntil([&] { return Status() == text; }, STEP_TIMEOUT);
@@ -109,10 +80,10 @@ class CalculatorProgram : public testing::Test {
     PumpUntil([&] { return Status() == "CALC\nDone..." ||
                            Status().rfind("CALC ERROR", 0) == 0; }, STEP_TIMEOUT);
     OpenClipboard(nullptr);
-    EmptyClipboard();
-    CloseClipboard();
+    EmptyClipboardText();
+    CloseClipboardText();
     SendMessageA(main, WM_COMMAND, IDM_COPY_RESULT, 0);  // returns once the copy is done
-    return Clipboard();
+    return ClipboardText();
   }
   // Pixels of the client area near the colour (each channel within the tolerance).
   int CountOnScreen(int left, int top, int right, int bottom, uint32_t colour, int tolerance) {
@@ -124,16 +95,6 @@ class CalculatorProgram : public testing::Test {
       }
     }
     return count;
-  }
-  std::string Clipboard() {
-    std::string text;
-    if (!OpenClipboard(nullptr)) return text;
-    HANDLE data = GetClipboardData(CF_TEXT);
-    const char* memory = data ? static_cast<const char*>(GlobalLock(data)) : nullptr;
-    if (memory) text = memory;
-    if (data) GlobalUnlock(data);
-    CloseClipboard();
-    return text;
   }
 
   PROCESS_INFORMATION process = {};

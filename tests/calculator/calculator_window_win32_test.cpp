@@ -63,11 +63,7 @@ class MainWindow : public CalculatorWindowTest {
   // How many pixels of the back buffer within the rectangle (right and bottom excluded) are
   // close to the colour (each channel within the tolerance: text is anti-aliased).
   int CountNear(int left, int top, int right, int bottom, Colour colour, int tolerance = 24) {
-    int count = 0;
-    for (int y = top; y < bottom; ++y) {
-      for (int x = left; x < right; ++x) count += ColourNear(Pixel(x, y), colour, tolerance);
-    }
-    return count;
+    return CountPixelsNear(&state.backBuffer, left, top, right, bottom, colour, tolerance);
   }
   // The columns from the leftmost to the rightmost pixel close to the colour, inclusive.
   int Span(int left, int top, int right, int bottom, Colour colour, int tolerance) {

@@ -2,6 +2,7 @@
 
 #include <winternl.h>
 
+#include <cstring>
 #include <deque>
 
 namespace {
@@ -254,4 +255,54 @@ int LiveGdiObjects() {
   int live = 0;
   for (size_t i = 0; i < kEntries; ++i) live += table[i * kEntrySize + kTypeOffset] != 0;
   return live;
+}
+
+int CountPixelsNear(Canvas* canvas, int left, int top, int right, int bottom, Colour colour,
+                    int tolerance) {
+  int count = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      count += ColourNear(CanvasPixel(canvas, x, y) & 0xffffff, colour & 0xffffff, tolerance);
+    }
+  }
+  return count;
+}
+
+std::string ClipboardText() {
+  std::string text;
+  if (!OpenClipboard(nullptr)) return text;
+  HANDLE data = GetClipboardData(CF_TEXT);
+  const char* memory = data ? static_cast<const char*>(GlobalLock(data)) : nullptr;
+  if (memory) text = memory;
+  if (data) GlobalUnlock(data);
+  CloseClipboard();
+  return text;
+}
+
+namespace {
+
+BOOL CALLBACK CollectProcessWindow(HWND window, LPARAM context) {
+  ProcessWindows* found = reinterpret_cast<ProcessWindows*>(context);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner != found->processId || !IsWindowVisible(window)) return TRUE;
+  char name[64] = "";
+  GetClassNameA(window, name, sizeof name);
+  if (std::strcmp(name, DIALOG_CLASS) == 0) found->dialogs.push_back(window);
+  if (std::strcmp(name, "PellixGlass_Main") == 0) found->main = window;
+  return TRUE;
+}
+
+}  // namespace
+
+ProcessWindows FindProcessWindows(DWORD processId) {
+  ProcessWindows found = {processId, {}, nullptr};
+  EnumWindows(CollectProcessWindow, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+std::string ControlText(HWND control) {
+  char text[512] = "";
+  SendMessageA(control, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+  return text;
 }

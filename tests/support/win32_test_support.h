@@ -53,6 +53,11 @@ bool PumpUntil(const std::function<bool()>& condition, DWORD timeoutMilliseconds
 // Pixel (x, y) of a canvas (locks and unlocks it); 0xFFFFFFFF outside.
 Colour CanvasPixel(Canvas* canvas, int x, int y);
 
+// How many pixels of the canvas within left..right-1, top..bottom-1 are near the colour
+// (ColourNear).
+int CountPixelsNear(Canvas* canvas, int left, int top, int right, int bottom, Colour colour,
+                    int tolerance = 24);
+
 // What the screen shows of the window's client area, as 0x00RRGGBB values, row by row.
 struct ClientPixels {
   int width;
@@ -102,3 +107,20 @@ DialogAction RecordAndPress(SeenBox* seen, int id);
 
 // Types text into a control as keyboard characters (WM_CHAR, one per byte).
 void TypeCharacters(HWND control, const std::string& text);
+
+// ---- clipboard and other processes ---------------------------------------------------------
+
+// The clipboard's CF_TEXT, or "" when there is none.
+std::string ClipboardText();
+
+// The visible top-level windows of a process: its dialogs and message boxes, and its
+// "PellixGlass_Main" window (null when there is none).
+struct ProcessWindows {
+  DWORD processId;
+  std::vector<HWND> dialogs;
+  HWND main;
+};
+ProcessWindows FindProcessWindows(DWORD processId);
+
+// The text of a control of another process (GetWindowText would give its caption only).
+std::string ControlText(HWND control);

@@ -1,0 +1,142 @@
+// The commands of Matrix's main window: the menu, its accelerators and the Solve request.
+#include <cstdio>
+#include <string>
+
+#include "complex/complex_text.h"
+#include "matrix/matrix_model.h"
+#include "matrix/matrix_solve.h"
+#include "matrix/matrix_view.h"
+#include "matrix/matrix_window.h"
+#include "resources/matrix_resources.h"
+#include "shell/about_dialog.h"
+#include "shell/bubble.h"
+#include "shell/clipboard.h"
+#include "shell/input_dialog.h"
+#include "shell/program_launch.h"
+
+namespace {
+
+constexpr char CALCULATOR_PROGRAM[] = "Calculator.exe";
+constexpr char CALCULATOR_TITLE[] = "Calculator";
+constexpr char ORDER_TITLE[] = "Edit Matrix Order";
+constexpr char ORDER_PROMPT[] =
+    "Enter the new order for the matrix. It should be between 2 and 32.";
+constexpr char NOTICE_TEXT[] = "Be warned that this matrix may take DAYS or even YEARS to solve";
+constexpr char NOTICE_CAPTION[] = "Very Long Operation Warning";
+constexpr char COEFFICIENT_TITLE[] = "Coefficients Matrix Element [%i,%i]";
+constexpr char COEFFICIENT_PROMPT[] =
+    "Enter the new value for the entry. Complex numbers are allowed.";
+constexpr char OUTPUT_TITLE[] = "Output Matrix Element [%i]";
+constexpr char OUTPUT_PROMPT[] = "Enter the new value for the entry. Complex number ares allowed.";
+
+// Asks for the order until it is 2..32; false when the user cancels.
+bool AskOrder(int& order) {
+  char text[MATRIX_TEXT_SIZE];
+  std::snprintf(text, sizeof text, "%i", matrixModel.chosenOrder);
+  do {
+    if (!ShowInputDialog(ORDER_TITLE, ORDER_PROMPT, text, sizeof text)) return false;
+  } while (!AcceptOrderText(text, order));
+  return true;
+}
+
+// Returns false when the user cancels.
+bool SetOrder(const MatrixWindow& state) {
+  HideBubble();
+  int order = 0;
+  if (!AskOrder(order)) return false;
+  matrixModel.chosenOrder = order;
+  if (order >= NOTICE_ORDER) {
+    MessageBoxA(state.mainWindow, NOTICE_TEXT, NOTICE_CAPTION, MB_OK | MB_ICONINFORMATION);
+  }
+  ResetForOrder(matrixModel, order);
+  InvalidateMatrix(state);
+  return true;
+}
+
+// Offers one element; false when the user cancels.
+bool AskElement(const MatrixWindow& state, const char* title, const char* prompt,
+                Complex& element) {
+  char text[MATRIX_TEXT_SIZE];
+  FormatComplex(element, text);
+  if (!ShowInputDialog(title, prompt, text, sizeof text)) return false;
+  ParseComplex(text, element);
+  InvalidateMatrix(state);
+  return true;
+}
+
+// Returns false when the user cancels.
+bool SetElements(const MatrixWindow& state) {
+  MatrixModel& model = matrixModel;
+  HideBubble();
+  model.solution.order = 0;
+  const int n = model.chosenOrder;
+  char title[MATRIX_TEXT_SIZE];
+  for (int r = 1; r <= n; ++r) {
+    for (int k = 1; k <= n; ++k) {
+      std::snprintf(title, sizeof title, COEFFICIENT_TITLE, r, k);
+      Complex& element = model.coefficients.elements[(r - 1) * n + (k - 1)];
+      if (!AskElement(state, title, COEFFICIENT_PROMPT, element)) return false;
+    }
+  }
+  for (int r = 1; r <= n; ++r) {
+    std::snprintf(title, sizeof title, OUTPUT_TITLE, r);
+    if (!AskElement(state, title, OUTPUT_PROMPT, model.outputs.elements[r - 1])) return false;
+  }
+  InvalidateMatrix(state);
+  return true;
+}
+
+void CopyResult(const MatrixWindow& state) {
+  if (matrixModel.solution.order == 0) return;
+  const std::string report = FormatCopyReport(matrixModel);
+  CopyTextToClipboard(state.mainWindow, report.c_str(), report.size() + 1);
+}
+
+// Returns false for a command that ended early (a cancelled dialog).
+bool OnMenuCommand(MatrixWindow& state, int id) {
+  switch (id) {
+    case IDM_NEW:
+      // Set Elements follows Set Order once it has returned, cancelled or not.
+      SetOrder(state);
+      return SetElements(state);
+    case IDM_LAUNCH_CALCULATOR:
+      LaunchSiblingProgram(state.mainWindow, state.programDir, CALCULATOR_PROGRAM,
+                           CALCULATOR_TITLE);
+      return true;
+    case IDM_SET_ORDER:
+      return SetOrder(state);
+    case IDM_SET_ELEMENTS:
+      return SetElements(state);
+    case IDM_ABOUT:
+      ShowAboutDialog(state.mainWindow);
+      return true;
+    case IDM_HELP_CONTENTS:
+      OpenHelp(state.mainWindow, state.programDir);
+      return true;
+    case IDM_COPY_RESULT:
+      CopyResult(state);
+      return true;
+    case IDM_EVALUATE:
+      PostSolveRequest(state);
+      return true;
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
+void OnMatrixCommand(MatrixWindow& state, WPARAM wParam, LPARAM lParam) {
+  HWND source = reinterpret_cast<HWND>(lParam);
+  if (!source && !OnMenuCommand(state, LOWORD(wParam))) return;
+  if (source && source == state.solveButton && HIWORD(wParam) == BN_CLICKED) {
+    SolveMatrix(state.mainWindow);
+  }
+}
+
+void OnMatrixMenuPopup(MatrixWindow& state) {
+  HMENU menu = GetMenu(state.mainWindow);
+  if (!menu) return;
+  UINT copyState = matrixModel.solution.order != 0 ? MF_ENABLED : (MF_DISABLED | MF_GRAYED);
+  EnableMenuItem(menu, IDM_COPY_RESULT, MF_BYCOMMAND | copyState);
+}

@@ -1,0 +1,37 @@
+// Matrix's entry. The command line is not read; the exit code is always 0.
+#include <windows.h>
+
+#include "matrix/matrix_window.h"
+#include "shell/program_startup.h"
+
+namespace {
+
+MatrixWindow matrix;
+
+bool Prepare(void* context) {
+  CreateScratchCanvas(*static_cast<MatrixWindow*>(context));
+  return true;
+}
+
+HWND CreateWindows(HINSTANCE instance, void* context) {
+  return CreateMatrixWindows(instance, static_cast<MatrixWindow*>(context));
+}
+
+void ShutDown(void* context) {
+  MatrixWindow* state = static_cast<MatrixWindow*>(context);
+  if (CanvasIsValid(&state->scratchCanvas)) CanvasDestroy(&state->scratchCanvas);
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  ProgramStartup startup = {};
+  startup.programName = "Matrix";
+  startup.mainProcedure = MatrixWindowProc;
+  startup.programDir = matrix.programDir;
+  startup.prepare = Prepare;
+  startup.createWindows = CreateWindows;
+  startup.shutDown = ShutDown;
+  startup.context = &matrix;
+  return RunProgram(instance, startup);
+}

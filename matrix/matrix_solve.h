@@ -1,0 +1,15 @@
+// The Solve operation on the program's model: the long-operation question, the two phases
+// with their status texts, progress in the status bar for orders above 10, the wait cursor.
+#pragma once
+
+#include <windows.h>
+
+// Solves matrixModel on the user-interface thread; owner owns the question box.
+void SolveMatrix(HWND owner);
+
+// The solver's progress hook during a solve: the status text and the bar, then a 50 ms pump
+// that repaints and drops user input. Always nonzero while a solve runs.
+int SolveProgress(int block, int total);
+
+// The bar at done ÷ total, repainted at once; nothing without a status bar.
+void ShowProgress(int done, int total);

@@ -1,0 +1,57 @@
+// Matrix's main window: the state it keeps, its creation and its procedure. Painting, the
+// ripple, the commands and the solve live in their own files; every handler receives the
+// state record explicitly. The model is the program-wide matrixModel.
+#pragma once
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include "engine/engine.h"
+#include "shell/program_dir.h"
+
+constexpr char MATRIX_TITLE[] = "Orvelle Math 1.41 | Matrix";
+
+// One per program; lives as long as the process.
+struct MatrixWindow {
+  HWND mainWindow;
+  HWND statusBar;
+  HWND solveButton;
+  char programDir[PROGRAM_PATH_SIZE];
+  Canvas backBuffer;
+  Canvas scratchCanvas;  // the ripple's 128 x 128 scratch area
+  // The grids as last painted, right and bottom excluded; hit-testing reads them.
+  RECT coefficientsRect;
+  RECT unknownsRect;
+  RECT outputsRect;
+  RECT solutionRect;
+};
+
+// Creates the main window (hidden, at (0, 0), 500 x 500) with its status bar and Solve
+// button, and posts the start-up Solve request. Returns the main window, or null.
+HWND CreateMatrixWindows(HINSTANCE instance, MatrixWindow* state);
+
+// The procedure of the "PellixGlass_Main" class in Matrix.
+LRESULT CALLBACK MatrixWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Creates the ripple's scratch canvas, destroying an earlier valid one first.
+bool CreateScratchCanvas(MatrixWindow& state);
+
+// The Solve request: a command with a zero first parameter from the Solve button.
+void PostSolveRequest(const MatrixWindow& state);
+// Invalidates the main window with background erase.
+void InvalidateMatrix(const MatrixWindow& state);
+
+// WM_PAINT (matrix_paint_win32.cpp): the back-buffer paint frame around DrawMatrixWindow,
+// which draws everything for the client area into the back buffer, within the engine clip.
+void PaintMatrix(MatrixWindow& state);
+void DrawMatrixWindow(MatrixWindow& state, const RECT& client);
+
+// The click ripple at a client point, straight onto the window (matrix_ripple_win32.cpp).
+void PlayRipple(MatrixWindow& state, int x, int y);
+
+// WM_COMMAND and WM_INITMENUPOPUP (matrix_commands_win32.cpp).
+void OnMatrixCommand(MatrixWindow& state, WPARAM wParam, LPARAM lParam);
+void OnMatrixMenuPopup(MatrixWindow& state);
+
+// Loads a system file dropped onto the window (matrix_drop_win32.cpp).
+void LoadDroppedSystem(MatrixWindow& state, HDROP drop);

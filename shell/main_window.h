@@ -1,0 +1,16 @@
+// Messages that Calculator's and Matrix's main windows answer alike.
+#pragma once
+
+#include <windows.h>
+
+// WM_NCHITTEST: the 16 x 16 pixels at the bottom right of the client area are the bottom-right
+// sizing border unless the window is maximised; the rest goes to default processing.
+LRESULT MainWindowHitTest(HWND window, WPARAM wParam, LPARAM lParam);
+
+// WM_SIZING: keeps the proposed rectangle at least 500 x 500 by moving the dragged edges.
+// Returns 1.
+LRESULT MainWindowSizing(WPARAM edge, LPARAM lParam);
+
+// WM_POWERBROADCAST: a query with a zero first parameter is answered 1; the rest goes to
+// default processing.
+LRESULT MainWindowPowerBroadcast(HWND window, WPARAM wParam, LPARAM lParam);

@@ -1,0 +1,35 @@
+#include "shell/main_window.h"
+
+#include <cstdint>
+
+#include "shell/shell_layout.h"
+
+LRESULT MainWindowHitTest(HWND window, WPARAM wParam, LPARAM lParam) {
+  POINT point = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+  ScreenToClient(window, &point);
+  RECT client;
+  GetClientRect(window, &client);
+  if (!IsZoomed(window) && InSizingCorner(point.x, point.y, client.right, client.bottom)) {
+    return HTBOTTOMRIGHT;
+  }
+  return DefWindowProcA(window, WM_NCHITTEST, wParam, lParam);
+}
+
+LRESULT MainWindowSizing(WPARAM edge, LPARAM lParam) {
+  RECT* proposed = reinterpret_cast<RECT*>(lParam);
+  SizingEdges dragged = {edge == WMSZ_LEFT || edge == WMSZ_TOPLEFT || edge == WMSZ_BOTTOMLEFT,
+                         edge == WMSZ_TOP || edge == WMSZ_TOPLEFT || edge == WMSZ_TOPRIGHT};
+  int32_t left = proposed->left;
+  int32_t top = proposed->top;
+  int32_t right = proposed->right;
+  int32_t bottom = proposed->bottom;
+  KeepMinimumSize(&left, &top, &right, &bottom, dragged);
+  SetRect(proposed, left, top, right, bottom);
+  return 1;
+}
+
+LRESULT MainWindowPowerBroadcast(HWND window, WPARAM wParam, LPARAM lParam) {
+  constexpr WPARAM POWER_QUERY_SUSPEND = 0;  // the query whose answer allows suspending
+  if (wParam == POWER_QUERY_SUSPEND) return 1;
+  return DefWindowProcA(window, WM_POWERBROADCAST, wParam, lParam);
+}

@@ -1,0 +1,299 @@
+// Matrix's commands and its solve command under Wine: Copy Result, Set Order, Set Elements,
+// New, the long-operation question, progress during an order-11 solve, and a singular system.
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "complex/complex_text.h"
+#include "resources/matrix_resources.h"
+#include "shell/status_bar.h"
+#include "tests/matrix/matrix_fixture_win32.h"
+
+namespace {
+
+std::string Text(const Complex& z) {
+  char text[kComplexTextSize];
+  FormatComplex(z, text);
+  return text;
+}
+
+using MatrixCommands = MatrixWindowTest;
+
+TEST_F(MatrixCommands, CopyResultGivesTheReport) {
+  EXPECT_EQ(MenuState(IDM_COPY_RESULT) & MF_GRAYED, 0u);
+  Command(IDM_COPY_RESULT);
+  EXPECT_EQ(ClipboardText(),
+            "Matrix\r\n\r\nOrder = 3 , 3 \r\n\r\n"
+            "Determinant = -117+j44 \r\n\r\n"
+            "Values = \r\n\r\n//================================\r\n"
+            "3+j4\r\n0\r\n0\r\n//--------------------------------\r\n"
+            "0\r\n3+j4\r\n0\r\n//--------------------------------\r\n"
+            "0\r\n0\r\n3+j4\r\n//--------------------------------\r\n");
+}
+
+// The order dialog comes back with a rejected text until a valid order or Cancel.
+TEST_F(MatrixCommands, SetOrderAsksAgainUntilTheOrderIsValid) {
+  InputAnswer seen[4];
+  OnNextDialog(AnswerInput(&seen[0], "1"));
+  OnNextDialog(AnswerInput(&seen[1], "33"));
+  OnNextDialog(AnswerInput(&seen[2], "abc"));
+  OnNextDialog(AnswerInput(&seen[3], "2"));
+  Command(IDM_SET_ORDER);
+  EXPECT_EQ(seen[0].title, "Edit Matrix Order");
+  EXPECT_EQ(seen[0].prompt, "Enter the new order for the matrix. It should be between 2 and 32.");
+  EXPECT_EQ(seen[0].shown, "3");
+  EXPECT_EQ(seen[1].shown, "1");
+  EXPECT_EQ(seen[2].shown, "33");
+  EXPECT_EQ(seen[3].shown, "abc");
+  EXPECT_EQ(matrixModel.chosenOrder, 2);
+  EXPECT_EQ(matrixModel.solution.order, 0);
+  EXPECT_EQ(CancelDialogActions(), 0);
+
+  SeenBox notice;
+  OnNextDialog(AnswerInput(nullptr, "32"));
+  OnNextDialog(RecordAndPress(&notice, IDOK));
+  Command(IDM_SET_ORDER);
+  EXPECT_EQ(matrixModel.chosenOrder, 32);
+  EXPECT_EQ(notice.caption, "Very Long Operation Warning");
+  EXPECT_EQ(state.outputsRect.bottom, state.coefficientsRect.bottom);  // 32 rows each
+
+  OnNextDialog(AnswerInput(nullptr, nullptr));
+  Command(IDM_SET_ORDER);
+  EXPECT_EQ(matrixModel.chosenOrder, 32);
+}
+
+TEST_F(MatrixCommands, SetOrderFromFifteenWarnsFirst) {
+  SeenBox notice;
+  OnNextDialog(AnswerInput(nullptr, "15"));
+  OnNextDialog(RecordAndPress(&notice, IDOK));
+  Command(IDM_SET_ORDER);
+  EXPECT_EQ(notice.caption, "Very Long Operation Warning");
+  EXPECT_EQ(notice.text, "Be warned that this matrix may take DAYS or even YEARS to solve");
+  EXPECT_EQ(matrixModel.chosenOrder, 15);
+  EXPECT_EQ(Text(matrixModel.coefficients.elements[14 * 15 + 14]), "1");
+  EXPECT_EQ(Text(matrixModel.coefficients.elements[14 * 15 + 13]), "0");
+}
+
+// [b] keeps its imaginary parts through a change of order, the fourth slot included.
+TEST_F(MatrixCommands, SetOrderKeepsTheImaginaryPartsOfB) {
+  matrixModel.outputs.elements[0] = Complex{0.1, 0};
+  matrixModel.outputs.elements[1] = Complex{0, 0.2};
+  matrixModel.outputs.elements[2] = Complex{5, 7};
+  matrixModel.outputs.elements[3] = Complex{9, 0.75};
+  OnNextDialog(AnswerInput(nullptr, "4"));
+  Command(IDM_SET_ORDER);
+  EXPECT_EQ(Text(matrixModel.outputs.elements[0]), "1");
+  EXPECT_EQ(Text(matrixModel.outputs.elements[1]), "1+j0.2");
+  EXPECT_EQ(Text(matrixModel.outputs.elements[2]), "1+j7");
+  EXPECT_EQ(Text(matrixModel.outputs.elements[3]), "1+j0.75");
+}
+
+TEST_F(MatrixCommands, SetElementsAsksEveryElementRowByRow) {
+  std::vector<InputAnswer> seen(12);
+  const char* values[12] = {"1", "2", "3", "4", "5", "6", "7", "8", "10", "j", "-j", "3+j4"};
+  for (int k = 0; k < 12; ++k) OnNextDialog(AnswerInput(&seen[k], values[k]));
+  Command(IDM_SET_ELEMENTS);
+  const char* titles[12] = {
+      "Coefficients Matrix Element [1,1]", "Coefficients Matrix Element [1,2]",
+      "Coefficients Matrix Element [1,3]", "Coefficients Matrix Element [2,1]",
+      "Coefficients Matrix Element [2,2]", "Coefficients Matrix Element [2,3]",
+      "Coefficients Matrix Element [3,1]", "Coefficients Matrix Element [3,2]",
+      "Coefficients Matrix Element [3,3]", "Output Matrix Element [1]",
+      "Output Matrix Element [2]",         "Output Matrix Element [3]"};
+  for (int k = 0; k < 12; ++k) {
+    EXPECT_EQ(seen[k].title, titles[k]);
+    EXPECT_EQ(seen[k].prompt, k < 9
+                                  ? "Enter the new value for the entry. Complex numbers are allowed."
+                                  : "Enter the new value for the entry. Complex number ares allowed.");
+  }
+  EXPECT_EQ(seen[0].shown, "3+j4");
+  EXPECT_EQ(seen[9].shown, "2");
+  EXPECT_EQ(Text(matrixModel.coefficients.elements[8]), "10");
+  EXPECT_EQ(Text(matrixModel.outputs.elements[0]), "j");
+  EXPECT_EQ(Text(matrixModel.outputs.elements[2]), "3+j4");
+  EXPECT_EQ(matrixModel.solution.order, 0);
+}
+
+TEST_F(MatrixCommands, CancelStopsSetElementsAndKeepsWhatWasEntered) {
+  OnNextDialog(AnswerInput(nullptr, "9"));
+  OnNextDialog(AnswerInput(nullptr, nullptr));
+  OnNextDialog(AnswerInput(nullptr, "8"));
+  Command(IDM_SET_ELEMENTS);
+  EXPECT_EQ(CancelDialogActions(), 1);
+  EXPECT_EQ(Text(matrixModel.coefficients.elements[0]), "9");
+  EXPECT_EQ(Text(matrixModel.coefficients.elements[1]), "0");
+  EXPECT_EQ(matrixModel.solution.order, 0);
+}
+
+// ---- the solve command ----------------------------------------------------------------------
+
+// What the status bar and the main window receive during a solve.
+struct SolveLog {
+  std::vector<std::string> texts;
+  std::vector<int> percents;
+  int paints = 0;
+  std::vector<int> paintsAtText;  // paints so far when each text arrived
+};
+SolveLog solveLog;
+WNDPROC statusProcedure = nullptr;
+WNDPROC mainProcedure = nullptr;
+
+LRESULT CALLBACK RecordStatus(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SETTEXT) {
+    solveLog.texts.push_back(reinterpret_cast<const char*>(lParam));
+    solveLog.paintsAtText.push_back(solveLog.paints);
+  }
+  if (message == WM_STATUS_PROGRESS) solveLog.percents.push_back(static_cast<int>(lParam));
+  return CallWindowProcA(statusProcedure, window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK RecordMain(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_PAINT) ++solveLog.paints;
+  return CallWindowProcA(mainProcedure, window, message, wParam, lParam);
+}
+
+class MatrixSolve : public MatrixWindowTest {
+ protected:
+  void Record() {
+    solveLog = SolveLog();
+    statusProcedure = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+        statusBar.window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordStatus)));
+    mainProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(main, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordMain)));
+  }
+  void StopRecording() {
+    SetWindowLongPtrA(statusBar.window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(statusProcedure));
+    SetWindowLongPtrA(main, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(mainProcedure));
+  }
+  // A real system of order n with 4 on the diagonal and a pattern of ones and zeros elsewhere.
+  void SetRealSystem(int n) {
+    std::vector<Complex> rows;
+    for (int r = 0; r < n; ++r) {
+      for (int c = 0; c < n; ++c) {
+        rows.push_back(Complex{r == c ? 4.0 : ((r + c) % 3 ? 1.0 : 0.0), 0.0});
+      }
+      rows.push_back(Complex{static_cast<double>(r), 0.0});
+    }
+    SetSystem(n, rows);
+  }
+};
+
+// Order 11: both phases report blocks 0 to 10 of 11 with the bar at the middle of each block,
+// the window repaints at every block, and input made meanwhile is thrown away.
+TEST_F(MatrixSolve, OrderElevenReportsEveryBlockAndDropsInput) {
+  SetRealSystem(11);
+  // Answering the question lets the solve begin; a click on a cell and a close request
+  // follow at once, so that the solve's first pump finds them waiting.
+  SeenBox question;
+  POINT cell = CellCentre(state.coefficientsRect, 11, 11, 0, 0);
+  OnNextDialog([&](HWND box) {
+    RecordAndPress(&question, IDYES)(box);
+    PostMessageA(main, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cell.x, cell.y));
+    PostMessageA(main, WM_LBUTTONUP, 0, MAKELPARAM(cell.x, cell.y));
+    PostMessageA(main, WM_CLOSE, 0, 0);
+  });
+  OnNextDialog(AnswerInput(nullptr, "99"));  // must not be needed: the click is dropped
+  Record();
+  SendMessageA(main, WM_COMMAND, MAKEWPARAM(IDC_SOLVE_BUTTON, BN_CLICKED),
+               reinterpret_cast<LPARAM>(state.solveButton));
+  StopRecording();
+  Settle();
+
+  EXPECT_EQ(question.caption, "Continue Long Operation?");
+  EXPECT_EQ(question.text,
+            "This calculation will take 11 seconds on average to complete.\nThe program will "
+            "appear to have hang, but will recover on its own.\n\nContinue?");
+  std::vector<std::string> expected = {"MATRIX\nFinding Matrix's Determinant"};
+  for (int k = 0; k < 11; ++k) {
+    expected.push_back("MATRIX Solution\nFinding Determinant, Block " + std::to_string(k) +
+                       " of 11");
+  }
+  expected.push_back("MATRIX\nSolving Matrix Equation");
+  for (int k = 0; k < 11; ++k) {
+    expected.push_back("MATRIX Solution\nSolving Matrix, Block " + std::to_string(k) + " of 11");
+  }
+  expected.push_back("MATRIX\nDone...");
+  EXPECT_EQ(solveLog.texts, expected);
+  const std::vector<int> steps = {5, 14, 23, 32, 41, 50, 59, 68, 77, 86, 95};
+  std::vector<int> percents = steps;
+  percents.insert(percents.end(), steps.begin(), steps.end());
+  EXPECT_EQ(solveLog.percents, percents);
+  // A paint between every two progress texts: the window repaints at every block.
+  for (size_t k = 2; k + 1 < solveLog.texts.size(); ++k) {
+    if (k == 12 || k == 13) continue;  // around the phase change
+    EXPECT_GT(solveLog.paintsAtText[k + 1], solveLog.paintsAtText[k]) << solveLog.texts[k];
+  }
+  EXPECT_TRUE(IsWindow(main));
+  EXPECT_EQ(CancelDialogActions(), 1);
+  EXPECT_EQ(matrixModel.solution.order, 11);
+  EXPECT_EQ(Text(matrixModel.coefficients.elements[0]), "4");
+}
+
+TEST_F(MatrixSolve, NoToTheLongOperationQuestionChangesNothing) {
+  SetRealSystem(10);
+  matrixModel.solution.order = 3;  // a solution shown from before
+  const MatrixModel before = matrixModel;
+  const std::string status = StatusText();
+  SeenBox question;
+  OnNextDialog(RecordAndPress(&question, IDNO));
+  Solve();
+  EXPECT_EQ(question.caption, "Continue Long Operation?");
+  EXPECT_NE(question.text.find("take 1 seconds on average"), std::string::npos);
+  EXPECT_EQ(std::memcmp(&matrixModel, &before, sizeof before), 0);
+  EXPECT_EQ(StatusText(), status);
+}
+
+TEST_F(MatrixSolve, BelowOrderTenNoQuestionAndNoProgress) {
+  SetRealSystem(9);
+  OnNextDialog(AnswerInput(nullptr, nullptr));
+  Record();
+  Solve();
+  StopRecording();
+  EXPECT_EQ(CancelDialogActions(), 1);
+  EXPECT_TRUE(solveLog.percents.empty());
+  EXPECT_EQ(solveLog.texts.size(), 3u);
+  EXPECT_EQ(matrixModel.solution.order, 9);
+}
+
+TEST_F(MatrixSolve, SingularSystemEndsDone) {
+  SetSystem(2, {{1, 0}, {2, 0}, {1, 0}, {2, 0}, {4, 0}, {2, 0}});
+  Solve();
+  EXPECT_EQ(StatusText(), "MATRIX\nDone...");
+  ASSERT_EQ(matrixModel.solution.order, 2);
+  EXPECT_EQ(matrixModel.determinant.re, 0.0);
+  for (int k = 0; k < 2; ++k) {
+    const Complex& x = matrixModel.solution.elements[k];
+    EXPECT_TRUE(!std::isfinite(x.re) || !std::isfinite(x.im)) << k;
+  }
+}
+
+// Enter anywhere in the window solves, through the accelerator table.
+TEST_F(MatrixSolve, EnterSolves) {
+  matrixModel.solution.order = 0;
+  MSG message = {main, WM_KEYDOWN, VK_RETURN, 1, 0, {0, 0}};
+  EXPECT_NE(TranslateAcceleratorA(main, accelerators, &message), 0);
+  Settle();
+  EXPECT_EQ(matrixModel.solution.order, 3);
+}
+
+// ---- performance ----------------------------------------------------------------------------
+
+TEST_F(MatrixSolve, PaintOfAnOrderThirtyTwoSystem) {
+  std::vector<Complex> rows;
+  for (int r = 0; r < 32; ++r) {
+    for (int c = 0; c <= 32; ++c) rows.push_back(Complex{1.5 * r - c, 0.25 * c});
+  }
+  SetSystem(32, rows);
+  SetWindowPos(main, nullptr, 0, 0, 1260, 1000, SWP_NOZORDER);
+  Settle();
+  constexpr int PAINTS = 20;
+  auto start = std::chrono::steady_clock::now();
+  for (int k = 0; k < PAINTS; ++k) Repaint();
+  double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                  .count() / PAINTS;
+  std::printf("[ FIGURE   ] order-32 paint: %.1f ms per WM_PAINT\n", ms);
+  EXPECT_LT(ms, 500.0);
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+// The in-process Matrix window of the GUI tests: engine, theme and classes prepared as the
+// program's start-up does, then the real main window with its status bar and Solve button, a
+// state record of the test's own and an empty program directory.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "matrix/matrix_model.h"
+#include "matrix/matrix_window.h"
+#include "tests/support/win32_test_support.h"
+
+class MatrixWindowTest : public testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Handles the waiting messages (a posted Solve request among them) and paints.
+  void Settle();
+  // A menu command as a click on the item sends it.
+  void Command(int id);
+  // The Solve button's click.
+  void Solve();
+  UINT MenuState(int id);
+  std::string StatusText();
+  // Paints the whole client area now.
+  void Repaint();
+  // The client point at the middle of a cell of a painted grid.
+  POINT CellCentre(const RECT& grid, int columns, int rows, int row, int column);
+  // Mouse messages at a client point, as the system sends them.
+  void MoveMouse(POINT at);
+  void Click(POINT at);
+  // Sets [A] and [b] of order n from rows of n + 1 values, without a solution, and repaints.
+  void SetSystem(int n, const std::vector<Complex>& rows);
+
+  MatrixWindow state = {};
+  HWND main = nullptr;
+  HACCEL accelerators = nullptr;
+  std::string emptyDir;
+};
+
+// An answer to the Input dialog: checks nothing, types text and presses OK (or Cancel for a
+// null text); records the title and the prompt.
+struct InputAnswer {
+  std::string title;
+  std::string prompt;
+  std::string shown;
+};
+DialogAction AnswerInput(InputAnswer* seen, const char* text);

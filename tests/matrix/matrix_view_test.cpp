@@ -1,0 +1,140 @@
+#include "matrix/matrix_view.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(MatrixView, CellsAreRoundedDownToSixteenAndAtLeastSquare) {
+  struct Case {
+    int32_t widest, tallest, width, height;
+  };
+  const Case cases[] = {
+      {9, 17, 32, 32},   // 32 x 32: the width is raised to the height
+      {25, 17, 48, 32},  // 48 = (25 + 23) exactly
+      {24, 16, 32, 16},  // 47 rounds down to 32; 31 to 16; width stays above height
+      {0, 0, 16, 0},
+      {100, 40, 112, 48},
+  };
+  for (const Case& c : cases) {
+    CellSize size = GridCellSize(c.widest, c.tallest);
+    EXPECT_EQ(size.width, c.width) << c.widest << " x " << c.tallest;
+    EXPECT_EQ(size.height, c.height) << c.widest << " x " << c.tallest;
+  }
+}
+
+TEST(MatrixView, GridIndexDividesByTheCellAndStaysInside) {
+  EXPECT_EQ(GridIndex(0, 96, 3), 0);
+  EXPECT_EQ(GridIndex(31, 96, 3), 0);
+  EXPECT_EQ(GridIndex(32, 96, 3), 1);
+  EXPECT_EQ(GridIndex(95, 96, 3), 2);
+  EXPECT_EQ(GridIndex(200, 96, 3), 2);
+  EXPECT_EQ(GridIndex(-5, 96, 3), 0);
+  EXPECT_EQ(GridIndex(10, 2, 3), 0);  // no division by a zero cell
+  EXPECT_EQ(GridIndex(10, 96, 0), 0);
+}
+
+TEST(MatrixView, TipTextsNameTheElementFromOne) {
+  MatrixModel model{};
+  SetStartupSystem(model);
+  model.solution.order = 3;
+  model.solution.elements[2] = Complex{0.72, -0.96};
+  char tip[MATRIX_TIP_SIZE];
+  FormatCoefficientTip(model, 1, 1, tip);
+  EXPECT_STREQ(tip, "Coefficient Matrix [2,2]\nValue = 3+j4 ... Click to change");
+  FormatCoefficientTip(model, 0, 2, tip);
+  EXPECT_STREQ(tip, "Coefficient Matrix [1,3]\nValue = 0 ... Click to change");
+  FormatUnknownTip(2, tip);
+  EXPECT_STREQ(tip, "Variables Matrix [3]\nThis is the matrix we purpose to solve");
+  FormatOutputTip(model, 1, tip);
+  EXPECT_STREQ(tip, "Outputs Matrix [2]\nValue = 4 ... Click to change");
+  FormatSolutionTip(model, 2, tip);
+  EXPECT_STREQ(tip, "Solution to Variables Matrix [3]\nValue = 0.72-j0.96");
+  EXPECT_STREQ(ANYWHERE_TIP, "Click matrices to edit");
+}
+
+TEST(MatrixView, RippleGrowsAndFades) {
+  const int32_t radii[RIPPLE_FRAMES] = {0, 2, 5, 8, 11, 14, 17, 20, 23, 26};
+  for (int i = 0; i < RIPPLE_FRAMES; ++i) EXPECT_EQ(RippleRadius(i), radii[i]) << i;
+  EXPECT_EQ(RippleRim(0), 0x80c0ffffu);
+  // Weight 230 of 256 towards the end colour at the last frame: mostly faded.
+  EXPECT_EQ(RippleRim(9) >> 24, 0x80u + (0xffu - 0x80u) * 230 / 256);
+}
+
+TEST(MatrixView, OrderTextIsReadAsAtoiReadsAndLimited) {
+  struct Case {
+    const char* text;
+    bool accepted;
+    int order;
+  };
+  const Case cases[] = {{"2", true, 2},     {"32", true, 32},     {" 15", true, 15},
+                        {"12abc", true, 12}, {"1", false, 0},      {"33", false, 0},
+                        {"abc", false, 0},  {"", false, 0},       {"-3", false, 0},
+                        {"4294967298", false, 0},  // beyond an int: no wrap-around to 2
+                        {"99999999999999999999", false, 0}};
+  for (const Case& c : cases) {
+    int order = 0;
+    EXPECT_EQ(AcceptOrderText(c.text, order), c.accepted) << '"' << c.text << '"';
+    if (c.accepted) {
+      EXPECT_EQ(order, c.order) << '"' << c.text;
+    }
+  }
+}
+
+TEST(MatrixView, LongOperationQuestionGivesTheEstimate) {
+  char text[512];
+  FormatLongOperationQuestion(12, text, sizeof text);
+  EXPECT_STREQ(text,
+               "This calculation will take 2.2 minutes on average to complete.\nThe program "
+               "will appear to have hang, but will recover on its own.\n\nContinue?");
+  FormatLongOperationQuestion(10, text, sizeof text);
+  EXPECT_EQ(std::string(text).substr(0, 37), "This calculation will take 1 seconds ");
+  FormatLongOperationQuestion(19, text, sizeof text);
+  EXPECT_EQ(std::string(text).substr(0, 37), "This calculation will take 1062 YEARS");
+}
+
+TEST(MatrixView, ProgressShowsTheMiddleOfEachBlock) {
+  const int32_t expected[] = {5, 14, 23, 32, 41, 50, 59, 68, 77, 86, 95};
+  for (int block = 0; block < 11; ++block) {
+    EXPECT_EQ(ProgressPercent(2 * block + 1, 2 * 11), expected[block]) << block;
+  }
+  EXPECT_EQ(ProgressPercent(1, 0), 0);
+  char text[256];
+  FormatProgressStatus("Finding Determinant", 3, 11, text, sizeof text);
+  EXPECT_STREQ(text, "MATRIX Solution\nFinding Determinant, Block 3 of 11");
+}
+
+TEST(MatrixView, CopyReportOfTheStartupSystem) {
+  MatrixModel model{};
+  SetStartupSystem(model);
+  model.solution.order = 3;
+  model.determinant = Complex{-117, 44};
+  EXPECT_EQ(FormatCopyReport(model),
+            "Matrix\r\n\r\nOrder = 3 , 3 \r\n\r\n"
+            "Determinant = -117+j44 \r\n\r\n"
+            "Values = \r\n\r\n//================================\r\n"
+            "3+j4\r\n0\r\n0\r\n//--------------------------------\r\n"
+            "0\r\n3+j4\r\n0\r\n//--------------------------------\r\n"
+            "0\r\n0\r\n3+j4\r\n//--------------------------------\r\n");
+}
+
+// Order 32 with the longest element texts: the report holds them all.
+TEST(MatrixView, CopyReportHasNoLengthLimit) {
+  MatrixModel model{};
+  model.chosenOrder = 32;
+  ResetForOrder(model, 32);
+  for (Complex& z : model.coefficients.elements) z = Complex{-1.23456e-100, -6.54321e-100};
+  model.solution.order = 32;
+  std::string report = FormatCopyReport(model);
+  const std::string element = "-1.23456e-100-j6.54321e-100\r\n";
+  size_t count = 0;
+  for (size_t at = report.find(element); at != std::string::npos;
+       at = report.find(element, at + 1)) {
+    ++count;
+  }
+  EXPECT_EQ(count, 1024u);
+  EXPECT_GT(report.size(), 1024 * element.size());
+}
+
+}  // namespace

@@ -1,0 +1,297 @@
+// Matrix's main window under Wine: the start-up system as painted, the grids' layout, hover
+// tips, click editing, the ripple, dropped system files and the window's other messages.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include <windows.h>
+#include <shlobj.h>
+
+#include "complex/complex_text.h"
+#include "resources/matrix_resources.h"
+#include "shell/bubble.h"
+#include "tests/matrix/matrix_fixture_win32.h"
+
+namespace {
+
+constexpr Colour DETERMINANT_GREEN = 0x007f00;
+constexpr Colour INVITATION_GREEN = 0x00cf00;
+constexpr Colour SOLUTION_RED = 0xcf0000;
+
+std::string Text(const Complex& z) {
+  char text[kComplexTextSize];
+  FormatComplex(z, text);
+  return text;
+}
+
+class MatrixWindow_ : public MatrixWindowTest {
+ protected:
+  // Pixels of the back buffer close to the colour in a band of rows below [A].
+  int CountBelowGrid(int from, int to, Colour colour) {
+    const RECT& a = state.coefficientsRect;
+    return CountPixelsNear(&state.backBuffer, 0, a.bottom + from, 400, a.bottom + to, colour, 40);
+  }
+  std::string TipTitle() { return bubble.title; }
+  std::string TipBody() { return bubble.body; }
+};
+
+using MatrixStartup = MatrixWindow_;
+
+TEST_F(MatrixStartup, ShowsTheSampleSystemSolved) {
+  const MatrixModel& model = matrixModel;
+  ASSERT_EQ(model.solution.order, 3);
+  EXPECT_EQ(Text(model.determinant), "-117+j44");
+  EXPECT_EQ(Text(model.solution.elements[0]), "0.24-j0.32");
+  EXPECT_EQ(Text(model.solution.elements[1]), "0.48-j0.64");
+  EXPECT_EQ(Text(model.solution.elements[2]), "0.72-j0.96");
+  EXPECT_EQ(StatusText(), "MATRIX\nDone...");
+  // The determinant line and the red solution grid are painted; the invitation is not.
+  EXPECT_GT(CountBelowGrid(16, 40, DETERMINANT_GREEN), 20);
+  EXPECT_EQ(CountBelowGrid(16, 48, INVITATION_GREEN), 0);
+  const RECT& x = state.solutionRect;
+  EXPECT_EQ(x.left, 160);
+  EXPECT_EQ(x.top, state.coefficientsRect.bottom + 48);
+  EXPECT_GT(CountPixelsNear(&state.backBuffer, x.left, x.top, x.right, x.bottom, SOLUTION_RED, 40),
+            20);
+}
+
+// The grids follow one another from (32, 32); cells are multiples of 16; one long element
+// widens its whole grid and moves the grids to its right along.
+TEST_F(MatrixStartup, GridsAreLaidOutInARowAndWidenWithTheirTexts) {
+  const RECT a = state.coefficientsRect;
+  EXPECT_EQ(a.left, 32);
+  EXPECT_EQ(a.top, 32);
+  EXPECT_EQ((a.right - a.left) % (3 * 16), 0);
+  EXPECT_EQ((a.bottom - a.top) % (3 * 16), 0);
+  EXPECT_EQ(state.unknownsRect.left, a.right + 16);
+  EXPECT_EQ(state.outputsRect.left, state.unknownsRect.right + 32);
+  EXPECT_EQ(state.outputsRect.bottom, a.bottom);
+
+  matrixModel.coefficients.elements[4] = Complex{-1.23456e-100, 6.5e-100};
+  Repaint();
+  EXPECT_GT(state.coefficientsRect.right - state.coefficientsRect.left, a.right - a.left);
+  EXPECT_EQ(state.unknownsRect.left, state.coefficientsRect.right + 16);
+}
+
+// The brackets darken what lies beneath them: the left stem six pixels left of the grid.
+TEST_F(MatrixStartup, BracketsDarkenTheBackground) {
+  const RECT a = state.coefficientsRect;
+  const int y = (a.top + a.bottom) / 2;
+  Colour stem = CanvasPixel(&state.backBuffer, a.left - 6, y);
+  Colour beside = CanvasPixel(&state.backBuffer, a.left - 9, y);
+  EXPECT_LE((stem >> 16) & 0xff, 0x7fu);
+  EXPECT_GT((beside >> 16) & 0xff, 0xa0u);
+}
+
+TEST_F(MatrixStartup, InvitationReplacesTheSolutionOnceItIsCleared) {
+  matrixModel.solution.order = 0;
+  Repaint();
+  EXPECT_GT(CountBelowGrid(16, 48, INVITATION_GREEN), 20);
+  EXPECT_EQ(CountBelowGrid(16, 40, DETERMINANT_GREEN), 0);
+  EXPECT_EQ(MenuState(IDM_COPY_RESULT) & MF_GRAYED, static_cast<UINT>(MF_GRAYED));
+}
+
+using MatrixHover = MatrixWindow_;
+
+TEST_F(MatrixHover, TipsNameTheElementUnderTheCursor) {
+  MoveMouse(CellCentre(state.coefficientsRect, 3, 3, 1, 1));
+  EXPECT_EQ(TipTitle(), "Coefficient Matrix [2,2]");
+  EXPECT_EQ(TipBody(), "Value = 3+j4 ... Click to change");
+  MoveMouse(CellCentre(state.unknownsRect, 1, 3, 2, 0));
+  EXPECT_EQ(TipTitle(), "Variables Matrix [3]");
+  EXPECT_EQ(TipBody(), "This is the matrix we purpose to solve");
+  MoveMouse(CellCentre(state.outputsRect, 1, 3, 0, 0));
+  EXPECT_EQ(TipTitle(), "Outputs Matrix [1]");
+  EXPECT_EQ(TipBody(), "Value = 2 ... Click to change");
+  POINT solution = CellCentre(state.solutionRect, 1, 3, 1, 0);
+  MoveMouse(solution);
+  EXPECT_EQ(TipTitle(), "Solution to Variables Matrix [2]");
+  EXPECT_EQ(TipBody(), "Value = 0.48-j0.64");
+  MoveMouse({450, 300});
+  EXPECT_EQ(TipTitle(), "Click matrices to edit");
+
+  // Without a solution its grid is just window.
+  matrixModel.solution.order = 0;
+  Repaint();
+  MoveMouse(solution);
+  EXPECT_EQ(TipTitle(), "Click matrices to edit");
+}
+
+using MatrixEditing = MatrixWindow_;
+
+TEST_F(MatrixEditing, ReleaseOnACoefficientEditsItAndClearsTheSolution) {
+  InputAnswer seen;
+  OnNextDialog(AnswerInput(&seen, "5-j2"));
+  Click(CellCentre(state.coefficientsRect, 3, 3, 0, 1));
+  EXPECT_EQ(seen.title, "Edit Matrix Element");
+  EXPECT_EQ(seen.prompt, "Enter the new value for the entry. Complex number are allowed.");
+  EXPECT_EQ(seen.shown, "0");
+  EXPECT_EQ(Text(matrixModel.coefficients.elements[1]), "5-j2");
+  EXPECT_EQ(matrixModel.solution.order, 0);
+  EXPECT_GT(CountBelowGrid(16, 48, INVITATION_GREEN), 20);
+}
+
+TEST_F(MatrixEditing, ReleaseOnAnOutputEditsIt) {
+  InputAnswer seen;
+  OnNextDialog(AnswerInput(&seen, "7+j"));
+  Click(CellCentre(state.outputsRect, 1, 3, 2, 0));
+  EXPECT_EQ(seen.title, "Edit Matrix Element");
+  EXPECT_EQ(seen.shown, "6");
+  EXPECT_EQ(Text(matrixModel.outputs.elements[2]), "7+j");
+  EXPECT_EQ(matrixModel.solution.order, 0);
+}
+
+TEST_F(MatrixEditing, CancelChangesNothing) {
+  OnNextDialog(AnswerInput(nullptr, nullptr));
+  Click(CellCentre(state.coefficientsRect, 3, 3, 2, 2));
+  EXPECT_EQ(Text(matrixModel.coefficients.elements[8]), "3+j4");
+  EXPECT_EQ(matrixModel.solution.order, 3);
+}
+
+// Only [A] and [b] are editable: a release on the unknowns, the solution or elsewhere opens
+// nothing, while every click plays the ripple and leaves the window as it was.
+TEST_F(MatrixEditing, OtherReleasesOpenNoDialogAndTheRippleLeavesNoTrace) {
+  OnNextDialog(AnswerInput(nullptr, nullptr));
+  ClientPixels before = CaptureClient(main);
+  const POINT places[] = {CellCentre(state.unknownsRect, 1, 3, 1, 0),
+                          CellCentre(state.solutionRect, 1, 3, 0, 0), {450, 200}};
+  for (POINT at : places) {
+    DWORD start = GetTickCount();
+    Click(at);
+    EXPECT_GE(GetTickCount() - start, 90u);  // ten frames 10 ms apart
+  }
+  EXPECT_EQ(CancelDialogActions(), 1);
+  ClientPixels after = CaptureClient(main);
+  EXPECT_TRUE(before.pixels == after.pixels);
+}
+
+TEST_F(MatrixEditing, RippleDrawsARingAroundTheCursor) {
+  // Frames are drawn straight onto the window: watch one through the scratch canvas, whose
+  // work square holds the last frame after the ripple.
+  Click({450, 200});
+  Colour centre = CanvasPixel(&state.scratchCanvas, 62 + 30, 30) & 0xffffff;
+  Colour rim = CanvasPixel(&state.scratchCanvas, 62 + 30 + 25, 30) & 0xffffff;
+  Colour outside = CanvasPixel(&state.scratchCanvas, 62 + 2, 2) & 0xffffff;
+  Colour saved = CanvasPixel(&state.scratchCanvas, 2, 2) & 0xffffff;
+  for (int shift = 0; shift < 24; shift += 8) EXPECT_GE((centre >> shift) & 0xff, 0xf0u);
+  EXPECT_NE(rim, centre);
+  EXPECT_EQ(outside, saved);
+}
+
+// ---- dropped files --------------------------------------------------------------------------
+
+// A drop of the given files, as the shell hands it to the window.
+HDROP MakeDrop(const std::vector<std::string>& paths) {
+  size_t size = sizeof(DROPFILES) + 1;
+  for (const std::string& p : paths) size += p.size() + 1;
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
+  DROPFILES* drop = static_cast<DROPFILES*>(GlobalLock(block));
+  drop->pFiles = sizeof(DROPFILES);
+  drop->fWide = FALSE;
+  char* names = reinterpret_cast<char*>(drop + 1);
+  for (const std::string& p : paths) {
+    std::memcpy(names, p.c_str(), p.size() + 1);
+    names += p.size() + 1;
+  }
+  GlobalUnlock(block);
+  return static_cast<HDROP>(block);
+}
+
+class MatrixDrop : public MatrixWindow_ {
+ protected:
+  std::string WriteFile(const char* name, const std::string& contents) {
+    std::string path = emptyDir + "\\" + name;
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (f) {
+      std::fwrite(contents.data(), 1, contents.size(), f);
+      std::fclose(f);
+    }
+    written.push_back(path);
+    return path;
+  }
+  void Drop(const std::vector<std::string>& paths) {
+    SendMessageA(main, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(paths)), 0);
+    Settle();
+  }
+  void TearDown() override {
+    for (const std::string& path : written) DeleteFileA(path.c_str());
+    MatrixWindow_::TearDown();
+  }
+  std::vector<std::string> written;
+};
+
+TEST_F(MatrixDrop, ATextFileReplacesTheSystem) {
+  std::string good = WriteFile("system two.txt", "2\r\n1 2 5\r\n3 -j4 6\r\n");
+  std::string bad = WriteFile("bad.txt", "2\n1 2 3\n");
+  Drop({good, bad});  // only the first file of a drop is read
+  const MatrixModel& model = matrixModel;
+  EXPECT_EQ(model.chosenOrder, 2);
+  EXPECT_EQ(model.solution.order, 0);
+  EXPECT_EQ(Text(model.coefficients.elements[3]), "-j4");
+  EXPECT_EQ(Text(model.outputs.elements[1]), "6");
+  EXPECT_EQ(StatusText(), "MATRIX\nSystem loaded from system two.txt");
+  EXPECT_EQ(state.outputsRect.bottom, state.coefficientsRect.bottom);  // two rows each
+  EXPECT_GT(CountBelowGrid(16, 48, INVITATION_GREEN), 20);
+}
+
+struct BadFile {
+  const char* name;
+  std::string contents;
+  const char* message;
+};
+
+TEST_F(MatrixDrop, AFileThatDoesNotParseChangesNothing) {
+  const BadFile cases[] = {
+      {"order.txt", "40\n", "the order must be a whole number from 2 to 32, not '40'"},
+      {"few.txt", "2\n1 2 3\n4 5\n",
+       "order 2 needs 2 rows of 3 values (6 in all) after the order, but the input has only 5"},
+      {"zero.txt", "2\n1 0 1\n0 1+j0 1\n",
+       "the value '1+j0' in row 2, column 2 writes its imaginary part as a zero, which Matrix "
+       "reads as 1+j; for a real value write the real part alone"},
+      {"large.txt", "2 1 0 1 0 1 1" + std::string(1024 * 1024, ' '), "is larger than 1 MiB"},
+  };
+  const MatrixModel before = matrixModel;
+  const std::string status = StatusText();
+  for (const BadFile& c : cases) {
+    SCOPED_TRACE(c.name);
+    SeenBox seen;
+    OnNextDialog(RecordAndPress(&seen, IDOK));
+    Drop({WriteFile(c.name, c.contents)});
+    EXPECT_EQ(seen.caption, "Matrix File Error");
+    EXPECT_NE(seen.text.find(c.message), std::string::npos) << seen.text;
+    EXPECT_EQ(std::memcmp(&matrixModel, &before, sizeof before), 0);
+    EXPECT_EQ(StatusText(), status);
+  }
+  SeenBox missing;
+  OnNextDialog(RecordAndPress(&missing, IDOK));
+  Drop({emptyDir + "\\no such file.txt"});
+  EXPECT_EQ(missing.caption, "Matrix File Error");
+  EXPECT_NE(missing.text.find("cannot open"), std::string::npos) << missing.text;
+  EXPECT_EQ(std::memcmp(&matrixModel, &before, sizeof before), 0);
+}
+
+// ---- the window's other messages ------------------------------------------------------------
+
+TEST_F(MatrixStartup, KeepsAtLeastFiveHundredPixelsAndAnswersTheSystem) {
+  RECT proposed = {100, 100, 300, 250};
+  EXPECT_EQ(SendMessageA(main, WM_SIZING, WMSZ_BOTTOMRIGHT, reinterpret_cast<LPARAM>(&proposed)),
+            1);
+  EXPECT_EQ(proposed.right - proposed.left, 500);
+  EXPECT_EQ(proposed.bottom - proposed.top, 500);
+  EXPECT_EQ(SendMessageA(main, WM_ERASEBKGND, 0, 0), 1);
+  EXPECT_EQ(SendMessageA(main, WM_POWERBROADCAST, 0, 0), 1);
+  RECT client;
+  GetClientRect(main, &client);
+  POINT corner = {client.right - 2, client.bottom - 2};
+  ClientToScreen(main, &corner);
+  EXPECT_EQ(SendMessageA(main, WM_NCHITTEST, 0, MAKELPARAM(corner.x, corner.y)), HTBOTTOMRIGHT);
+  // The status bar and the Solve button follow the bottom-right corner.
+  RECT button;
+  GetWindowRect(state.solveButton, &button);
+  POINT buttonAt = {button.left, button.top};
+  ScreenToClient(main, &buttonAt);
+  EXPECT_EQ(buttonAt.x, client.right - 80);
+  EXPECT_EQ(buttonAt.y, client.bottom - 56);
+}
+
+}  // namespace

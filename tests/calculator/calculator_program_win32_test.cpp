@@ -80,8 +80,8 @@ class CalculatorProgram : public testing::Test {
     PumpUntil([&] { return Status() == "CALC\nDone..." ||
                            Status().rfind("CALC ERROR", 0) == 0; }, STEP_TIMEOUT);
     OpenClipboard(nullptr);
-    EmptyClipboardText();
-    CloseClipboardText();
+    EmptyClipboard();
+    CloseClipboard();
     SendMessageA(main, WM_COMMAND, IDM_COPY_RESULT, 0);  // returns once the copy is done
     return ClipboardText();
   }

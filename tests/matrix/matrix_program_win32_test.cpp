@@ -67,16 +67,16 @@ TEST_F(MatrixProgram, StartsSolvedCopiesChangesOrderAndExitsCleanly) {
   EXPECT_EQ(frame.bottom - frame.top, 500);
   EXPECT_NE(GetWindowLongA(main, GWL_EXSTYLE) & WS_EX_ACCEPTFILES, 0);
 
-  // The solution is there to copy.
-  PostMessageA(main, WM_COMMAND, IDM_COPY_RESULT, 0);
+  // The solution is there to copy (sent: it returns once the copy is done, so that this
+  // process does not hold the clipboard open meanwhile).
+  SendMessageA(main, WM_COMMAND, IDM_COPY_RESULT, 0);
   const std::string report =
       "Matrix\r\n\r\nOrder = 3 , 3 \r\n\r\nDeterminant = -117+j44 \r\n\r\n"
       "Values = \r\n\r\n//================================\r\n"
       "3+j4\r\n0\r\n0\r\n//--------------------------------\r\n"
       "0\r\n3+j4\r\n0\r\n//--------------------------------\r\n"
       "0\r\n0\r\n3+j4\r\n//--------------------------------\r\n";
-  EXPECT_TRUE(PumpUntil([&] { return ClipboardText() == report; }, STEP_TIMEOUT))
-      << ClipboardText();
+  EXPECT_EQ(ClipboardText(), report);
 
   // Set Order 4 from the menu; Enter (the accelerator) solves the identity.
   PostMessageA(main, WM_COMMAND, IDM_SET_ORDER, 0);
@@ -90,10 +90,9 @@ TEST_F(MatrixProgram, StartsSolvedCopiesChangesOrderAndExitsCleanly) {
   PostMessageA(main, WM_KEYDOWN, VK_RETURN, 1);
   PostMessageA(main, WM_KEYUP, VK_RETURN, 0xC0000001);
   ASSERT_TRUE(WaitForStatus("MATRIX\nDone...")) << Status();
-  PostMessageA(main, WM_COMMAND, IDM_COPY_RESULT, 0);
+  SendMessageA(main, WM_COMMAND, IDM_COPY_RESULT, 0);
   const std::string header = "Matrix\r\n\r\nOrder = 4 , 4 \r\n\r\nDeterminant = 1 \r\n";
-  EXPECT_TRUE(PumpUntil([&] { return ClipboardText().rfind(header, 0) == 0; }, STEP_TIMEOUT))
-      << ClipboardText();
+  EXPECT_EQ(ClipboardText().rfind(header, 0), 0u) << ClipboardText();
 
   // Closing ends the process with exit code 0.
   PostMessageA(main, WM_CLOSE, 0, 0);

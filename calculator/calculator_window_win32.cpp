@@ -97,6 +97,8 @@ LRESULT CALLBACK CalculatorWindowProc(HWND window, UINT message, WPARAM wParam, 
   if (message == WM_NCCREATE) OnNcCreate(window, lParam);
   CalculatorWindow* state = StateOf(window);
   if (!state) return DefWindowProcA(window, message, wParam, lParam);
+  LRESULT answer = 0;
+  if (AnswerCommonMainWindowMessage(window, message, wParam, lParam, &answer)) return answer;
   switch (message) {
     case WM_CREATE:
       return 0;
@@ -115,19 +117,8 @@ LRESULT CALLBACK CalculatorWindowProc(HWND window, UINT message, WPARAM wParam, 
     case WM_SETFOCUS:
       OnSetFocus(*state);
       return 0;
-    case WM_NCHITTEST:
-      return MainWindowHitTest(window, wParam, lParam);
-    case WM_SIZING:
-      return MainWindowSizing(wParam, lParam);
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_POWERBROADCAST:
-      return MainWindowPowerBroadcast(window, wParam, lParam);
     case WM_DROPFILES:
       DiscardDroppedFiles(wParam);
-      return 0;
-    case WM_CLOSE:
-      DestroyWindow(window);
       return 0;
     case WM_DESTROY:
       OnDestroy(*state);

@@ -160,6 +160,8 @@ LRESULT CALLBACK MatrixWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
   if (message == WM_NCCREATE) OnNcCreate(window, lParam);
   MatrixWindow* state = StateOf(window);
   if (!state) return DefWindowProcA(window, message, wParam, lParam);
+  LRESULT answer = 0;
+  if (AnswerCommonMainWindowMessage(window, message, wParam, lParam, &answer)) return answer;
   switch (message) {
     case WM_CREATE:
       OnCreate();
@@ -187,17 +189,6 @@ LRESULT CALLBACK MatrixWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
       return 0;
     case WM_DROPFILES:
       OnDropFiles(*state, wParam);
-      return 0;
-    case WM_NCHITTEST:
-      return MainWindowHitTest(window, wParam, lParam);
-    case WM_SIZING:
-      return MainWindowSizing(wParam, lParam);
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_POWERBROADCAST:
-      return MainWindowPowerBroadcast(window, wParam, lParam);
-    case WM_CLOSE:
-      DestroyWindow(window);
       return 0;
     case WM_DESTROY:
       OnDestroy(*state);

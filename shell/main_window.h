@@ -14,3 +14,9 @@ LRESULT MainWindowSizing(WPARAM edge, LPARAM lParam);
 // WM_POWERBROADCAST: a query with a zero first parameter is answered 1; the rest goes to
 // default processing.
 LRESULT MainWindowPowerBroadcast(HWND window, WPARAM wParam, LPARAM lParam);
+
+// The messages that every main window answers alike: the sizing corner and the smallest size,
+// no background erase, the power query, and a close request that destroys the window. True
+// with the answer in result for those; false for every other message.
+bool AnswerCommonMainWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                   LRESULT* result);

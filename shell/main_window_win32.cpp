@@ -33,3 +33,27 @@ LRESULT MainWindowPowerBroadcast(HWND window, WPARAM wParam, LPARAM lParam) {
   if (wParam == POWER_QUERY_SUSPEND) return 1;
   return DefWindowProcA(window, WM_POWERBROADCAST, wParam, lParam);
 }
+
+bool AnswerCommonMainWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                   LRESULT* result) {
+  switch (message) {
+    case WM_NCHITTEST:
+      *result = MainWindowHitTest(window, wParam, lParam);
+      return true;
+    case WM_SIZING:
+      *result = MainWindowSizing(wParam, lParam);
+      return true;
+    case WM_ERASEBKGND:
+      *result = 1;
+      return true;
+    case WM_POWERBROADCAST:
+      *result = MainWindowPowerBroadcast(window, wParam, lParam);
+      return true;
+    case WM_CLOSE:
+      DestroyWindow(window);
+      *result = 0;
+      return true;
+    default:
+      return false;
+  }
+}

@@ -22,16 +22,6 @@ void PrepareProgram() {
   shellProgram.programName = "Calculator";
 }
 
-// A directory of its own that holds nothing: neither Matrix nor the help.
-std::string MakeEmptyDir() {
-  char base[MAX_PATH];
-  GetTempPathA(sizeof base, base);
-  std::string dir = std::string(base) + "orvelle-calculator-test-" +
-                    std::to_string(GetCurrentProcessId());
-  CreateDirectoryA(dir.c_str(), nullptr);
-  return dir;
-}
-
 }  // namespace
 
 std::string CurrentStatusText() { return WindowText(statusBar.window); }
@@ -40,7 +30,7 @@ void CalculatorWindowTest::SetUp() {
   PrepareProgram();
   ResetCalculatorState(calculatorState);
   std::memset(&statusBar, 0, sizeof statusBar);
-  emptyDir = MakeEmptyDir();
+  emptyDir = MakeEmptyTestDir("orvelle-calculator-test-");
   std::strncpy(state.programDir, emptyDir.c_str(), sizeof state.programDir - 1);
   main = CreateCalculatorWindows(GetModuleHandleA(nullptr), &state);
   ASSERT_NE(main, nullptr);

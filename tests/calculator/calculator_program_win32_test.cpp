@@ -9,52 +9,26 @@
 #include <vector>
 
 #include "resources/calculator_resources.h"
-#include "tests/support/win32_test_support.h"
+#include "tests/support/program_process_win32.h"
 
 namespace {
 
-constexpr DWORD START_TIMEOUT = 30000;
-constexpr DWORD STEP_TIMEOUT = 10000;
+constexpr DWORD STEP_TIMEOUT = PROGRAM_STEP_TIMEOUT;
 
 class CalculatorProgram : public testing::Test {
  protected:
   void SetUp() override {
-    std::string exe = WindowsPathOf(CALCULATOR_EXE);
-    std::string commandLine = "\"" + exe + "\" /firstrun";
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    ASSERT_TRUE(CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                               nullptr, &startup, &process))
-        << exe;
-    ASSERT_TRUE(PumpUntil([&] { return (main = Find().main) != nullptr; }, START_TIMEOUT));
-    statusBar = FindWindowExA(main, nullptr, "PellixGlass_StatusBar", nullptr);
+    ASSERT_TRUE(program.Start(CALCULATOR_EXE, " /firstrun")) << CALCULATOR_EXE;
+    main = program.main;
+    statusBar = program.statusBar;
     edit = GetDlgItem(main, IDC_INPUT_EDIT);
   }
-  void TearDown() override {
-    if (IsWindow(main)) PostMessageA(main, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(process.hProcess, STEP_TIMEOUT) != WAIT_OBJECT_0) {
-      TerminateProcess(process.hProcess, 1);
-    }
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-  }
-  ProcessWindows Find() { return FindProcessWindows(process.dwProcessId); }
-  std::string Status() { return WindowText(statusBar); }
-  bool WaitForStatus(const char* text) {
-    return PumpUntil([&] { return Status() == text; }, STEP_TIMEOUT);
-  }
+  void TearDown() override { program.Close(); }
+  ProcessWindows Find() { return program.Find(); }
+  std::string Status() { return program.Status(); }
+  bool WaitForStatus(const char* text) { return program.WaitForStatus(text); }
   // The dialog the program shows next.
-  HWND WaitForDialog() {
-    HWND dialog = nullptr;
-    PumpUntil(
-        [&] {
-          ProcessWindows found = Find();
-          dialog = found.dialogs.empty() ? nullptr : found.dialogs.front();
-          return dialog != nullptr;
-        },
-        STEP_TIMEOUT);
-    return dialog;
-  }
+  HWND WaitForDialog() { return program.WaitForDialog(); }
   // Answers a step dialog: checks its title and pre-filled value, enters a value, OK.
   void AnswerStep(const char* title, const char* shown, const char* entered) {
     HWND dialog = WaitForDialog();
@@ -97,7 +71,7 @@ class CalculatorProgram : public testing::Test {
     return count;
   }
 
-  PROCESS_INFORMATION process = {};
+  ProgramProcess program;
   HWND main = nullptr;
   HWND statusBar = nullptr;
   HWND edit = nullptr;
@@ -191,10 +165,7 @@ TEST_F(CalculatorProgram, StartsPlotsAnswersAndExitsCleanly) {
 
   // Closing ends the process with exit code 0.
   PostMessageA(main, WM_CLOSE, 0, 0);
-  ASSERT_EQ(WaitForSingleObject(process.hProcess, STEP_TIMEOUT), WAIT_OBJECT_0);
-  DWORD code = 1;
-  GetExitCodeProcess(process.hProcess, &code);
-  EXPECT_EQ(code, 0u);
+  EXPECT_EQ(program.WaitForExit(), 0);
 }
 
 }  // namespace

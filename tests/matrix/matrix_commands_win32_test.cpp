@@ -8,6 +8,7 @@
 #include "complex/complex_text.h"
 #include "resources/matrix_resources.h"
 #include "shell/status_bar.h"
+#include "tests/matrix/startup_report.h"
 #include "tests/matrix/matrix_fixture_win32.h"
 
 namespace {
@@ -23,13 +24,7 @@ using MatrixCommands = MatrixWindowTest;
 TEST_F(MatrixCommands, CopyResultGivesTheReport) {
   EXPECT_EQ(MenuState(IDM_COPY_RESULT) & MF_GRAYED, 0u);
   Command(IDM_COPY_RESULT);
-  EXPECT_EQ(ClipboardText(),
-            "Matrix\r\n\r\nOrder = 3 , 3 \r\n\r\n"
-            "Determinant = -117+j44 \r\n\r\n"
-            "Values = \r\n\r\n//================================\r\n"
-            "3+j4\r\n0\r\n0\r\n//--------------------------------\r\n"
-            "0\r\n3+j4\r\n0\r\n//--------------------------------\r\n"
-            "0\r\n0\r\n3+j4\r\n//--------------------------------\r\n");
+  EXPECT_EQ(ClipboardText(), STARTUP_REPORT);
 }
 
 // The order dialog comes back with a rejected text until a valid order or Cancel.

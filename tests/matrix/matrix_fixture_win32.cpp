@@ -23,16 +23,6 @@ void PrepareProgram() {
   shellProgram.programName = "Matrix";
 }
 
-// A directory of its own that holds nothing: neither Calculator nor the help.
-std::string MakeEmptyDir() {
-  char base[MAX_PATH];
-  GetTempPathA(sizeof base, base);
-  std::string dir =
-      std::string(base) + "orvelle-matrix-test-" + std::to_string(GetCurrentProcessId());
-  CreateDirectoryA(dir.c_str(), nullptr);
-  return dir;
-}
-
 }  // namespace
 
 DialogAction AnswerInput(InputAnswer* seen, const char* text) {
@@ -50,7 +40,7 @@ DialogAction AnswerInput(InputAnswer* seen, const char* text) {
 void MatrixWindowTest::SetUp() {
   PrepareProgram();
   std::memset(&statusBar, 0, sizeof statusBar);
-  emptyDir = MakeEmptyDir();
+  emptyDir = MakeEmptyTestDir("orvelle-matrix-test-");
   std::strncpy(state.programDir, emptyDir.c_str(), sizeof state.programDir - 1);
   CreateScratchCanvas(state);
   main = CreateMatrixWindows(GetModuleHandleA(nullptr), &state);

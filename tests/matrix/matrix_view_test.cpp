@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "tests/matrix/startup_report.h"
+
 namespace {
 
 TEST(MatrixView, CellsAreRoundedDownToSixteenAndAtLeastSquare) {
@@ -110,13 +112,7 @@ TEST(MatrixView, CopyReportOfTheStartupSystem) {
   SetStartupSystem(model);
   model.solution.order = 3;
   model.determinant = Complex{-117, 44};
-  EXPECT_EQ(FormatCopyReport(model),
-            "Matrix\r\n\r\nOrder = 3 , 3 \r\n\r\n"
-            "Determinant = -117+j44 \r\n\r\n"
-            "Values = \r\n\r\n//================================\r\n"
-            "3+j4\r\n0\r\n0\r\n//--------------------------------\r\n"
-            "0\r\n3+j4\r\n0\r\n//--------------------------------\r\n"
-            "0\r\n0\r\n3+j4\r\n//--------------------------------\r\n");
+  EXPECT_EQ(FormatCopyReport(model), STARTUP_REPORT);
 }
 
 // Order 32 with the longest element texts: the report holds them all.

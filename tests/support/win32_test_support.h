@@ -30,6 +30,10 @@ HWND CreateTestWindow(const char* className, const char* text, DWORD style, DWOR
 // Wine's drive Z:, with backslashes.
 std::string WindowsPathOf(const char* path);
 
+// Creates a directory of its own for this test process in the temporary folder, named from
+// prefix and the process id, and returns its path (empty, so nothing is found there).
+std::string MakeEmptyTestDir(const char* prefix);
+
 // The window's text (at most 4095 characters).
 std::string WindowText(HWND window);
 

@@ -1,0 +1,10 @@
+// What Copy Result puts on the clipboard for the start-up system.
+#pragma once
+
+constexpr char STARTUP_REPORT[] =
+    "Matrix\r\n\r\nOrder = 3 , 3 \r\n\r\n"
+    "Determinant = -117+j44 \r\n\r\n"
+    "Values = \r\n\r\n//================================\r\n"
+    "3+j4\r\n0\r\n0\r\n//--------------------------------\r\n"
+    "0\r\n3+j4\r\n0\r\n//--------------------------------\r\n"
+    "0\r\n0\r\n3+j4\r\n//--------------------------------\r\n";

@@ -1,0 +1,32 @@
+// A program of the suite started as its own process and driven from outside by messages, as
+// the out-of-process tests of Calculator and Matrix drive Calculator.exe and Matrix.exe.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "tests/support/win32_test_support.h"
+
+constexpr DWORD PROGRAM_START_TIMEOUT = 30000;  // milliseconds
+constexpr DWORD PROGRAM_STEP_TIMEOUT = 10000;
+
+struct ProgramProcess {
+  PROCESS_INFORMATION process = {};
+  HWND main = nullptr;
+  HWND statusBar = nullptr;
+
+  // Starts exe (a path of the build) with the arguments after its quoted name and waits for
+  // its main window. False when it could not be started or showed no window in time.
+  bool Start(const char* exe, const char* arguments);
+  // Asks the main window to close and waits for the process; ends it when it does not exit.
+  void Close();
+  // Waits for the process to end; its exit code, or -1 when it did not end in time.
+  long WaitForExit();
+
+  ProcessWindows Find() const;
+  std::string Status() const;
+  bool WaitForStatus(const char* text) const;
+  // The dialog or message box the program shows next; null when none comes in time.
+  HWND WaitForDialog() const;
+};

@@ -80,42 +80,7 @@ class CalculatorProgram : public testing::Test {
 // What the program file carries: the version record that Setup compares, the manifest's
 // identity, the menu and accelerators, the icon and the shared dialogs and bitmaps.
 TEST(CalculatorProgramFile, CarriesVersionManifestAndResources) {
-  std::string exe = WindowsPathOf(CALCULATOR_EXE);
-  DWORD handle = 0;
-  DWORD size = GetFileVersionInfoSizeA(exe.c_str(), &handle);
-  ASSERT_GT(size, 0u) << exe;
-  std::vector<char> version(size);
-  ASSERT_TRUE(GetFileVersionInfoA(exe.c_str(), 0, size, version.data()));
-  VS_FIXEDFILEINFO* fixed = nullptr;
-  UINT length = 0;
-  ASSERT_TRUE(VerQueryValueA(version.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
-  EXPECT_EQ(fixed->dwFileVersionMS, 0x00010004u);  // 1.4
-  EXPECT_EQ(fixed->dwFileVersionLS, 0x00010000u);  // .1.0
-
-  HMODULE file = LoadLibraryExA(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-  ASSERT_NE(file, nullptr);
-  HRSRC manifest = FindResourceA(file, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));
-  ASSERT_NE(manifest, nullptr);
-  std::string text(static_cast<const char*>(LockResource(LoadResource(file, manifest))),
-                   SizeofResource(file, manifest));
-  EXPECT_NE(text.find("name=\"Marlix2.OrvelleMath.Calculator\""), std::string::npos);
-  EXPECT_NE(text.find("Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""),
-            std::string::npos);
-  const struct {
-    int id;
-    LPCSTR type;
-  } resources[] = {{IDR_PROGRAM_MENU, MAKEINTRESOURCEA(4)},
-                   {IDA_PROGRAM_ACCELERATORS, MAKEINTRESOURCEA(9)},
-                   {IDI_PROGRAM, MAKEINTRESOURCEA(14)},
-                   {IDD_INPUT, MAKEINTRESOURCEA(5)},
-                   {IDD_ABOUT, MAKEINTRESOURCEA(5)},
-                   {IDB_STATUS_SKIN, MAKEINTRESOURCEA(2)},
-                   {IDB_PAPER_TILE, MAKEINTRESOURCEA(2)}};
-  for (const auto& resource : resources) {
-    EXPECT_NE(FindResourceA(file, MAKEINTRESOURCEA(resource.id), resource.type), nullptr)
-        << resource.id;
-  }
-  FreeLibrary(file);
+  EXPECT_EQ(ProgramFileProblems(CALCULATOR_EXE, "Calculator"), "");
 }
 
 TEST_F(CalculatorProgram, StartsPlotsAnswersAndExitsCleanly) {

@@ -21,6 +21,11 @@ class MatrixProgram : public testing::Test {
   ProgramProcess matrix;
 };
 
+// The version record, the manifest's identity, the menu, accelerators, icon, dialogs, bitmaps.
+TEST(MatrixProgramFile, CarriesVersionManifestAndResources) {
+  EXPECT_EQ(ProgramFileProblems(MATRIX_EXE, "Matrix"), "");
+}
+
 TEST_F(MatrixProgram, StartsSolvedCopiesChangesOrderAndExitsCleanly) {
   // Start-up: the sample system is solved before the status bar ends on "All Systems GO!!".
   ASSERT_TRUE(matrix.WaitForStatus("START-UP\nAll Systems GO!!")) << matrix.Status();

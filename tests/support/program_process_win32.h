@@ -30,3 +30,9 @@ struct ProgramProcess {
   // The dialog or message box the program shows next; null when none comes in time.
   HWND WaitForDialog() const;
 };
+
+// What a program file of the suite must carry: the version record 1.4.1.0 that Setup compares,
+// the manifest with the identity "Marlix2.OrvelleMath.<name>" and common controls 6, its menu
+// and accelerators, the icon and the shared dialogs and bitmaps. Returns the problems found,
+// one a line; empty when there are none.
+std::string ProgramFileProblems(const char* exe, const char* name);

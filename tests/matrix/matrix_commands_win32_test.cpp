@@ -121,6 +121,33 @@ TEST_F(MatrixCommands, CancelStopsSetElementsAndKeepsWhatWasEntered) {
   EXPECT_EQ(matrixModel.solution.order, 0);
 }
 
+// Ctrl+1 looks for Calculator beside Matrix only; the test's program folder is empty.
+TEST_F(MatrixCommands, LaunchCalculatorWithoutCalculatorSaysItIsNotInstalled) {
+  SeenBox seen;
+  OnNextDialog(RecordAndPress(&seen, IDOK));
+  MSG message = {main, WM_KEYDOWN, '1', 1, 0, {0, 0}};
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  keys[VK_CONTROL] = 0x80;
+  SetKeyboardState(keys);
+  EXPECT_NE(TranslateAcceleratorA(main, accelerators, &message), 0);
+  keys[VK_CONTROL] = 0;
+  SetKeyboardState(keys);
+  Settle();
+  EXPECT_EQ(seen.caption, "File not found!!");
+  EXPECT_EQ(seen.text, "Orvelle Math | Calculator is not installed!");
+}
+
+TEST_F(MatrixCommands, AboutBoxBelongsToMatrix) {
+  std::string title;
+  OnNextDialog([&](HWND box) {
+    title = WindowText(box);
+    PressDialogButton(box, IDOK);
+  });
+  Command(IDM_ABOUT);
+  EXPECT_EQ(title, "About Orvelle Math 1.41 | Matrix");
+}
+
 // ---- the solve command ----------------------------------------------------------------------
 
 // What the status bar and the main window receive during a solve.

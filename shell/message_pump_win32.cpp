@@ -2,6 +2,7 @@
 
 #include "shell/fault_guard.h"
 #include "shell/shell_program.h"
+#include "shell/window_support.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ bool PumpMessages(int32_t limit, bool dropInput) {
     }
     if (!(dropInput && IsDroppedWhileWorking(message.message))) {
       DispatchGuarded(&message, nullptr, nullptr);
+    } else if (message.message == WM_DROPFILES) {
+      DiscardDroppedFiles(message.wParam);  // thrown away, but its memory is the receiver's
     }
     if (limit > 0) {
       if (GetTickCount() - start >= static_cast<DWORD>(limit)) break;

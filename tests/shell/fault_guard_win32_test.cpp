@@ -1,6 +1,8 @@
 // The fault guard for real: faults raised inside window procedures dispatched by the pump and
 // the main loop, the report box read back and closed from its own modal loop.
 #include <gtest/gtest.h>
+#include <windows.h>
+#include <shlobj.h>
 
 #include <stdexcept>
 #include <string>
@@ -395,6 +397,19 @@ TEST_F(FaultGuard, FilteringPumpDropsInputButKeepsSystemKeysAndOwnMessages) {
   for (UINT message : posted) PostMessageA(window, message, 0, 0);
   PumpMessages(0, false);
   EXPECT_EQ(received.size(), sizeof posted / sizeof posted[0]);
+}
+
+TEST_F(FaultGuard, FilteringPumpFreesTheFilesItDrops) {
+  // A drop as the system hands it to the window: a block the receiver frees with DragFinish.
+  HGLOBAL drop = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + 8);
+  ASSERT_NE(drop, nullptr);
+  DROPFILES* files = static_cast<DROPFILES*>(GlobalLock(drop));
+  files->pFiles = sizeof(DROPFILES);
+  GlobalUnlock(drop);
+  PostMessageA(window, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+  PumpMessages(50, true);
+  EXPECT_TRUE(received.empty());
+  EXPECT_EQ(GlobalSize(drop), 0u) << "the dropped files' memory was not freed";
 }
 
 LRESULT CALLBACK NeverValidatedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -12,17 +12,6 @@ namespace {
 constexpr int32_t INITIAL_STATUS_SIZE = 32;
 constexpr UINT CHILD_MOVE = SWP_NOZORDER | SWP_SHOWWINDOW;
 
-CalculatorWindow* StateOf(HWND window) {
-  return reinterpret_cast<CalculatorWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-}
-
-void OnNcCreate(HWND window, LPARAM lParam) {
-  CREATESTRUCTA* creation = reinterpret_cast<CREATESTRUCTA*>(lParam);
-  CalculatorWindow* state = static_cast<CalculatorWindow*>(creation->lpCreateParams);
-  SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
-  if (state) state->mainWindow = window;
-}
-
 // Moves a child and invalidates it when asked. The main window is sized while it is being
 // created, before its children exist: a null child is left alone (a null window would
 // invalidate the whole desktop).
@@ -94,8 +83,7 @@ void InvalidateCalculator(const CalculatorWindow& state) {
 }
 
 LRESULT CALLBACK CalculatorWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) OnNcCreate(window, lParam);
-  CalculatorWindow* state = StateOf(window);
+  CalculatorWindow* state = MainWindowState<CalculatorWindow>(window, message, lParam);
   if (!state) return DefWindowProcA(window, message, wParam, lParam);
   LRESULT answer = 0;
   if (AnswerCommonMainWindowMessage(window, message, wParam, lParam, &answer)) return answer;

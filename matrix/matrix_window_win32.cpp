@@ -25,17 +25,6 @@ constexpr char EDIT_ELEMENT_TITLE[] = "Edit Matrix Element";
 constexpr char EDIT_ELEMENT_PROMPT[] =
     "Enter the new value for the entry. Complex number are allowed.";
 
-MatrixWindow* StateOf(HWND window) {
-  return reinterpret_cast<MatrixWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-}
-
-void OnNcCreate(HWND window, LPARAM lParam) {
-  CREATESTRUCTA* creation = reinterpret_cast<CREATESTRUCTA*>(lParam);
-  MatrixWindow* state = static_cast<MatrixWindow*>(creation->lpCreateParams);
-  SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
-  if (state) state->mainWindow = window;
-}
-
 void OnCreate() { SetStartupSystem(matrixModel); }
 
 void OnSize(MatrixWindow& state, HWND window) {
@@ -157,8 +146,7 @@ void PostSolveRequest(const MatrixWindow& state) {
 void InvalidateMatrix(const MatrixWindow& state) { InvalidateRect(state.mainWindow, nullptr, TRUE); }
 
 LRESULT CALLBACK MatrixWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) OnNcCreate(window, lParam);
-  MatrixWindow* state = StateOf(window);
+  MatrixWindow* state = MainWindowState<MatrixWindow>(window, message, lParam);
   if (!state) return DefWindowProcA(window, message, wParam, lParam);
   LRESULT answer = 0;
   if (AnswerCommonMainWindowMessage(window, message, wParam, lParam, &answer)) return answer;

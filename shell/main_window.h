@@ -3,6 +3,21 @@
 
 #include <windows.h>
 
+// A main window's state record: passed as the creation parameter, kept in the window's user
+// data from WM_NCCREATE on (when its mainWindow member is set), read back by every handler.
+// Null before WM_NCCREATE.
+template <typename State>
+State* MainWindowState(HWND window, UINT message, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    State* state =
+        static_cast<State*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
+    if (state) state->mainWindow = window;
+    return state;
+  }
+  return reinterpret_cast<State*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
 // WM_NCHITTEST: the 16 x 16 pixels at the bottom right of the client area are the bottom-right
 // sizing border unless the window is maximised; the rest goes to default processing.
 LRESULT MainWindowHitTest(HWND window, WPARAM wParam, LPARAM lParam);

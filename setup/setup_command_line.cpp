@@ -1,0 +1,28 @@
+#include "setup/setup_command_line.h"
+
+#include <cstring>
+
+SetupMode SetupModeFromCommandLine(const char* commandLine) {
+  if (!commandLine) return SetupMode::Plain;
+  if (std::strstr(commandLine, ERASE_SWITCH)) return SetupMode::Erase;
+  if (std::strstr(commandLine, REMOVE_FOR_UPGRADE_SWITCH)) return SetupMode::RemoveForUpgrade;
+  if (std::strstr(commandLine, REPAIR_OR_REMOVE_SWITCH)) return SetupMode::RepairOrRemove;
+  return SetupMode::Plain;
+}
+
+EraseCommandLine ParseEraseCommandLine(const char* commandLine, char* dir, size_t size) {
+  if (size > 0) dir[0] = '\0';
+  const char* found = commandLine ? std::strstr(commandLine, ERASE_SWITCH) : nullptr;
+  const char* open = found ? std::strchr(found + std::strlen(ERASE_SWITCH), '"') : nullptr;
+  if (!open) return EraseCommandLine::NoLeadingQuote;
+  const char* start = open + 1;
+  const char* close = std::strrchr(start, '"');
+  if (!close) return EraseCommandLine::NoTrailingQuote;
+  size_t length = static_cast<size_t>(close - start);
+  if (size == 0) return EraseCommandLine::TooLong;
+  bool fits = length < size;
+  if (!fits) length = size - 1;
+  std::memcpy(dir, start, length);
+  dir[length] = '\0';
+  return fits ? EraseCommandLine::Valid : EraseCommandLine::TooLong;
+}

@@ -1,0 +1,30 @@
+// Setup's command line: the mode it selects and the directory of the erase mode.
+#pragma once
+
+#include <cstddef>
+
+enum class SetupMode {
+  Erase,             // "/erase_me" and a quoted directory: the self-erase copy
+  RemoveForUpgrade,  // "/remove_for_upgrade": a newer Setup removes this installation
+  RepairOrRemove,    // "/repair_or_remove": the removal page
+  Plain,             // none: install, or the removal page when run from an installation
+};
+
+constexpr const char* ERASE_SWITCH = "/erase_me";
+constexpr const char* REMOVE_FOR_UPGRADE_SWITCH = "/remove_for_upgrade";
+constexpr const char* REPAIR_OR_REMOVE_SWITCH = "/repair_or_remove";
+
+// The switches are found anywhere in the command line (case-sensitive), tested in the order
+// erase, remove for upgrade, repair or remove. A null command line is a plain start.
+SetupMode SetupModeFromCommandLine(const char* commandLine);
+
+enum class EraseCommandLine {
+  Valid,
+  NoLeadingQuote,   // no double quote after "/erase_me" (or no "/erase_me" at all)
+  NoTrailingQuote,  // no double quote after the first one
+  TooLong,          // the directory does not fit: dir holds the part that does, for the message
+};
+
+// The directory of the erase mode: the text between the first double quote after "/erase_me"
+// and the last double quote after that one, written into dir (size bytes).
+EraseCommandLine ParseEraseCommandLine(const char* commandLine, char* dir, size_t size);

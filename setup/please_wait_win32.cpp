@@ -1,0 +1,53 @@
+// The caption-less Please-Wait window: setting its text shows the text inside it.
+#include "resources/setup_resources.h"
+#include "setup/wizard_pages.h"
+#include "shell/window_placement.h"
+
+namespace {
+
+INT_PTR OnInitDialog(HWND dialog, LPARAM background) {
+  CenterWindowOver(dialog, reinterpret_cast<HWND>(background));
+  return TRUE;
+}
+
+// The text goes into control 1000; answered as handled, the caption stays empty.
+INT_PTR OnSetText(HWND dialog, LPARAM text) {
+  SetDlgItemTextA(dialog, IDC_PAGE_HEADING, reinterpret_cast<const char*>(text));
+  SetWindowLongPtrA(dialog, DWLP_MSGRESULT, TRUE);
+  return TRUE;
+}
+
+INT_PTR OnShowWindow(HWND dialog) {
+  SetWindowPos(dialog, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOSENDCHANGING);
+  return FALSE;
+}
+
+// Enter ends with 1, Escape with -1; either hides the window.
+INT_PTR OnCommand(HWND dialog, int id) {
+  if (id == IDOK) EndDialog(dialog, 1);
+  if (id == IDCANCEL) EndDialog(dialog, -1);
+  return TRUE;
+}
+
+}  // namespace
+
+INT_PTR CALLBACK PleaseWaitProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      return OnInitDialog(dialog, lParam);
+    case WM_SETTEXT:
+      return OnSetText(dialog, lParam);
+    case WM_SHOWWINDOW:
+      return OnShowWindow(dialog);
+    case WM_COMMAND:
+      return OnCommand(dialog, LOWORD(wParam));
+    default:
+      return FALSE;
+  }
+}
+
+HWND CreatePleaseWait(const SetupContext& context) {
+  return CreateDialogParamA(context.instance, MAKEINTRESOURCEA(IDD_PLEASE_WAIT),
+                            context.background, PleaseWaitProc,
+                            reinterpret_cast<LPARAM>(context.background));
+}

@@ -1,0 +1,43 @@
+// What every wizard page does alike: its caption and heading font when it opens, the colours
+// of its static texts, the heading font's end, and showing it modally.
+#pragma once
+
+#include <windows.h>
+
+#include "setup/wizard_pages.h"
+
+constexpr char kInstallCaption[] = "Installing Orvelle Math 1.41";
+constexpr char kUninstallCaption[] = "Uninstall | Orvelle Math 1.41";
+constexpr int kHeadingPoints = 16;
+constexpr int kUninstallHeadingPoints = 14;
+constexpr COLORREF kHeadingColour = RGB(0, 0, 207);
+constexpr COLORREF kWarningColour = RGB(207, 0, 0);
+constexpr UINT_PTR kPageTimer = 1;  // the licence page's countdown
+
+// The page's record (null before WM_INITDIALOG).
+WizardPage* PageOf(HWND dialog);
+
+// WM_INITDIALOG, first part: keeps the record (lParam), sets the caption and the heading font
+// of headingPoints. Returns the record.
+WizardPage* BeginPage(HWND dialog, LPARAM lParam, const char* caption, int headingPoints);
+
+// WM_INITDIALOG, last part: centres the page over the background window; returns TRUE.
+INT_PTR EndPageOpening(HWND dialog, const WizardPage* page);
+
+// What one page does beyond the common behaviour: its opening, its commands, its timer.
+struct PageBehaviour {
+  INT_PTR (*onInitDialog)(HWND dialog, LPARAM page);
+  INT_PTR (*onCommand)(HWND dialog, int id);
+  INT_PTR (*onTimer)(HWND dialog, UINT_PTR timer);  // null: the page has no timer
+  bool coloursStatics;  // handles WM_CTLCOLORSTATIC (every page but Finish)
+  int warningId;        // a static coloured red besides the blue heading; 0 for none
+};
+
+// A page procedure's dispatch: the page's own handlers, the static colours, and on
+// WM_DESTROY the end of its timer and of the heading font.
+INT_PTR DispatchPageMessage(const PageBehaviour& behaviour, HWND dialog, UINT message,
+                            WPARAM wParam, LPARAM lParam);
+
+// Shows template templateId modally over context.background with a fresh record of page;
+// 0 when the page cannot be shown.
+int ShowPage(const SetupContext& context, int templateId, DLGPROC procedure, WizardPage* page);

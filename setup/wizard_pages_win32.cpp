@@ -1,0 +1,107 @@
+// The Welcome, Settings, Finish and removal pages. The licence page and the Please-Wait
+// window have files of their own.
+#include "setup/wizard_pages.h"
+
+#include "resources/setup_resources.h"
+#include "setup/wizard_page_common.h"
+
+namespace {
+
+// ---- Welcome and removal: a page with two buttons, 1 and 0 ---------------------------------
+
+INT_PTR OnInstallPageInit(HWND dialog, LPARAM lParam) {
+  return EndPageOpening(dialog, BeginPage(dialog, lParam, kInstallCaption, kHeadingPoints));
+}
+
+INT_PTR OnUninstallInit(HWND dialog, LPARAM lParam) {
+  return EndPageOpening(dialog,
+                        BeginPage(dialog, lParam, kUninstallCaption, kUninstallHeadingPoints));
+}
+
+INT_PTR OnTwoButtonCommand(HWND dialog, int id) {
+  if (id == IDOK) EndDialog(dialog, 1);
+  if (id == IDCANCEL) EndDialog(dialog, 0);
+  return TRUE;
+}
+
+// ---- Settings ------------------------------------------------------------------------------
+
+INT_PTR OnSettingsInit(HWND dialog, LPARAM lParam) {
+  WizardPage* page = BeginPage(dialog, lParam, kInstallCaption, kHeadingPoints);
+  if (page && page->baseDirectory) {
+    SetDlgItemTextA(dialog, IDC_BASE_DIRECTORY, page->baseDirectory);
+  }
+  return EndPageOpening(dialog, page);
+}
+
+INT_PTR OnSettingsCommand(HWND dialog, int id) {
+  if (id == IDOK) {
+    WizardPage* page = PageOf(dialog);
+    if (page && page->baseDirectory) {
+      GetDlgItemTextA(dialog, IDC_BASE_DIRECTORY, page->baseDirectory, kBaseDirectoryBytes);
+    }
+    EndDialog(dialog, 1);
+  }
+  if (id == IDCANCEL) EndDialog(dialog, 0);
+  return TRUE;
+}
+
+// ---- Finish: the same result whichever way it closes ---------------------------------------
+
+INT_PTR OnFinishInit(HWND dialog, LPARAM lParam) {
+  WizardPage* page = BeginPage(dialog, lParam, kInstallCaption, kHeadingPoints);
+  CheckDlgButton(dialog, IDC_RUN_CALCULATOR, BST_CHECKED);
+  return EndPageOpening(dialog, page);
+}
+
+INT_PTR OnFinishCommand(HWND dialog, int id) {
+  if (id == IDOK || id == IDCANCEL) {
+    EndDialog(dialog, IsDlgButtonChecked(dialog, IDC_RUN_CALCULATOR) == BST_CHECKED ? 1 : 0);
+  }
+  return TRUE;
+}
+
+constexpr PageBehaviour kWelcome = {OnInstallPageInit, OnTwoButtonCommand, nullptr, true, 0};
+constexpr PageBehaviour kSettings = {OnSettingsInit, OnSettingsCommand, nullptr, true, 0};
+constexpr PageBehaviour kFinish = {OnFinishInit, OnFinishCommand, nullptr, false, 0};
+constexpr PageBehaviour kUninstall = {OnUninstallInit, OnTwoButtonCommand, nullptr, true,
+                                      IDC_REMOVE_WARNING};
+
+}  // namespace
+
+INT_PTR CALLBACK WelcomeProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DispatchPageMessage(kWelcome, dialog, message, wParam, lParam);
+}
+
+INT_PTR CALLBACK SettingsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DispatchPageMessage(kSettings, dialog, message, wParam, lParam);
+}
+
+INT_PTR CALLBACK FinishProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DispatchPageMessage(kFinish, dialog, message, wParam, lParam);
+}
+
+INT_PTR CALLBACK UninstallProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DispatchPageMessage(kUninstall, dialog, message, wParam, lParam);
+}
+
+int ShowWelcomePage(const SetupContext& context) {
+  WizardPage page;
+  return ShowPage(context, IDD_WELCOME, WelcomeProc, &page);
+}
+
+int ShowSettingsPage(const SetupContext& context, char* baseDirectory) {
+  WizardPage page;
+  page.baseDirectory = baseDirectory;
+  return ShowPage(context, IDD_SETTINGS, SettingsProc, &page);
+}
+
+int ShowFinishPage(const SetupContext& context) {
+  WizardPage page;
+  return ShowPage(context, IDD_FINISH, FinishProc, &page);
+}
+
+int ShowUninstallPage(const SetupContext& context) {
+  WizardPage page;
+  return ShowPage(context, IDD_UNINSTALL, UninstallProc, &page);
+}

@@ -1,0 +1,45 @@
+// Shared set-up of Setup's window tests: the real background picture and full-screen window,
+// as Setup's start-up makes them, and what a test reads back from a page.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "setup/background_picture.h"
+#include "setup/setup_context.h"
+
+class SetupWindowTest : public testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  BackgroundPicture picture;
+  SetupContext context;
+};
+
+// What a page shows when it has opened.
+struct PageView {
+  std::string caption;
+  std::string heading;
+  LOGFONTA headingFont = {};
+  HFONT headingFontHandle = nullptr;
+  HWND owner = nullptr;
+  RECT frame = {};
+};
+PageView ViewPage(HWND page);
+
+// How a page colours one of its static controls: WM_CTLCOLORSTATIC sent as the control
+// would send it, with a fresh memory device context.
+struct StaticColours {
+  COLORREF text;
+  int backgroundMode;
+  INT_PTR brush;  // what the page answered
+};
+StaticColours ColoursOf(HWND page, int controlId);
+
+// The middle of a window rectangle.
+POINT MiddleOf(HWND window);
+
+// The resource's bytes as a string (empty when it is missing).
+std::string ResourceBytes(int id, const char* type);

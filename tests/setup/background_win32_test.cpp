@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/engine.h"
+#include "resources/setup_resources.h"
 #include "setup/background_window.h"
 #include "setup/letterbox.h"
 #include "tests/setup/page_fixture_win32.h"
@@ -68,6 +69,26 @@ class PaintedArea {
 };
 
 using SetupBackground = SetupWindowTest;
+
+// The banner at the top of every page and the icon of the window and of Setup.exe.
+TEST(SetupArtwork, BannerAndIconHaveTheirSizes) {
+  HMODULE module = GetModuleHandleA(nullptr);
+  HBITMAP banner = static_cast<HBITMAP>(LoadImageA(module, MAKEINTRESOURCEA(IDB_SETUP_BANNER),
+                                                   IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  ASSERT_NE(banner, nullptr);
+  BITMAP description = {};
+  GetObjectA(banner, sizeof description, &description);
+  EXPECT_EQ(description.bmWidth, 320);
+  EXPECT_EQ(description.bmHeight, 70);
+  EXPECT_EQ(description.bmBitsPixel, 24);
+  DeleteObject(banner);
+  for (int size : {16, 32, 48}) {
+    HICON icon = static_cast<HICON>(
+        LoadImageA(module, MAKEINTRESOURCEA(IDI_SETUP), IMAGE_ICON, size, size, 0));
+    EXPECT_NE(icon, nullptr) << size;
+    DestroyIcon(icon);
+  }
+}
 
 TEST_F(SetupBackground, PictureResourceDecodesTo1600By900) {
   EXPECT_EQ(picture.width, 1600);

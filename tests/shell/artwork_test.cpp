@@ -52,17 +52,25 @@ TEST_F(Artwork, CommittedBitmapsAreWhatTheToolDraws) {
   EXPECT_EQ(ReadFile(Scratch("tile.bmp")), ReadFile(Committed("bitmaps/paper_tile.bmp")));
 }
 
-TEST_F(Artwork, CommittedIconIsWhatTheToolDraws) {
-  Canvas icons[3] = {};
-  Canvas* images[3];
-  const int32_t sizes[] = {16, 32, 48};
-  for (int i = 0; i < 3; ++i) {
-    ASSERT_TRUE(DrawProgramIcon(&icons[i], sizes[i]));
-    images[i] = &icons[i];
+TEST_F(Artwork, CommittedIconsAreWhatTheToolDraws) {
+  struct Case {
+    const char* file;
+    int (*draw)(Canvas* canvas, int32_t size);
+  };
+  const Case cases[] = {{"icons/program.ico", DrawProgramIcon}, {"icons/setup.ico", DrawSetupIcon}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    Canvas icons[3] = {};
+    Canvas* images[3];
+    const int32_t sizes[] = {16, 32, 48};
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_TRUE(c.draw(&icons[i], sizes[i]));
+      images[i] = &icons[i];
+    }
+    ASSERT_TRUE(WriteIco(Scratch("icon.ico").c_str(), images, 3));
+    for (Canvas& icon : icons) CanvasDestroy(&icon);
+    EXPECT_EQ(ReadFile(Scratch("icon.ico")), ReadFile(Committed(c.file)));
   }
-  ASSERT_TRUE(WriteIco(Scratch("icon.ico").c_str(), images, 3));
-  for (Canvas& icon : icons) CanvasDestroy(&icon);
-  EXPECT_EQ(ReadFile(Scratch("icon.ico")), ReadFile(Committed("icons/program.ico")));
 }
 
 TEST_F(Artwork, BmpIsBottomUp24BitWithPaddedRows) {

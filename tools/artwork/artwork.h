@@ -1,5 +1,5 @@
 // The suite's shared artwork, drawn with the raster engine: the status bar skin strip, the
-// graph-paper tile and the program icon.
+// graph-paper tile, the program icon (also the suite's logo) and Setup's icon.
 #pragma once
 
 #include "engine/engine.h"
@@ -12,3 +12,4 @@ constexpr int32_t TILE_SIZE = 128;
 int DrawStatusSkin(Canvas* canvas);
 int DrawPaperTile(Canvas* canvas);
 int DrawProgramIcon(Canvas* canvas, int32_t size);
+int DrawSetupIcon(Canvas* canvas, int32_t size);

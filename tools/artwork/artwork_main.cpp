@@ -1,7 +1,11 @@
 // orvelle_artwork OUTPUT_DIR: draws the shared artwork and writes
-// OUTPUT_DIR/bitmaps/status_skin.bmp, OUTPUT_DIR/bitmaps/paper_tile.bmp and
-// OUTPUT_DIR/icons/program.ico (the committed files under resources/ come from here).
+// OUTPUT_DIR/bitmaps/status_skin.bmp, OUTPUT_DIR/bitmaps/paper_tile.bmp,
+// OUTPUT_DIR/icons/program.ico and OUTPUT_DIR/icons/setup.ico (the committed files under
+// resources/ come from here).
+// orvelle_artwork --logo SIZE FILE.ico: the suite's logo (the program icon) as one image of
+// SIZE pixels (at most 256), for the pictures that tools/artwork/setup_pictures.sh composes.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "tools/artwork/artwork.h"
@@ -11,42 +15,60 @@ namespace {
 
 constexpr int32_t ICON_SIZES[] = {16, 32, 48};
 constexpr int ICON_COUNT = sizeof ICON_SIZES / sizeof ICON_SIZES[0];
+constexpr int32_t LOGO_MAX_SIZE = 256;
+
+typedef int (*IconDrawing)(Canvas* canvas, int32_t size);
 
 int Report(const std::string& path, int written) {
   std::printf("%s %s\n", written ? "wrote" : "FAILED", path.c_str());
   return written;
 }
 
+int WriteBitmap(const std::string& path, int (*draw)(Canvas*)) {
+  Canvas canvas = {};
+  int ok = draw(&canvas);
+  ok &= Report(path, WriteBmp(path.c_str(), &canvas));
+  CanvasDestroy(&canvas);
+  return ok;
+}
+
+// One icon file with an image of each size.
+int WriteIcon(const std::string& path, IconDrawing draw, const int32_t* sizes, int count) {
+  Canvas icons[ICON_COUNT] = {};
+  Canvas* images[ICON_COUNT];
+  int ok = count <= ICON_COUNT;
+  for (int i = 0; ok && i < count; ++i) {
+    ok &= draw(&icons[i], sizes[i]);
+    images[i] = &icons[i];
+  }
+  if (ok) ok &= Report(path, WriteIco(path.c_str(), images, count));
+  for (Canvas& icon : icons) CanvasDestroy(&icon);
+  return ok;
+}
+
+int WriteArtwork(const std::string& root) {
+  int ok = WriteBitmap(root + "/bitmaps/status_skin.bmp", DrawStatusSkin);
+  ok &= WriteBitmap(root + "/bitmaps/paper_tile.bmp", DrawPaperTile);
+  ok &= WriteIcon(root + "/icons/program.ico", DrawProgramIcon, ICON_SIZES, ICON_COUNT);
+  ok &= WriteIcon(root + "/icons/setup.ico", DrawSetupIcon, ICON_SIZES, ICON_COUNT);
+  return ok;
+}
+
+int Usage() {
+  std::fprintf(stderr, "usage: orvelle_artwork OUTPUT_DIR\n"
+                       "       orvelle_artwork --logo SIZE FILE.ico\n");
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: orvelle_artwork OUTPUT_DIR\n");
-    return 2;
-  }
-  std::string root = argv[1];
+  const bool logo = argc == 4 && std::string(argv[1]) == "--logo";
+  if (argc != 2 && !logo) return Usage();
+  const int32_t logoSize = logo ? std::atoi(argv[2]) : 0;
+  if (logo && (logoSize < 16 || logoSize > LOGO_MAX_SIZE)) return Usage();
   EngineInit();
-  int ok = 1;
-
-  Canvas skin = {};
-  ok &= DrawStatusSkin(&skin);
-  ok &= Report(root + "/bitmaps/status_skin.bmp", WriteBmp((root + "/bitmaps/status_skin.bmp").c_str(), &skin));
-  CanvasDestroy(&skin);
-
-  Canvas tile = {};
-  ok &= DrawPaperTile(&tile);
-  ok &= Report(root + "/bitmaps/paper_tile.bmp", WriteBmp((root + "/bitmaps/paper_tile.bmp").c_str(), &tile));
-  CanvasDestroy(&tile);
-
-  Canvas icons[ICON_COUNT] = {};
-  Canvas* images[ICON_COUNT];
-  for (int i = 0; i < ICON_COUNT; ++i) {
-    ok &= DrawProgramIcon(&icons[i], ICON_SIZES[i]);
-    images[i] = &icons[i];
-  }
-  ok &= Report(root + "/icons/program.ico", WriteIco((root + "/icons/program.ico").c_str(), images, ICON_COUNT));
-  for (Canvas& icon : icons) CanvasDestroy(&icon);
-
+  int ok = logo ? WriteIcon(argv[3], DrawProgramIcon, &logoSize, 1) : WriteArtwork(argv[1]);
   EngineShutdown(0);
   return ok ? 0 : 1;
 }

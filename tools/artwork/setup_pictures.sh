@@ -37,22 +37,20 @@ dimmed_view() {  # SOURCE SCALE BRIGHTNESS OUTPUT
     \( +clone -background black -shadow 70x14+10+10 \) +swap -background none -layers merge \
     +repage "$4"
 }
-dimmed_view docs/images/matrix_complex8.png 72% 0.5 "$work/matrix.png"
-dimmed_view docs/images/calculator_sine.png 92% 0.56 "$work/calculator.png"
+dimmed_view docs/images/matrix_complex8.png 58% 0.5 "$work/matrix.png"
+dimmed_view docs/images/calculator_sine.png 90% 0.56 "$work/calculator.png"
 
-# Dark navy from top to bottom; the views on the right, fading into the dark towards the
-# name on the left.
+# Dark navy from top to bottom; the logo and the name across the top, the two views left and
+# right, and the middle left dark for the pages, which Setup centres on the screen.
 convert -size 1600x900 gradient:'#0f2250-#02050d' \
-  "$work/matrix.png" -geometry +860+120 -composite \
-  "$work/calculator.png" -geometry +800+370 -composite \
-  \( -size 900x1000 gradient:'rgba(2,5,13,0.9)-rgba(2,5,13,0)' -rotate -90 \) \
-  -geometry +0+0 -composite \
-  \( "$work/logo.png" -resize 160x160 \) -geometry +104+190 -composite \
-  -font "$title_font" -pointsize 104 -fill "$title_colour" -annotate +96+470 'Orvelle Math' \
-  -font "$text_font" -pointsize 40 -fill "$subtitle_colour" \
-  -annotate +102+535 'Calculator  ·  Matrix' \
-  -font "$text_font" -pointsize 28 -fill "$note_colour" -annotate +104+585 'Version 1.41' \
-  -font "$text_font" -pointsize 24 -fill "$note_colour" -annotate +104+840 "Tervane's Lab" \
+  "$work/calculator.png" -geometry +70+300 -composite \
+  "$work/matrix.png" -geometry +1010+310 -composite \
+  \( "$work/logo.png" -resize 128x128 \) -geometry +72+72 -composite \
+  -font "$title_font" -pointsize 100 -fill "$title_colour" -annotate +228+168 'Orvelle Math' \
+  -font "$text_font" -pointsize 38 -fill "$subtitle_colour" \
+  -annotate +234+222 'Calculator  ·  Matrix' \
+  -font "$text_font" -pointsize 28 -fill "$note_colour" -annotate +1380+130 'Version 1.41' \
+  -font "$text_font" -pointsize 24 -fill "$note_colour" -annotate +1380+165 "Tervane's Lab" \
   -strip -quality 90 resources/setup/background.jpg
 
 convert -size 70x320 gradient:'#17306e-#050b1c' -rotate -90 \

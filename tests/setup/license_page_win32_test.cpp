@@ -42,6 +42,20 @@ TEST_F(LicensePage, ShowsTheLicenceUpToTheSectionSign) {
   EXPECT_EQ(shown.find("Copyright"), std::string::npos);
 }
 
+TEST_F(LicensePage, CarriesItsControlsWithTheButtonWaiting) {
+  const std::string resource = ResourceBytes(IDR_LICENSE_TEXT, SETUP_FILE_TYPE);
+  const std::string shown = resource.substr(0, resource.find('\xA7'));
+  OnNextDialog([&](HWND page) {
+    ExpectLayout(page, 229, 180,
+                 {{IDC_LICENSE_ACCEPT, "Wait 3 sec...", {139, 154, 83, 19}},
+                  {IDCANCEL, "NO, I Don't Agree", {61, 158, 72, 15}},
+                  {IDC_PAGE_HEADING, "License Agreement", {7, 54, 215, 19}},
+                  {IDC_LICENSE_TEXT, shown, {7, 74, 215, 74}}});
+    PressDialogButton(page, IDCANCEL);
+  });
+  EXPECT_EQ(ShowLicensePage(context), 0);
+}
+
 // The button reads "Wait 3 sec..." and is disabled; a second later "Wait 2 sec...", then
 // "Wait 1 sec...", and three seconds after opening "YES, I Agree", enabled. OK (Enter while
 // the button is disabled) is ignored throughout; the accept button then ends the page with 1.

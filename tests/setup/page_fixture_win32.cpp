@@ -44,6 +44,51 @@ StaticColours ColoursOf(HWND page, int controlId) {
   return colours;
 }
 
+namespace {
+
+// As the dialog manager places a control: position and size each converted on its own.
+RECT Pixels(HWND page, RECT units) {
+  RECT rect = units;
+  MapDialogRect(page, &rect);
+  return {rect.left, rect.top, rect.left + rect.right, rect.top + rect.bottom};
+}
+
+bool SameRect(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+}  // namespace
+
+void ExpectLayout(HWND page, int width, int height, const std::vector<ControlLayout>& layout) {
+  RECT client;
+  GetClientRect(page, &client);
+  EXPECT_TRUE(SameRect(client, Pixels(page, {0, 0, width, height})));
+  size_t index = 0;
+  for (HWND control = GetWindow(page, GW_CHILD); control;
+       control = GetWindow(control, GW_HWNDNEXT)) {
+    char name[16] = "";
+    GetClassNameA(control, name, sizeof name);
+    const LONG style = GetWindowLongA(control, GWL_STYLE);
+    if (lstrcmpiA(name, "Static") == 0 && (style & SS_TYPEMASK) == SS_BITMAP) continue;
+    if (index == layout.size()) {
+      ADD_FAILURE() << "more controls than expected: " << WindowText(control);
+      return;
+    }
+    const ControlLayout& expected = layout[index++];
+    SCOPED_TRACE(expected.text);
+    EXPECT_EQ(static_cast<int16_t>(GetDlgCtrlID(control)), expected.id);
+    EXPECT_EQ(WindowText(control), expected.text);
+    RECT place;
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&place), 2);
+    const RECT wanted = Pixels(page, expected.units);
+    EXPECT_TRUE(SameRect(place, wanted))
+        << place.left << "," << place.top << "-" << place.right << "," << place.bottom << " != "
+        << wanted.left << "," << wanted.top << "-" << wanted.right << "," << wanted.bottom;
+  }
+  EXPECT_EQ(index, layout.size());
+}
+
 POINT MiddleOf(HWND window) {
   RECT frame;
   GetWindowRect(window, &frame);

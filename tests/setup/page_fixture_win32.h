@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "setup/background_picture.h"
 #include "setup/setup_context.h"
@@ -37,6 +38,18 @@ struct StaticColours {
   INT_PTR brush;  // what the page answered
 };
 StaticColours ColoursOf(HWND page, int controlId);
+
+// One control of a page as its template lays it out: id, text and place in dialog units.
+struct ControlLayout {
+  int id;
+  std::string text;
+  RECT units;  // left, top, width, height
+};
+
+// Compares the page's controls, in their order and leaving out the banner bitmap, with the
+// layout: ids, texts, and places converted from dialog units by the page itself. The client
+// area is width x height dialog units.
+void ExpectLayout(HWND page, int width, int height, const std::vector<ControlLayout>& layout);
 
 // The middle of a window rectangle.
 POINT MiddleOf(HWND window);

@@ -36,6 +36,14 @@ TEST_F(PleaseWait, StartsHiddenCaptionlessOwnedAndCentredOverTheBackground) {
   EXPECT_NEAR(middle.y, backgroundMiddle.y, 1);
 }
 
+TEST_F(PleaseWait, IsLaidOutAsItsTemplate) {
+  ExpectLayout(window, 229, 89, {{IDC_PAGE_HEADING, "Please Wait ...", {7, 59, 215, 22}}});
+  const LONG style = GetWindowLongA(GetDlgItem(window, IDC_PAGE_HEADING), GWL_STYLE);
+  EXPECT_EQ(style & SS_TYPEMASK, SS_CENTER);
+  EXPECT_NE(style & SS_CENTERIMAGE, 0);
+  EXPECT_NE(style & SS_SUNKEN, 0);
+}
+
 TEST_F(PleaseWait, WindowTextGoesIntoTheWindowAndTheCaptionStaysEmpty) {
   const char* texts[] = {"Preparing installation data...", "Installing \"Matrix.exe\" ...", ""};
   for (const char* text : texts) {

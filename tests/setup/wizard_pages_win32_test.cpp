@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "resources/setup_resources.h"
 #include "setup/wizard_pages.h"
@@ -162,6 +163,54 @@ TEST_F(WizardPages, ButtonsAndTheCloseBoxGiveThePageResult) {
     SCOPED_TRACE(std::string(c.page.name) + ", " + c.how);
     OnNextDialog(c.action);
     EXPECT_EQ(c.page.show(context), c.result);
+  }
+}
+
+// Every page is 229 x 180 dialog units with its controls where the templates put them.
+TEST_F(WizardPages, EachPageCarriesItsControlsAndTexts) {
+  struct Case {
+    Page page;
+    std::vector<ControlLayout> layout;
+  };
+  const Case cases[] = {
+      {kWelcome,
+       {{IDOK, "Next", {172, 154, 50, 19}},
+        {IDCANCEL, "Exit", {129, 158, 38, 15}},
+        {IDC_PAGE_HEADING, "Welcome to Orvelle Math!!", {7, 55, 215, 19}},
+        {-1, "Installation notes:", {7, 76, 215, 14}},
+        {-1,
+         "- If have any version of this product installed in your system, make sure it is "
+         "not running before continuing with setup.",
+         {7, 93, 215, 27}}}},
+      {kSettings,
+       {{IDOK, "Next", {172, 154, 50, 19}},
+        {IDCANCEL, "Prev", {129, 158, 38, 15}},
+        {IDC_PAGE_HEADING, "Installation Options", {7, 54, 215, 19}},
+        {-1, "Base Directory for Installation: ( e.g C:\\Program Files )", {7, 75, 215, 12}},
+        {IDC_BASE_DIRECTORY, kDefaultBase, {7, 89, 215, 15}},
+        {-1, "Basic installation typically takes less than 15 seconds to complete.",
+         {7, 112, 215, 38}}}},
+      {kFinish,
+       {{IDOK, "Finish", {172, 154, 50, 19}},
+        {IDCANCEL, "Exit", {129, 158, 38, 15}},
+        {IDC_PAGE_HEADING, "Installation Completed Successfully", {7, 54, 215, 19}},
+        {IDC_RUN_CALCULATOR, "RUN Orvelle Math Calculator when all is done", {7, 83, 215, 12}}}},
+      {kUninstall,
+       {{IDOK, "Remove", {172, 154, 50, 19}},
+        {IDCANCEL, "Cancel", {129, 158, 38, 15}},
+        {IDC_PAGE_HEADING, "Remove Orvelle Math", {7, 54, 215, 19}},
+        {IDC_REMOVE_WARNING,
+         "WARNING:\nDon't click finish unless you are sure - this installer is famous for "
+         "it's speed. Removal typically takes less than 3 seconds.",
+         {7, 80, 215, 34}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page.name);
+    OnNextDialog([&](HWND page) {
+      ExpectLayout(page, 229, 180, c.layout);
+      PressDialogButton(page, IDCANCEL);
+    });
+    c.page.show(context);
   }
 }
 

@@ -38,6 +38,7 @@ struct PageBehaviour {
 INT_PTR DispatchPageMessage(const PageBehaviour& behaviour, HWND dialog, UINT message,
                             WPARAM wParam, LPARAM lParam);
 
-// Shows template templateId modally over context.background with a fresh record of page;
-// 0 when the page cannot be shown.
+// Shows template templateId modally over context.background with page as its record (its
+// instance and background taken from context); the page's result, or 0 when the page
+// cannot be shown.
 int ShowPage(const SetupContext& context, int templateId, DLGPROC procedure, WizardPage* page);

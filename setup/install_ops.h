@@ -1,0 +1,109 @@
+// Setup's install operations: its message pump and status text, files and directories, the
+// shell's special folders and shortcuts, the carried files, the version test against an
+// installed copy, running programs, the one registry key Setup knows and the removal of an
+// older installation through its own Setup. Paths hold at most 259 characters.
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+
+#include "setup/setup_context.h"
+#include "setup/setup_version.h"
+
+// ---- pump and status -----------------------------------------------------------------------
+
+// Translates and dispatches every waiting message; with pause, sleeps 100 ms and does so once
+// more. A quit message is posted back and ends the pump with false at once; else true.
+bool PumpSetupMessages(bool pause);
+
+// Shows text in the Please-Wait window of context while there is one; nowhere otherwise.
+void ShowSetupStatus(SetupContext& context, const char* text);
+
+// ---- files and directories -----------------------------------------------------------------
+
+// Creates the directory named by the text before each backslash of path (at most 511
+// characters), ignoring failures: "C:\a\b\test" creates "C:\a" and "C:\a\b", not "test".
+void CreatePathDirectories(const char* path);
+
+// Whether path (3 to 259 characters) names a file that can be opened for reading with read
+// sharing; a file held open without read sharing counts as absent.
+bool FileExists(const char* path);
+
+// Whether "test.tmp" can be created (unshared, replacing) and deleted in directory.
+bool ProbeWriteAccess(const char* directory);
+
+// Deletes everything in directory and then the directory itself (read-only files too); true
+// when the directory itself is gone. Links (junctions, symbolic links) are removed as links,
+// never followed. The process's current directory is "C:\" afterwards.
+bool DeleteTree(const char* directory);
+
+// ---- shell folders and shortcuts -----------------------------------------------------------
+
+// The special folder name ("Programs", "Desktop", "AppData") from the "Shell Folders" keys:
+// unless perUserOnly, first the machine's "Common " + name, "Common" + name and name, then the
+// user's name. A value counts when it is longer than 5 characters. Writes it into out (size
+// bytes) and returns out, or null when none counts.
+char* GetShellFolder(char* out, size_t size, const char* name, bool perUserOnly);
+
+// Creates a shell link at linkPath (".lnk" appended unless it ends so, its directories
+// created) to target, with arguments and description when not null, shown normally.
+bool CreateShortcut(const char* linkPath, const char* target, const char* arguments,
+                    const char* description);
+
+// ---- carried files -------------------------------------------------------------------------
+
+// Writes the FILE_DATA resource id of context.instance to path (its directories created, a
+// read-only file replaced), showing "Installing "<name>" ..." first. False when the resource
+// is missing or the file cannot be created or written completely.
+bool InstallResourceFile(SetupContext& context, int id, const char* path);
+
+// ---- versions and installations ------------------------------------------------------------
+
+// The four numbers of the file's version record; false when it has none.
+bool QueryFileVersion(const char* path, FileVersion& version);
+
+// Finds an installed Setup: "Program Files\Tervane's Lab\Orvelle Math" on the drive of the
+// Windows directory, else the directory that HKEY_CLASSES_ROOT\OrvelleMath.Path names. Fills
+// directory and setupPath (SETUP_PATH_SIZE bytes each); false when neither place has a key
+// or value to offer. setupPath may still name a missing file.
+bool FindInstalledSetup(char* directory, char* setupPath);
+
+// Whether an installed Setup of a version that folds above this build's exists.
+bool IsNewerVersionInstalled();
+
+// Whether directory may be deleted as an installation of this suite: it is absolute and
+// either lies at "...\Tervane's Lab\Orvelle Math" or holds a Setup.exe whose version record
+// names the product "Orvelle Math" (and is not a drive root).
+bool IsSuiteInstallation(const char* directory);
+
+// Removes an older installation: starts its Setup with " /remove_for_upgrade ", waits for it
+// (ending it after about 22 seconds) and for its Setup.exe to disappear, then deletes what is
+// left and the registry key. A directory that is not recognisably an installation of this
+// suite is neither run nor deleted. False when no installed Setup was found.
+bool RemoveOldInstallation(SetupContext& context);
+
+// ---- running programs ----------------------------------------------------------------------
+
+// A process one of whose modules is the file name resolves to (SearchPath), opened with all
+// access; null when none runs or the snapshot functions are missing.
+HANDLE FindProcessByImagePath(const char* name);
+
+// Ends every process FindProcessByImagePath finds, at most KILL_ATTEMPTS of them.
+constexpr int KILL_ATTEMPTS = 32;
+void KillProcessesByImage(const char* name);
+
+// Ends Calculator and Matrix of context.ownDirectory and deletes its Help.chm, ending every
+// help viewer while the file cannot be deleted (up to 10 tries).
+void CloseInstalledPrograms(const SetupContext& context);
+
+// ---- registry ------------------------------------------------------------------------------
+
+// Deletes subkey of root with all its subkeys; true when it is gone or was never there.
+bool DeleteRegistryTree(HKEY root, const char* subkey);
+
+// The key of an earlier installation's directory, under HKEY_CLASSES_ROOT.
+constexpr const char* INSTALL_PATH_KEY = "OrvelleMath.Path";
+
+// Deletes HKEY_CLASSES_ROOT\OrvelleMath.Path, then pumps and pauses.
+void RemoveRegistrySettings();

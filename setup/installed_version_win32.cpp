@@ -1,0 +1,139 @@
+// The version test against an installed Setup, and what makes a directory recognisably an
+// installation of this suite.
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "setup/erase_rules.h"
+#include "setup/install_ops.h"
+#include "setup/setup_paths.h"
+
+namespace {
+
+constexpr const char* DEFAULT_INSTALL_BELOW_ROOT = "Program Files\\Tervane's Lab\\Orvelle Math";
+constexpr const char* FALLBACK_ROOT = "C:\\";
+constexpr const char* SETUP_FILE = "Setup.exe";
+constexpr const char* SUITE_PRODUCT_NAME = "Orvelle Math";
+
+// The drive root of the Windows directory ("C:\" when it does not start with one).
+void WindowsDriveRoot(char* root, size_t size) {
+  char windows[SETUP_PATH_SIZE] = {};
+  UINT length = GetWindowsDirectoryA(windows, sizeof windows);
+  bool letter = (windows[0] >= 'A' && windows[0] <= 'Z') || (windows[0] >= 'a' && windows[0] <= 'z');
+  if (length >= 3 && length < sizeof windows && letter && windows[1] == ':' && windows[2] == '\\') {
+    std::snprintf(root, size, "%.3s", windows);
+  } else {
+    std::snprintf(root, size, "%s", FALLBACK_ROOT);
+  }
+}
+
+// The default value of HKEY_CLASSES_ROOT\OrvelleMath.Path, only read.
+bool ReadInstallPathKey(char* directory) {
+  HKEY key;
+  if (RegOpenKeyExA(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, 0, KEY_READ, &key) != ERROR_SUCCESS) {
+    return false;
+  }
+  DWORD type = 0;
+  DWORD bytes = SETUP_PATH_SIZE - 1;
+  LONG result = RegQueryValueExA(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(directory),
+                                 &bytes);
+  RegCloseKey(key);
+  if (result != ERROR_SUCCESS || type != REG_SZ) return false;
+  directory[bytes] = '\0';
+  return true;
+}
+
+std::vector<char> ReadVersionRecord(const char* path) {
+  DWORD ignored = 0;
+  DWORD size = GetFileVersionInfoSizeA(path, &ignored);
+  std::vector<char> record(size);
+  if (size == 0 || !GetFileVersionInfoA(path, 0, size, record.data())) record.clear();
+  return record;
+}
+
+// Whether any language block of the record names this suite as its product.
+bool NamesThisSuite(std::vector<char>& record) {
+  struct Translation {
+    WORD language;
+    WORD codePage;
+  };
+  Translation* translations = nullptr;
+  UINT bytes = 0;
+  if (!VerQueryValueA(record.data(), "\\VarFileInfo\\Translation",
+                      reinterpret_cast<void**>(&translations), &bytes)) {
+    return false;
+  }
+  for (UINT i = 0; i < bytes / sizeof(Translation); ++i) {
+    char query[64];
+    std::snprintf(query, sizeof query, "\\StringFileInfo\\%04x%04x\\ProductName",
+                  translations[i].language, translations[i].codePage);
+    char* name = nullptr;
+    UINT length = 0;
+    if (VerQueryValueA(record.data(), query, reinterpret_cast<void**>(&name), &length) && name &&
+        std::strcmp(name, SUITE_PRODUCT_NAME) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool IsDriveRoot(const char* path) {
+  size_t length = std::strlen(path);
+  while (length > 0 && (path[length - 1] == '\\' || path[length - 1] == '/')) --length;
+  return length <= 2;
+}
+
+}  // namespace
+
+bool QueryFileVersion(const char* path, FileVersion& version) {
+  std::vector<char> record = ReadVersionRecord(path);
+  if (record.empty()) return false;
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT bytes = 0;
+  if (!VerQueryValueA(record.data(), "\\", reinterpret_cast<void**>(&fixed), &bytes) || !fixed ||
+      bytes < sizeof(VS_FIXEDFILEINFO)) {
+    return false;
+  }
+  version.major = HIWORD(fixed->dwFileVersionMS);
+  version.minor = LOWORD(fixed->dwFileVersionMS);
+  version.build = HIWORD(fixed->dwFileVersionLS);
+  version.revision = LOWORD(fixed->dwFileVersionLS);
+  return true;
+}
+
+bool FindInstalledSetup(char* directory, char* setupPath) {
+  WindowsDriveRoot(directory, SETUP_PATH_SIZE);
+  if (JoinPath(directory, SETUP_PATH_SIZE, DEFAULT_INSTALL_BELOW_ROOT)) {
+    std::strcpy(setupPath, directory);
+    if (JoinPath(setupPath, SETUP_PATH_SIZE, SETUP_FILE) && FileExists(setupPath)) return true;
+  }
+  if (!ReadInstallPathKey(directory)) {
+    directory[0] = setupPath[0] = '\0';
+    return false;
+  }
+  std::strcpy(setupPath, directory);
+  return JoinPath(setupPath, SETUP_PATH_SIZE, SETUP_FILE);
+}
+
+bool IsNewerVersionInstalled() {
+  char directory[SETUP_PATH_SIZE];
+  char setupPath[SETUP_PATH_SIZE];
+  FileVersion version;
+  if (!FindInstalledSetup(directory, setupPath) || !FileExists(setupPath) ||
+      !QueryFileVersion(setupPath, version)) {
+    return false;
+  }
+  return IsNewerThanThisBuild(version);
+}
+
+bool IsSuiteInstallation(const char* directory) {
+  if (!IsAbsolutePath(directory)) return false;
+  if (IsDefaultLayoutInstallPath(directory)) return true;
+  if (IsDriveRoot(directory)) return false;
+  char setupPath[SETUP_PATH_SIZE];
+  if (std::strlen(directory) >= sizeof setupPath) return false;
+  std::strcpy(setupPath, directory);
+  if (!JoinPath(setupPath, sizeof setupPath, SETUP_FILE)) return false;
+  std::vector<char> record = ReadVersionRecord(setupPath);
+  return !record.empty() && NamesThisSuite(record);
+}

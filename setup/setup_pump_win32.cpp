@@ -1,0 +1,33 @@
+// Setup's message pump and status text.
+#include "setup/install_ops.h"
+
+namespace {
+
+constexpr DWORD PUMP_PAUSE_MILLISECONDS = 100;
+
+// Handles the waiting messages; false when a quit message was taken (and posted back).
+bool HandleWaitingMessages() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(message.wParam));
+      return false;
+    }
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool PumpSetupMessages(bool pause) {
+  if (!HandleWaitingMessages()) return false;
+  if (!pause) return true;
+  Sleep(PUMP_PAUSE_MILLISECONDS);
+  return HandleWaitingMessages();
+}
+
+void ShowSetupStatus(SetupContext& context, const char* text) {
+  if (context.pleaseWait && IsWindow(context.pleaseWait)) SetWindowTextA(context.pleaseWait, text);
+}

@@ -1,0 +1,77 @@
+// Version records of installed programs, and which directories count as installations.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "setup/install_ops.h"
+#include "setup/setup_paths.h"
+#include "tests/setup/setup_test_support_win32.h"
+
+namespace {
+
+TEST(QueryFileVersion, ReadsTheFourNumbersOfTheRecord) {
+  FileVersion version;
+  ASSERT_TRUE(QueryFileVersion(OlderFakeSetup().c_str(), version));
+  EXPECT_EQ(version.major, 1);
+  EXPECT_EQ(version.minor, 4);
+  EXPECT_EQ(version.build, 0);
+  EXPECT_EQ(version.revision, 5);
+  ASSERT_TRUE(QueryFileVersion(NewerFakeSetup().c_str(), version));
+  EXPECT_EQ(version.major, 1);
+  EXPECT_EQ(version.minor, 5);
+  EXPECT_EQ(version.build, 0);
+  EXPECT_EQ(version.revision, 0);
+
+  EXPECT_FALSE(QueryFileVersion(UnversionedProgram().c_str(), version));
+  std::string dir = FreshTestDir("version");
+  ASSERT_TRUE(WriteTextFile(JoinTestPath(dir, "text.exe"), "MZ not really"));
+  EXPECT_FALSE(QueryFileVersion(JoinTestPath(dir, "text.exe").c_str(), version));
+  EXPECT_FALSE(QueryFileVersion(JoinTestPath(dir, "missing.exe").c_str(), version));
+}
+
+TEST(IsNewerVersionInstalled, FollowsTheKeyToTheInstalledSetupsVersion) {
+  if (!DefaultPlaceIsEmpty()) GTEST_SKIP() << "an installation lies at the default place";
+  RegistryValueGuard key(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, nullptr);
+  DeleteRegistryTree(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY);
+  EXPECT_FALSE(IsNewerVersionInstalled());  // neither place: install without asking
+
+  std::string dir = FreshTestDir("installed");
+  std::string setup = JoinTestPath(dir, "Setup.exe");
+  ASSERT_TRUE(key.Set(dir));
+  EXPECT_FALSE(IsNewerVersionInstalled());  // the key names a directory without Setup.exe
+
+  ASSERT_TRUE(CopyProgram(NewerFakeSetup(), setup));
+  EXPECT_TRUE(IsNewerVersionInstalled());
+  char directory[SETUP_PATH_SIZE];
+  char setupPath[SETUP_PATH_SIZE];
+  ASSERT_TRUE(FindInstalledSetup(directory, setupPath));
+  EXPECT_EQ(std::string(directory), dir);
+  EXPECT_EQ(std::string(setupPath), setup);
+
+  ASSERT_TRUE(CopyProgram(OlderFakeSetup(), setup));
+  EXPECT_FALSE(IsNewerVersionInstalled());
+  ASSERT_TRUE(CopyProgram(UnversionedProgram(), setup));
+  EXPECT_FALSE(IsNewerVersionInstalled());
+}
+
+TEST(IsSuiteInstallation, TheDefaultLayoutOrASetupOfThisSuite) {
+  std::string dir = FreshTestDir("suite");
+  std::string layout = dir + "\\Tervane's Lab\\Orvelle Math";
+  EXPECT_TRUE(IsSuiteInstallation(layout.c_str()));  // even when gone: its Setup may be too
+
+  std::string elsewhere = JoinTestPath(dir, "elsewhere");
+  CreateDirectoryA(elsewhere.c_str(), nullptr);
+  EXPECT_FALSE(IsSuiteInstallation(elsewhere.c_str()));
+  ASSERT_TRUE(CopyProgram(UnversionedProgram(), JoinTestPath(elsewhere, "Setup.exe")));
+  EXPECT_FALSE(IsSuiteInstallation(elsewhere.c_str()));
+  ASSERT_TRUE(CopyProgram(OlderFakeSetup(), JoinTestPath(elsewhere, "Setup.exe")));
+  EXPECT_TRUE(IsSuiteInstallation(elsewhere.c_str()));
+  EXPECT_TRUE(IsSuiteInstallation((elsewhere + "\\").c_str()));
+
+  EXPECT_FALSE(IsSuiteInstallation("C:\\"));
+  EXPECT_FALSE(IsSuiteInstallation("Tervane's Lab\\Orvelle Math"));
+  EXPECT_FALSE(IsSuiteInstallation(""));
+  EXPECT_FALSE(IsSuiteInstallation(nullptr));
+}
+
+}  // namespace

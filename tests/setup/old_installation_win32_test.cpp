@@ -1,0 +1,63 @@
+// Removing an older installation through its own Setup, found through the registry key.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "setup/install_ops.h"
+#include "tests/setup/setup_test_support_win32.h"
+#include "tests/support/win32_test_support.h"
+
+namespace {
+
+// Where the fake Setups write the command line they were started with, for this process's
+// children only.
+struct TraceFile {
+  std::string path = JoinTestPath(FreshTestDir("trace"), "trace.txt");
+  TraceFile() { SetEnvironmentVariableA("ORVELLE_FAKE_TRACE", path.c_str()); }
+  ~TraceFile() { SetEnvironmentVariableA("ORVELLE_FAKE_TRACE", nullptr); }
+};
+
+TEST(RemoveOldInstallation, RunsTheOldSetupThenDeletesWhatIsLeftAndTheKey) {
+  if (!DefaultPlaceIsEmpty()) GTEST_SKIP() << "an installation lies at the default place";
+  RegistryValueGuard key(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, nullptr);
+  SetupContext context;
+  DeleteRegistryTree(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY);
+  EXPECT_FALSE(RemoveOldInstallation(context));  // nothing installed
+
+  // An installation outside the default place, recognised by its Setup's version record.
+  std::string old = JoinTestPath(FreshTestDir("old_install"), "Apps Elsewhere");
+  CreatePathDirectories((old + "\\sub\\x").c_str());
+  ASSERT_TRUE(CopyProgram(OlderFakeSetup(), JoinTestPath(old, "Setup.exe")));
+  ASSERT_TRUE(WriteTextFile(old + "\\sub\\left.txt", "left over"));
+  ASSERT_TRUE(key.Set(old));
+  context.pleaseWait = CreateTestWindow(TestHostClass(), "", WS_POPUP, 0, 0, 0, 100, 20, nullptr);
+  ASSERT_NE(context.pleaseWait, nullptr);
+
+  TraceFile trace;
+  EXPECT_TRUE(RemoveOldInstallation(context));
+  EXPECT_EQ(ReadWholeFile(trace.path), " /remove_for_upgrade ");
+  EXPECT_FALSE(PathExists(old));
+  EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY));
+  EXPECT_EQ(WindowText(context.pleaseWait), "Waiting for old EXE to be cleaned up...");
+  DestroyWindow(context.pleaseWait);
+}
+
+TEST(RemoveOldInstallation, LeavesADirectoryThatIsNoInstallationOfTheSuite) {
+  if (!DefaultPlaceIsEmpty()) GTEST_SKIP() << "an installation lies at the default place";
+  RegistryValueGuard key(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, nullptr);
+  std::string foreign = JoinTestPath(FreshTestDir("foreign_install"), "Documents");
+  CreateDirectoryA(foreign.c_str(), nullptr);
+  ASSERT_TRUE(CopyProgram(UnversionedProgram(), JoinTestPath(foreign, "Setup.exe")));
+  ASSERT_TRUE(WriteTextFile(JoinTestPath(foreign, "letter.txt"), "mine"));
+  ASSERT_TRUE(key.Set(foreign));
+
+  SetupContext context;
+  TraceFile trace;
+  EXPECT_TRUE(RemoveOldInstallation(context));
+  EXPECT_EQ(ReadWholeFile(JoinTestPath(foreign, "letter.txt")), "mine");
+  EXPECT_TRUE(PathExists(JoinTestPath(foreign, "Setup.exe")));
+  EXPECT_FALSE(PathExists(trace.path));  // its Setup was not run either
+  EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY));
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+// Helpers of Setup's operation tests: files, directories and registry values made and
+// restored by the tests, and the helper programs built with version records.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// The helper programs (Windows paths): a fake Setup with version 1.4.0.5 and one with
+// 1.5.0.0, both naming the product "Orvelle Math", and the same program without a version
+// record. Each waits while its command line holds "/wait"; otherwise it ends at once.
+std::string OlderFakeSetup();
+std::string NewerFakeSetup();
+std::string UnversionedProgram();
+
+std::string JoinTestPath(const std::string& directory, const std::string& name);
+bool WriteTextFile(const std::string& path, const std::string& text);
+std::string ReadWholeFile(const std::string& path);
+bool PathExists(const std::string& path);
+bool CopyProgram(const std::string& from, const std::string& to);
+
+// A fresh directory of its own for one test below the process's test directory.
+std::string FreshTestDir(const char* name);
+
+bool RegistryKeyExists(HKEY root, const char* subkey);
+
+// Remembers a registry value (or its absence) and puts it back when destroyed; the tests
+// share one Wine prefix with every other test program. valueName null: the default value.
+class RegistryValueGuard {
+ public:
+  RegistryValueGuard(HKEY root, const char* subkey, const char* valueName);
+  ~RegistryValueGuard();
+  RegistryValueGuard(const RegistryValueGuard&) = delete;
+  RegistryValueGuard& operator=(const RegistryValueGuard&) = delete;
+
+  bool Set(const std::string& value);  // a REG_SZ value, the key created when missing
+  void Remove();
+
+ private:
+  HKEY root_;
+  std::string subkey_;
+  bool hasName_;
+  std::string valueName_;
+  bool keyExisted_ = false;
+  bool existed_ = false;
+  DWORD type_ = 0;
+  std::string data_;
+};
+
+// Whether the default installation place holds no Setup.exe: the tests that let Setup find an
+// installation through HKEY_CLASSES_ROOT\OrvelleMath.Path need it empty.
+bool DefaultPlaceIsEmpty();
+
+// Starts program with arguments; the process handle (null on failure).
+HANDLE StartProgram(const std::string& program, const std::string& arguments);

@@ -9,14 +9,6 @@
 
 namespace {
 
-// Where the fake Setups write the command line they were started with, for this process's
-// children only.
-struct TraceFile {
-  std::string path = JoinTestPath(FreshTestDir("trace"), "trace.txt");
-  TraceFile() { SetEnvironmentVariableA("ORVELLE_FAKE_TRACE", path.c_str()); }
-  ~TraceFile() { SetEnvironmentVariableA("ORVELLE_FAKE_TRACE", nullptr); }
-};
-
 TEST(RemoveOldInstallation, RunsTheOldSetupThenDeletesWhatIsLeftAndTheKey) {
   if (!DefaultPlaceIsEmpty()) GTEST_SKIP() << "an installation lies at the default place";
   RegistryValueGuard key(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, nullptr);

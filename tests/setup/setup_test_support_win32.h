@@ -51,5 +51,15 @@ class RegistryValueGuard {
 // installation through HKEY_CLASSES_ROOT\OrvelleMath.Path need it empty.
 bool DefaultPlaceIsEmpty();
 
+// Where the fake Setups write the command line they were started with, for the children of
+// this process only, while the record lives.
+struct TraceFile {
+  std::string path = JoinTestPath(FreshTestDir("trace"), "trace.txt");
+  TraceFile() { SetEnvironmentVariableA("ORVELLE_FAKE_TRACE", path.c_str()); }
+  ~TraceFile() { SetEnvironmentVariableA("ORVELLE_FAKE_TRACE", nullptr); }
+  TraceFile(const TraceFile&) = delete;
+  TraceFile& operator=(const TraceFile&) = delete;
+};
+
 // Starts program with arguments; the process handle (null on failure).
 HANDLE StartProgram(const std::string& program, const std::string& arguments);

@@ -1,0 +1,99 @@
+// The removal of everything outside the installation directory, and the hand-over to the
+// self-erase copy.
+#include "setup/uninstall.h"
+
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#include "setup/install_ops.h"
+#include "setup/setup_paths.h"
+
+namespace {
+
+constexpr const char* MAKER_FOLDER = "Tervane's Lab";
+constexpr const char* DATA_FOLDER = "Orvelle Math";
+constexpr const char* DESKTOP_LINKS[] = {"Orvelle Math.lnk", "Graphing Calculator.lnk",
+                                          "Matrix Evaluator.lnk"};
+constexpr const char* SELF_ERASE_FILE = "erase_me.exe";
+constexpr DWORD TEMP_PATH_SIZE = 256;
+constexpr DWORD COPY_RETRY_MILLISECONDS = 1000;
+
+// Writes folder joined with tail into path; false when the folder is unknown or it does not fit.
+bool FolderPath(char* path, const char* folder, const char* tail) {
+  if (!folder) return false;
+  std::snprintf(path, SETUP_PATH_SIZE, "%s", folder);
+  return JoinPath(path, SETUP_PATH_SIZE, tail);
+}
+
+// The program-menu folder of the suite, its maker folder when empty, and the data folder.
+void RemoveMenuAndData(bool perUserOnly) {
+  char folder[SETUP_PATH_SIZE];
+  char path[SETUP_PATH_SIZE];
+  if (!GetShellFolder(folder, sizeof folder, "Programs", perUserOnly)) return;
+  if (FolderPath(path, folder, INSTALL_SUBDIRECTORY)) DeleteTree(path);
+  if (FolderPath(path, folder, MAKER_FOLDER)) RemoveDirectoryA(path);
+  char data[SETUP_PATH_SIZE];
+  if (FolderPath(path, GetShellFolder(data, sizeof data, "AppData", false), DATA_FOLDER)) {
+    DeleteTree(path);
+  }
+}
+
+void RemoveDesktopLinks(bool perUserOnly) {
+  char folder[SETUP_PATH_SIZE];
+  if (!GetShellFolder(folder, sizeof folder, "Desktop", perUserOnly)) return;
+  for (const char* link : DESKTOP_LINKS) {
+    char path[SETUP_PATH_SIZE];
+    if (FolderPath(path, folder, link)) DeleteFileA(path);
+  }
+}
+
+bool CopySelf(const SetupContext& context, const char* copy) {
+  if (CopyFileA(context.ownPath, copy, FALSE)) return true;
+  Sleep(COPY_RETRY_MILLISECONDS);
+  return CopyFileA(context.ownPath, copy, FALSE) != 0;
+}
+
+void DestroyIfThere(HWND& window) {
+  if (window && IsWindow(window)) DestroyWindow(window);
+  window = nullptr;
+}
+
+}  // namespace
+
+void RemoveInstalledItems(SetupContext& context) {
+  CloseInstalledPrograms(context);
+  RemoveMenuAndData(false);
+  RemoveMenuAndData(true);
+  RemoveDesktopLinks(false);
+  RemoveDesktopLinks(true);
+}
+
+bool LaunchSelfErase(SetupContext& context, const char* directory) {
+  char temp[TEMP_PATH_SIZE];
+  DWORD length = GetTempPathA(sizeof temp, temp);
+  if (length == 0 || length >= sizeof temp) return false;
+  char copy[SETUP_PATH_SIZE];
+  if (!FolderPath(copy, temp, SELF_ERASE_FILE) || !CopySelf(context, copy)) return false;
+  DestroyIfThere(context.pleaseWait);
+  DestroyIfThere(context.background);
+
+  // At most 255 characters: a directory cut short loses its closing quote, which the copy
+  // reports instead of erasing anything.
+  char commandLine[TEMP_PATH_SIZE];
+  std::snprintf(commandLine, sizeof commandLine, " /erase_me \"%s\"", directory);
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process = {};
+  if (CreateProcessA(copy, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                     &process)) {
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+  }
+  return true;
+}
+
+void StartSelfErase(SetupContext& context, const char* directory) {
+  LaunchSelfErase(context, directory);
+  ExitProcess(0);
+}

@@ -1,0 +1,284 @@
+// The removal of the installed items, the hand-over to the self-erase copy and the erase mode.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "setup/install_ops.h"
+#include "setup/uninstall.h"
+#include "tests/setup/setup_test_support_win32.h"
+#include "tests/support/win32_test_support.h"
+
+namespace {
+
+// ---- erase mode ----------------------------------------------------------------------------
+
+// A box the erase mode showed: caption, text and whether it stays on top.
+struct SeenErrorBox {
+  SeenBox box;
+  bool topmost = false;
+};
+
+DialogAction RecordErrorBox(SeenErrorBox* seen) {
+  DialogAction press = RecordAndPress(&seen->box, IDOK);
+  return [seen, press](HWND box) {
+    seen->topmost = (GetWindowLongA(box, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    press(box);
+  };
+}
+
+// An installation laid out as Setup leaves it, with a read-only file and a subfolder.
+std::string MakeInstallation(const std::string& directory) {
+  CreatePathDirectories((directory + "\\docs\\x").c_str());
+  WriteTextFile(JoinTestPath(directory, "Calculator.exe"), "calc");
+  WriteTextFile(JoinTestPath(directory, "License.txt"), "licence");
+  WriteTextFile(directory + "\\docs\\notes.txt", "notes");
+  SetFileAttributesA(JoinTestPath(directory, "License.txt").c_str(), FILE_ATTRIBUTE_READONLY);
+  return directory;
+}
+
+const EraseAttempts QUICK_ATTEMPTS = {3, 10};
+
+struct MalformedCase {
+  const char* before;  // the command line up to the directory
+  const char* after;   // and after it
+  const char* text;
+};
+
+TEST(EraseInstallation, MalformedCommandLinesAreReportedAndDeleteNothing) {
+  std::string install =
+      MakeInstallation(FreshTestDir("erase_malformed") + "\\Tervane's Lab\\Orvelle Math");
+  const MalformedCase cases[] = {
+      {" /erase_me ", "", "Invalid out-of-process command line - no leading quotation mark"},
+      {"\"", "\" /erase_me", "Invalid out-of-process command line - no leading quotation mark"},
+      {" /erase_me \"", "", "Invalid out-of-process command line - no trailing quotation mark"},
+  };
+  for (const MalformedCase& c : cases) {
+    std::string line = std::string(c.before) + install + c.after;
+    SeenErrorBox seen;
+    OnNextDialog(RecordErrorBox(&seen));
+    EXPECT_EQ(EraseInstallation(line.c_str(), QUICK_ATTEMPTS), ERASE_EXIT_CODE) << line;
+    EXPECT_EQ(CancelDialogActions(), 0) << line;
+    EXPECT_EQ(seen.box.caption, "Uninstall Error") << line;
+    EXPECT_EQ(seen.box.text, c.text) << line;
+    EXPECT_TRUE(seen.topmost) << line;
+    EXPECT_TRUE(PathExists(install + "\\docs\\notes.txt")) << line;
+  }
+}
+
+TEST(EraseInstallation, RefusesAtOnceADirectoryThatIsNoInstallation) {
+  std::string documents = JoinTestPath(FreshTestDir("erase_refused"), "Documents");
+  CreateDirectoryA(documents.c_str(), nullptr);
+  ASSERT_TRUE(WriteTextFile(JoinTestPath(documents, "letter.txt"), "mine"));
+  ASSERT_TRUE(CopyProgram(UnversionedProgram(), JoinTestPath(documents, "Setup.exe")));
+  const std::string lines[] = {
+      " /erase_me \"" + documents + "\"",
+      " /erase_me \"C:\\\"",
+      " /erase_me \"\"",
+      " /erase_me \"Tervane's Lab\\Orvelle Math\"",  // relative: wherever the copy runs
+  };
+  for (const std::string& line : lines) {
+    SeenErrorBox seen;
+    OnNextDialog(RecordErrorBox(&seen));
+    DWORD start = GetTickCount();
+    EXPECT_EQ(EraseInstallation(line.c_str()), ERASE_EXIT_CODE) << line;  // 20 x 500 ms
+    EXPECT_LT(GetTickCount() - start, 5000u) << line;                    // never waited for
+    EXPECT_EQ(seen.box.caption, "Uninstall Error") << line;
+    std::string directory = line.substr(12, line.size() - 13);
+    EXPECT_EQ(seen.box.text, "Invalid out-of-process directory \"" + directory + "\"") << line;
+  }
+  EXPECT_EQ(ReadWholeFile(JoinTestPath(documents, "letter.txt")), "mine");
+  EXPECT_TRUE(PathExists(JoinTestPath(documents, "Setup.exe")));
+}
+
+TEST(EraseInstallation, ADirectoryThatWillNotGoIsReportedAfterTheAttempts) {
+  std::string install =
+      MakeInstallation(FreshTestDir("erase_busy") + "\\Tervane's Lab\\Orvelle Math");
+  std::string busy = JoinTestPath(install, "Matrix.exe");
+  ASSERT_TRUE(WriteTextFile(busy, "running"));
+  HANDLE held = CreateFileA(busy.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  SeenErrorBox seen;
+  OnNextDialog(RecordErrorBox(&seen));
+  std::string line = " /erase_me \"" + install + "\"";
+  EXPECT_EQ(EraseInstallation(line.c_str(), QUICK_ATTEMPTS), ERASE_EXIT_CODE);
+  CloseHandle(held);
+  EXPECT_EQ(seen.box.text, "Invalid out-of-process directory \"" + install + "\"");
+  EXPECT_TRUE(PathExists(busy));
+  EXPECT_FALSE(PathExists(install + "\\docs"));  // what could go is gone
+  EXPECT_FALSE(PathExists(JoinTestPath(install, "License.txt")));
+
+  std::string missing = FreshTestDir("erase_missing") + "\\Tervane's Lab\\Orvelle Math";
+  OnNextDialog(RecordErrorBox(&seen));
+  line = " /erase_me \"" + missing + "\"";
+  EXPECT_EQ(EraseInstallation(line.c_str(), QUICK_ATTEMPTS), ERASE_EXIT_CODE);
+  EXPECT_EQ(seen.box.text, "Invalid out-of-process directory \"" + missing + "\"");
+}
+
+struct EraseCase {
+  const char* name;       // the test's folder
+  const char* below;      // the installation directory below it
+  const char* neighbour;  // a file beside the installation, or null
+  const char* gone;       // the highest folder removed
+  const char* remaining;  // the folder above it, which stays
+};
+
+TEST(EraseInstallation, ErasesAnInstallationAndItsEmptyMakerFolders) {
+  const EraseCase cases[] = {
+      {"erase_default", "Program Files\\Tervane's Lab\\Orvelle Math", nullptr,
+       "Program Files\\Tervane's Lab", "Program Files"},
+      {"erase_shared", "Program Files\\Tervane's Lab\\Orvelle Math",
+       "Program Files\\Tervane's Lab\\Other.txt", "Program Files\\Tervane's Lab\\Orvelle Math",
+       "Program Files\\Tervane's Lab"},
+      // a base directory named after the suite goes too once empty
+      {"erase_named", "orvelle base\\Tervane's Lab\\Orvelle Math", nullptr, "orvelle base", ""},
+  };
+  for (const EraseCase& c : cases) {
+    std::string root = FreshTestDir(c.name);
+    std::string install = MakeInstallation(JoinTestPath(root, c.below));
+    if (c.neighbour) WriteTextFile(JoinTestPath(root, c.neighbour), "other");
+    OnNextDialog([](HWND box) { PressDialogButton(box, IDOK); });
+    std::string line = "\"C:\\temp\\erase_me.exe\" /erase_me \"" + install + "\"";
+    EXPECT_EQ(EraseInstallation(line.c_str()), ERASE_EXIT_CODE) << c.name;
+    EXPECT_EQ(CancelDialogActions(), 1) << c.name << ": no box expected";
+    EXPECT_FALSE(PathExists(JoinTestPath(root, c.gone))) << c.name;
+    EXPECT_TRUE(PathExists(*c.remaining ? JoinTestPath(root, c.remaining) : root)) << c.name;
+  }
+}
+
+TEST(EraseInstallation, ErasesADirectoryRecognisedByItsSetup) {
+  std::string root = FreshTestDir("erase_recognised");
+  std::string install = MakeInstallation(JoinTestPath(root, "My Tools"));
+  ASSERT_TRUE(CopyProgram(OlderFakeSetup(), JoinTestPath(install, "Setup.exe")));
+  OnNextDialog([](HWND box) { PressDialogButton(box, IDOK); });
+  EXPECT_EQ(EraseInstallation((" /erase_me \"" + install + "\"").c_str()), ERASE_EXIT_CODE);
+  EXPECT_EQ(CancelDialogActions(), 1) << "no box expected";
+  EXPECT_FALSE(PathExists(install));
+  EXPECT_TRUE(PathExists(root));
+}
+
+// ---- self-erase hand-over ------------------------------------------------------------------
+
+std::string TempFile(const char* name) {
+  char temp[MAX_PATH];
+  GetTempPathA(sizeof temp, temp);
+  return std::string(temp) + name;
+}
+
+bool WaitForFile(const std::string& path) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    if (!ReadWholeFile(path).empty()) return true;
+    Sleep(50);
+  }
+  return false;
+}
+
+TEST(LaunchSelfErase, CopiesSetupToTheTemporaryFolderAndStartsItWithTheDirectory) {
+  SetupContext context;
+  snprintf(context.ownPath, sizeof context.ownPath, "%s", OlderFakeSetup().c_str());
+  context.background = CreateTestWindow(TestHostClass(), "", WS_POPUP, 0, 0, 0, 50, 50, nullptr);
+  context.pleaseWait = CreateTestWindow(TestHostClass(), "", WS_POPUP, 0, 0, 0, 50, 50, nullptr);
+  HWND background = context.background;
+  HWND pleaseWait = context.pleaseWait;
+  TraceFile trace;
+  const char* directory = "C:\\Program Files\\Tervane's Lab\\Orvelle Math";
+  ASSERT_TRUE(LaunchSelfErase(context, directory));
+  EXPECT_FALSE(IsWindow(background));
+  EXPECT_FALSE(IsWindow(pleaseWait));
+  EXPECT_EQ(context.background, nullptr);
+  EXPECT_EQ(context.pleaseWait, nullptr);
+  ASSERT_TRUE(WaitForFile(trace.path));
+  EXPECT_EQ(ReadWholeFile(trace.path),
+            " /erase_me \"C:\\Program Files\\Tervane's Lab\\Orvelle Math\"");
+  EXPECT_EQ(ReadWholeFile(TempFile("erase_me.exe")), ReadWholeFile(OlderFakeSetup()));
+}
+
+TEST(LaunchSelfErase, StartsNothingWhenSetupCannotBeCopied) {
+  SetupContext context;
+  std::string missing = JoinTestPath(FreshTestDir("self_missing"), "Setup.exe");
+  snprintf(context.ownPath, sizeof context.ownPath, "%s", missing.c_str());
+  context.background = CreateTestWindow(TestHostClass(), "", WS_POPUP, 0, 0, 0, 50, 50, nullptr);
+  TraceFile trace;
+  EXPECT_FALSE(LaunchSelfErase(context, "C:\\x\\Tervane's Lab\\Orvelle Math"));
+  EXPECT_TRUE(IsWindow(context.background));
+  Sleep(300);
+  EXPECT_FALSE(PathExists(trace.path));
+  DestroyWindow(context.background);
+}
+
+// ---- installed items -----------------------------------------------------------------------
+
+constexpr const char* SHELL_FOLDERS =
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+
+// The shell folders the removal reads, pointed at folders of the test and restored after.
+struct TestShellFolders {
+  std::vector<std::unique_ptr<RegistryValueGuard>> guards;
+  std::string root;
+
+  explicit TestShellFolders(const std::string& testRoot) : root(testRoot) {
+    for (const char* name : {"Programs", "AppData", "Desktop"}) {
+      for (const char* prefix : {"Common ", "Common", ""}) {
+        std::string value = std::string(prefix) + name;
+        guards.push_back(
+            std::make_unique<RegistryValueGuard>(HKEY_LOCAL_MACHINE, SHELL_FOLDERS, value.c_str()));
+        guards.back()->Remove();
+      }
+      guards[guards.size() - 3]->Set(root + "\\all\\" + name);  // "Common <name>"
+      guards.push_back(std::make_unique<RegistryValueGuard>(HKEY_CURRENT_USER, SHELL_FOLDERS, name));
+      guards.back()->Set(root + "\\user\\" + name);
+    }
+  }
+  ~TestShellFolders() {
+    while (!guards.empty()) guards.pop_back();  // restored in reverse order
+  }
+  TestShellFolders(const TestShellFolders&) = delete;
+  TestShellFolders& operator=(const TestShellFolders&) = delete;
+};
+
+TEST(RemoveInstalledItems, RemovesMenusDataFolderDesktopLinksAndTheHelpFile) {
+  std::string root = FreshTestDir("items");
+  TestShellFolders folders(root);
+  const std::string all = root + "\\all";
+  const std::string user = root + "\\user";
+  for (const std::string& menu : {all, user}) {
+    std::string suite = menu + "\\Programs\\Tervane's Lab\\Orvelle Math";
+    CreatePathDirectories((suite + "\\x").c_str());
+    WriteTextFile(JoinTestPath(suite, "Graphing Calculator.lnk"), "link");
+    WriteTextFile(JoinTestPath(suite, "Uninstall or Repair.lnk"), "link");
+    CreatePathDirectories((menu + "\\Desktop\\x").c_str());
+    for (const char* link : {"Orvelle Math.lnk", "Graphing Calculator.lnk", "Matrix Evaluator.lnk",
+                             "Notes.txt"}) {
+      WriteTextFile(menu + "\\Desktop\\" + link, "x");
+    }
+    CreatePathDirectories((menu + "\\AppData\\Orvelle Math\\x").c_str());
+    WriteTextFile(menu + "\\AppData\\Orvelle Math\\data.txt", "data");
+  }
+  // The user's maker folder holds another product: it stays.
+  CreatePathDirectories((user + "\\Programs\\Tervane's Lab\\Other Tool\\x").c_str());
+  std::string install = JoinTestPath(root, "install");
+  CreateDirectoryA(install.c_str(), nullptr);
+  WriteTextFile(JoinTestPath(install, "Help.chm"), "help");
+
+  SetupContext context;
+  snprintf(context.ownDirectory, sizeof context.ownDirectory, "%s", install.c_str());
+  RemoveInstalledItems(context);
+
+  EXPECT_FALSE(PathExists(all + "\\Programs\\Tervane's Lab"));
+  EXPECT_TRUE(PathExists(all + "\\Programs"));
+  EXPECT_FALSE(PathExists(user + "\\Programs\\Tervane's Lab\\Orvelle Math"));
+  EXPECT_TRUE(PathExists(user + "\\Programs\\Tervane's Lab\\Other Tool"));
+  EXPECT_FALSE(PathExists(all + "\\AppData\\Orvelle Math"));
+  EXPECT_TRUE(PathExists(user + "\\AppData\\Orvelle Math\\data.txt"));  // looked up all users first
+  for (const std::string& menu : {all, user}) {
+    EXPECT_FALSE(PathExists(menu + "\\Desktop\\Orvelle Math.lnk")) << menu;
+    EXPECT_FALSE(PathExists(menu + "\\Desktop\\Graphing Calculator.lnk")) << menu;
+    EXPECT_FALSE(PathExists(menu + "\\Desktop\\Matrix Evaluator.lnk")) << menu;
+    EXPECT_TRUE(PathExists(menu + "\\Desktop\\Notes.txt")) << menu;
+  }
+  EXPECT_FALSE(PathExists(JoinTestPath(install, "Help.chm")));
+  EXPECT_TRUE(PathExists(install));
+}
+
+}  // namespace

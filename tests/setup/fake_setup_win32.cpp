@@ -1,6 +1,7 @@
 // A stand-in for an installed Setup or program in the tests of Setup's operations. When the
 // environment names a trace file (ORVELLE_FAKE_TRACE) it writes its command line there; with
-// "/wait" in the command line it waits (at most a minute); otherwise it ends at once.
+// "/wait" in the command line, or ORVELLE_FAKE_WAIT in the environment (an old Setup that
+// hangs), it waits at most a minute; otherwise it ends at once.
 #include <windows.h>
 
 #include <cstring>
@@ -23,6 +24,8 @@ void LeaveTrace(const char* commandLine) {
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   const char* commandLine = GetCommandLineA();
   LeaveTrace(commandLine);
-  if (std::strstr(commandLine, "/wait")) Sleep(60000);
+  if (std::strstr(commandLine, "/wait") || GetEnvironmentVariableA("ORVELLE_FAKE_WAIT", nullptr, 0)) {
+    Sleep(60000);
+  }
   return 0;
 }

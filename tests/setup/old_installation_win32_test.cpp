@@ -52,4 +52,31 @@ TEST(RemoveOldInstallation, LeavesADirectoryThatIsNoInstallationOfTheSuite) {
   EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY));
 }
 
+TEST(RemoveOldInstallation, EndsAnOldSetupThatDoesNotFinish) {
+  if (!DefaultPlaceIsEmpty()) GTEST_SKIP() << "an installation lies at the default place";
+  RegistryValueGuard key(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, nullptr);
+  std::string old = FreshTestDir("hung_install") + "\\Tervane's Lab\\Orvelle Math";
+  CreatePathDirectories((old + "\\x").c_str());
+  std::string setup = JoinTestPath(old, "Setup.exe");
+  ASSERT_TRUE(CopyProgram(OlderFakeSetup(), setup));
+  ASSERT_TRUE(key.Set(old));
+
+  SetupContext context;
+  SetEnvironmentVariableA("ORVELLE_FAKE_WAIT", "1");
+  DWORD start = GetTickCount();
+  EXPECT_TRUE(RemoveOldInstallation(context));
+  DWORD elapsed = GetTickCount() - start;
+  SetEnvironmentVariableA("ORVELLE_FAKE_WAIT", nullptr);
+  // About 22 one-second waits, then at most the five seconds the file may take to go.
+  EXPECT_GE(elapsed, 20000u);
+  EXPECT_LT(elapsed, 35000u);
+  HANDLE left = FindProcessByImagePath(setup.c_str());
+  EXPECT_EQ(left, nullptr);
+  if (left) {
+    TerminateProcess(left, 1);
+    CloseHandle(left);
+  }
+  EXPECT_FALSE(PathExists(old));
+}
+
 }  // namespace

@@ -122,6 +122,27 @@ bool IsLink(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
 }
 
+TEST(DeleteTree, LeavesAnEntryWhosePathIsTooLongForItAlone) {
+  std::string dir = FreshTestDir("long");
+  std::string deep = dir + "\\" + std::string(239 - dir.size(), 'd');
+  ASSERT_EQ(deep.size(), 240u);
+  ASSERT_TRUE(CreateDirectoryA(deep.c_str(), nullptr));
+  ASSERT_TRUE(WriteTextFile(deep + "\\short.txt", "1"));
+  // Only the wide functions with the long-path prefix reach this name.
+  std::wstring longName = L"\\\\?\\";
+  for (char c : deep) longName += static_cast<wchar_t>(static_cast<unsigned char>(c));
+  longName += L"\\" + std::wstring(40, L'n');
+  HANDLE file = CreateFileW(longName.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) GTEST_SKIP() << "this system makes no paths this long";
+  CloseHandle(file);
+
+  EXPECT_FALSE(DeleteTree(deep.c_str()));
+  EXPECT_FALSE(PathExists(deep + "\\short.txt"));
+  EXPECT_NE(GetFileAttributesW(longName.c_str()), INVALID_FILE_ATTRIBUTES);
+  DeleteFileW(longName.c_str());
+  EXPECT_TRUE(DeleteTree(deep.c_str()));
+}
+
 // A directory link (symbolic link, else junction) at link pointing to target; false when the
 // system cannot make one.
 bool MakeDirectoryLink(const std::string& link, const std::string& target) {

@@ -72,9 +72,10 @@ bool FindInstalledSetup(char* directory, char* setupPath);
 // Whether an installed Setup of a version that folds above this build's exists.
 bool IsNewerVersionInstalled();
 
-// Whether directory may be deleted as an installation of this suite: it is absolute and
-// either lies at "...\Tervane's Lab\Orvelle Math" or holds a Setup.exe whose version record
-// names the product "Orvelle Math" (and is not a drive root).
+// Whether directory may be deleted as an installation of this suite: it is absolute and lies
+// at "...\Tervane's Lab\Orvelle Math", where every installation is made. A Setup.exe of the
+// suite is not enough: a folder of the user's that holds one (with the programs beside it,
+// Setup offers removal there) must never be erased with everything else in it.
 bool IsSuiteInstallation(const char* directory);
 
 // Removes an older installation: starts its Setup with " /remove_for_upgrade ", waits for it

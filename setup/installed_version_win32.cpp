@@ -13,7 +13,6 @@ namespace {
 constexpr const char* DEFAULT_INSTALL_BELOW_ROOT = "Program Files\\Tervane's Lab\\Orvelle Math";
 constexpr const char* FALLBACK_ROOT = "C:\\";
 constexpr const char* SETUP_FILE = "Setup.exe";
-constexpr const char* SUITE_PRODUCT_NAME = "Orvelle Math";
 
 // The drive root of the Windows directory ("C:\" when it does not start with one).
 void WindowsDriveRoot(char* root, size_t size) {
@@ -49,38 +48,6 @@ std::vector<char> ReadVersionRecord(const char* path) {
   std::vector<char> record(size);
   if (size == 0 || !GetFileVersionInfoA(path, 0, size, record.data())) record.clear();
   return record;
-}
-
-// Whether any language block of the record names this suite as its product.
-bool NamesThisSuite(std::vector<char>& record) {
-  struct Translation {
-    WORD language;
-    WORD codePage;
-  };
-  Translation* translations = nullptr;
-  UINT bytes = 0;
-  if (!VerQueryValueA(record.data(), "\\VarFileInfo\\Translation",
-                      reinterpret_cast<void**>(&translations), &bytes)) {
-    return false;
-  }
-  for (UINT i = 0; i < bytes / sizeof(Translation); ++i) {
-    char query[64];
-    std::snprintf(query, sizeof query, "\\StringFileInfo\\%04x%04x\\ProductName",
-                  translations[i].language, translations[i].codePage);
-    char* name = nullptr;
-    UINT length = 0;
-    if (VerQueryValueA(record.data(), query, reinterpret_cast<void**>(&name), &length) && name &&
-        std::strcmp(name, SUITE_PRODUCT_NAME) == 0) {
-      return true;
-    }
-  }
-  return false;
-}
-
-bool IsDriveRoot(const char* path) {
-  size_t length = std::strlen(path);
-  while (length > 0 && (path[length - 1] == '\\' || path[length - 1] == '/')) --length;
-  return length <= 2;
 }
 
 }  // namespace
@@ -127,13 +94,5 @@ bool IsNewerVersionInstalled() {
 }
 
 bool IsSuiteInstallation(const char* directory) {
-  if (!IsAbsolutePath(directory)) return false;
-  if (IsDefaultLayoutInstallPath(directory)) return true;
-  if (IsDriveRoot(directory)) return false;
-  char setupPath[SETUP_PATH_SIZE];
-  if (std::strlen(directory) >= sizeof setupPath) return false;
-  std::strcpy(setupPath, directory);
-  if (!JoinPath(setupPath, sizeof setupPath, SETUP_FILE)) return false;
-  std::vector<char> record = ReadVersionRecord(setupPath);
-  return !record.empty() && NamesThisSuite(record);
+  return IsAbsolutePath(directory) && IsDefaultLayoutInstallPath(directory);
 }

@@ -54,7 +54,7 @@ TEST(IsNewerVersionInstalled, FollowsTheKeyToTheInstalledSetupsVersion) {
   EXPECT_FALSE(IsNewerVersionInstalled());
 }
 
-TEST(IsSuiteInstallation, TheDefaultLayoutOrASetupOfThisSuite) {
+TEST(IsSuiteInstallation, OnlyTheInstallationLayout) {
   std::string dir = FreshTestDir("suite");
   std::string layout = dir + "\\Tervane's Lab\\Orvelle Math";
   EXPECT_TRUE(IsSuiteInstallation(layout.c_str()));  // even when gone: its Setup may be too
@@ -64,9 +64,10 @@ TEST(IsSuiteInstallation, TheDefaultLayoutOrASetupOfThisSuite) {
   EXPECT_FALSE(IsSuiteInstallation(elsewhere.c_str()));
   ASSERT_TRUE(CopyProgram(UnversionedProgram(), JoinTestPath(elsewhere, "Setup.exe")));
   EXPECT_FALSE(IsSuiteInstallation(elsewhere.c_str()));
+  // A folder that merely holds the suite's Setup (the user's own folder, say) is not one.
   ASSERT_TRUE(CopyProgram(OlderFakeSetup(), JoinTestPath(elsewhere, "Setup.exe")));
-  EXPECT_TRUE(IsSuiteInstallation(elsewhere.c_str()));
-  EXPECT_TRUE(IsSuiteInstallation((elsewhere + "\\").c_str()));
+  EXPECT_FALSE(IsSuiteInstallation(elsewhere.c_str()));
+  EXPECT_TRUE(IsSuiteInstallation((layout + "\\").c_str()));
 
   EXPECT_FALSE(IsSuiteInstallation("C:\\"));
   EXPECT_FALSE(IsSuiteInstallation("Tervane's Lab\\Orvelle Math"));

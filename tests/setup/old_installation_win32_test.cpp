@@ -16,8 +16,8 @@ TEST(RemoveOldInstallation, RunsTheOldSetupThenDeletesWhatIsLeftAndTheKey) {
   DeleteRegistryTree(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY);
   EXPECT_FALSE(RemoveOldInstallation(context));  // nothing installed
 
-  // An installation outside the default place, recognised by its Setup's version record.
-  std::string old = JoinTestPath(FreshTestDir("old_install"), "Apps Elsewhere");
+  // An installation below another base directory, found through the key.
+  std::string old = FreshTestDir("old_install") + "\\Apps Elsewhere\\Tervane's Lab\\Orvelle Math";
   CreatePathDirectories((old + "\\sub\\x").c_str());
   ASSERT_TRUE(CopyProgram(OlderFakeSetup(), JoinTestPath(old, "Setup.exe")));
   ASSERT_TRUE(WriteTextFile(old + "\\sub\\left.txt", "left over"));
@@ -37,9 +37,10 @@ TEST(RemoveOldInstallation, RunsTheOldSetupThenDeletesWhatIsLeftAndTheKey) {
 TEST(RemoveOldInstallation, LeavesADirectoryThatIsNoInstallationOfTheSuite) {
   if (!DefaultPlaceIsEmpty()) GTEST_SKIP() << "an installation lies at the default place";
   RegistryValueGuard key(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, nullptr);
+  // The user's own folder, even with a Setup of the suite in it, is not an installation.
   std::string foreign = JoinTestPath(FreshTestDir("foreign_install"), "Documents");
   CreateDirectoryA(foreign.c_str(), nullptr);
-  ASSERT_TRUE(CopyProgram(UnversionedProgram(), JoinTestPath(foreign, "Setup.exe")));
+  ASSERT_TRUE(CopyProgram(OlderFakeSetup(), JoinTestPath(foreign, "Setup.exe")));
   ASSERT_TRUE(WriteTextFile(JoinTestPath(foreign, "letter.txt"), "mine"));
   ASSERT_TRUE(key.Set(foreign));
 

@@ -71,7 +71,8 @@ TEST(EraseInstallation, RefusesAtOnceADirectoryThatIsNoInstallation) {
   std::string documents = JoinTestPath(FreshTestDir("erase_refused"), "Documents");
   CreateDirectoryA(documents.c_str(), nullptr);
   ASSERT_TRUE(WriteTextFile(JoinTestPath(documents, "letter.txt"), "mine"));
-  ASSERT_TRUE(CopyProgram(UnversionedProgram(), JoinTestPath(documents, "Setup.exe")));
+  // Even a Setup of the suite does not make the user's folder an installation.
+  ASSERT_TRUE(CopyProgram(OlderFakeSetup(), JoinTestPath(documents, "Setup.exe")));
   const std::string lines[] = {
       " /erase_me \"" + documents + "\"",
       " /erase_me \"C:\\\"",
@@ -145,17 +146,6 @@ TEST(EraseInstallation, ErasesAnInstallationAndItsEmptyMakerFolders) {
     EXPECT_FALSE(PathExists(JoinTestPath(root, c.gone))) << c.name;
     EXPECT_TRUE(PathExists(*c.remaining ? JoinTestPath(root, c.remaining) : root)) << c.name;
   }
-}
-
-TEST(EraseInstallation, ErasesADirectoryRecognisedByItsSetup) {
-  std::string root = FreshTestDir("erase_recognised");
-  std::string install = MakeInstallation(JoinTestPath(root, "My Tools"));
-  ASSERT_TRUE(CopyProgram(OlderFakeSetup(), JoinTestPath(install, "Setup.exe")));
-  OnNextDialog([](HWND box) { PressDialogButton(box, IDOK); });
-  EXPECT_EQ(EraseInstallation((" /erase_me \"" + install + "\"").c_str()), ERASE_EXIT_CODE);
-  EXPECT_EQ(CancelDialogActions(), 1) << "no box expected";
-  EXPECT_FALSE(PathExists(install));
-  EXPECT_TRUE(PathExists(root));
 }
 
 // ---- self-erase hand-over ------------------------------------------------------------------

@@ -1,0 +1,90 @@
+// Setup's entry routine: the single-instance test, its own path, and the choice of mode.
+#include <windows.h>
+
+#include <cstring>
+
+#include "setup/background_picture.h"
+#include "setup/background_window.h"
+#include "setup/install_ops.h"
+#include "setup/setup_flow.h"
+#include "setup/setup_command_line.h"
+#include "setup/setup_paths.h"
+#include "setup/setup_texts.h"
+#include "setup/uninstall.h"
+
+namespace {
+
+// The interactive modes hold the mutex for the whole run, so that a second Setup that a user
+// starts meanwhile ends at once, silently. The erase and upgrade-removal runs are started by
+// a running Setup and pass: they take no part in the test.
+HANDLE TakeSingleInstanceMutex(bool* alreadyRunning) {
+  HANDLE mutex = CreateMutexA(nullptr, TRUE, kSetupMutexName);
+  *alreadyRunning = GetLastError() == ERROR_ALREADY_EXISTS;
+  if (*alreadyRunning && mutex) {
+    CloseHandle(mutex);
+    return nullptr;
+  }
+  return mutex;
+}
+
+// Setup's own program file and its directory; false when the path has no separator.
+bool FindOwnPath(SetupContext& context) {
+  DWORD length = GetModuleFileNameA(nullptr, context.ownPath, sizeof context.ownPath);
+  if (length == 0 || length >= sizeof context.ownPath) return false;
+  return OwnDirectoryFromPath(context.ownPath, context.ownDirectory, sizeof context.ownDirectory);
+}
+
+// Started from an installation: both programs lie beside Setup and the folder is not a
+// build's "\Bin\" folder.
+bool StartedFromInstallation(const SetupContext& context) {
+  char calculator[kSetupPathChars];
+  char matrix[kSetupPathChars];
+  if (!JoinPathInto(calculator, sizeof calculator, context.ownDirectory, "Calculator.exe") ||
+      !JoinPathInto(matrix, sizeof matrix, context.ownDirectory, "Matrix.exe")) {
+    return false;
+  }
+  return FileExists(calculator) && FileExists(matrix) && !std::strstr(matrix, "\\Bin\\");
+}
+
+int RunWithBackground(SetupContext& context, SetupMode mode) {
+  BackgroundPicture picture;
+  if (!LoadBackgroundPicture(context.instance, &picture)) return 0;
+  CreateSetupBackground(context, &picture);
+  PumpSetupMessages(true);
+  int code = mode == SetupMode::RepairOrRemove || StartedFromInstallation(context)
+                 ? RunRemovalPage(context)
+                 : RunInstallationWizard(context);
+  ReleaseBackgroundPicture(&picture);
+  return code;
+}
+
+}  // namespace
+
+int SetupMain(HINSTANCE instance, const char* commandLine) {
+  SetupMode mode = SetupModeFromCommandLine(commandLine);
+  bool interactive = mode == SetupMode::Plain || mode == SetupMode::RepairOrRemove;
+  bool alreadyRunning = false;
+  HANDLE mutex = TakeSingleInstanceMutex(&alreadyRunning);
+  if (alreadyRunning && interactive) return 0;
+  if (!interactive && mutex) {
+    CloseHandle(mutex);
+    mutex = nullptr;
+  }
+
+  SetupContext context;
+  context.instance = instance;
+  int code = 0;
+  if (!FindOwnPath(context)) {
+    code = 0;
+  } else if (mode == SetupMode::Erase) {
+    code = EraseInstallation(commandLine);
+  } else if (mode == SetupMode::RemoveForUpgrade) {
+    RemoveInstalledItems(context);
+    RemoveRegistrySettings();
+    StartSelfErase(context, context.ownDirectory);
+  } else {
+    code = RunWithBackground(context, mode);
+  }
+  if (mutex) CloseHandle(mutex);
+  return code;
+}

@@ -1,0 +1,297 @@
+// The real Setup.exe driven from outside, each test in a Wine prefix of its own (see
+// in_fresh_prefix.sh): a fresh installation, the pages' rules, removal and self-erase, the
+// single-instance rule, upgrades over older and newer installations, and the erase mode's
+// refusals.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "resources/setup_resources.h"
+#include "tests/setup/setup_driver_win32.h"
+#include "tests/support/win32_test_support.h"
+
+namespace {
+
+constexpr long kEraseExitCode = -99;
+constexpr DWORD kEraseTimeout = 40000;  // the copy allows itself about ten seconds, plus work
+
+const char* const kInstalledFiles[] = {"Calculator.exe", "Matrix.exe", "Help.chm",
+                                       "License.txt", "Setup.exe"};
+
+std::string ReleaseSetup() { return BuildFile(SETUP_EXE); }
+
+std::string MenuFolder() { return ShellFolder("Programs") + "\\Tervane's Lab\\Orvelle Math"; }
+
+std::string DesktopLink() { return ShellFolder("Desktop") + "\\Orvelle Math.lnk"; }
+
+class SetupEndToEnd : public testing::Test {
+ protected:
+  std::string installation = InstallationIn(DefaultBaseDirectory());
+
+  void ExpectInstalled(const std::string& directory) {
+    EXPECT_TRUE(SameBytes(directory + "\\Calculator.exe", BuildFile(CALCULATOR_EXE)));
+    EXPECT_TRUE(SameBytes(directory + "\\Matrix.exe", BuildFile(MATRIX_EXE)));
+    EXPECT_TRUE(SameBytes(directory + "\\Help.chm", BuildFile(HELP_FILE)));
+    EXPECT_TRUE(SameBytes(directory + "\\License.txt", BuildFile(LICENSE_FILE)));
+    EXPECT_TRUE(SameBytes(directory + "\\Setup.exe", ReleaseSetup()));
+  }
+
+  // Starts the installed Setup without arguments, presses Remove and waits for the
+  // self-erase copy to finish; its exit code.
+  long RemoveThroughInstalledSetup() {
+    SetupRun setup;
+    EXPECT_TRUE(setup.Start(installation + "\\Setup.exe", ""));
+    HWND page = setup.WaitForPage(kRemovalHeading);
+    if (!page) return 1;
+    EXPECT_EQ("Uninstall | Orvelle Math 1.41", WindowText(page));
+    Click(page, IDOK);
+    EXPECT_EQ(0, setup.WaitForExit());
+    return WaitForEraseCopy();
+  }
+
+  long WaitForEraseCopy() {
+    std::vector<DWORD> copies;
+    PumpUntil([&] { return !(copies = ProcessesNamed("erase_me.exe")).empty(); }, 10000);
+    if (copies.empty()) return 1;
+    DWORD code = 1;
+    EXPECT_TRUE(WaitUntilGone(copies.front(), kEraseTimeout, &code));
+    return static_cast<long>(code);
+  }
+};
+
+TEST_F(SetupEndToEnd, FreshInstallLaysDownFilesShortcutsAndStartsCalculator) {
+  InstallChoices choices;
+  choices.runCalculator = true;
+  ASSERT_TRUE(InstallThrough(ReleaseSetup(), choices));
+  ExpectInstalled(installation);
+
+  struct {
+    const char* link;
+    const char* target;
+    const char* arguments;
+    const char* description;
+  } const shortcuts[] = {
+      {"Graphing Calculator.lnk", "Calculator.exe", "", "Tervane's Orvelle Math | Calculator"},
+      {"Matrix Evaluator.lnk", "Matrix.exe", "", "Tervane's Orvelle Math | Matrix"},
+      {"Help for Orvelle Math.lnk", "Help.chm", "", "Help Documentation for Orvelle Math"},
+      {"Uninstall or Repair.lnk", "Setup.exe", "/repair_or_remove",
+       "Uninstall or Repair Orvelle Math"}};
+  for (const auto& expected : shortcuts) {
+    SCOPED_TRACE(expected.link);
+    ShortcutInfo link = ReadShortcut(MenuFolder() + "\\" + expected.link);
+    ASSERT_TRUE(link.found);
+    EXPECT_EQ(0, lstrcmpiA((installation + "\\" + expected.target).c_str(), link.target.c_str()))
+        << link.target;
+    EXPECT_EQ(expected.arguments, link.arguments);
+    EXPECT_EQ(expected.description, link.description);
+  }
+  ShortcutInfo desktop = ReadShortcut(DesktopLink());
+  ASSERT_TRUE(desktop.found);
+  EXPECT_EQ(0, lstrcmpiA((installation + "\\Calculator.exe").c_str(), desktop.target.c_str()));
+  EXPECT_EQ("Tervane's Orvelle Math Suite", desktop.description);
+
+  std::vector<DWORD> calculators;
+  ASSERT_TRUE(PumpUntil(
+      [&] { return !(calculators = ProcessesOfImage(installation + "\\Calculator.exe")).empty(); },
+      20000));
+  EXPECT_NE(std::string::npos, CommandLineOf(calculators.front()).find("/firstrun"));
+  EndProcess(calculators.front());
+}
+
+TEST_F(SetupEndToEnd, NoDesktopShortcutNoCalculatorAndTheBaseIsTrimmed) {
+  InstallChoices choices;
+  choices.base = "C:\\Orvelle Base\\\\  ";
+  choices.desktopShortcut = false;
+  ASSERT_TRUE(InstallThrough(ReleaseSetup(), choices));
+  ExpectInstalled(InstallationIn("C:\\Orvelle Base"));
+  EXPECT_FALSE(PathExists(DesktopLink()));
+  EXPECT_TRUE(ReadShortcut(MenuFolder() + "\\Graphing Calculator.lnk").found);
+  PumpFor(1500);
+  EXPECT_TRUE(ProcessesNamed("Calculator.exe").empty());
+}
+
+TEST_F(SetupEndToEnd, LicenceWaitsThreeSecondsAndOpensAgainAfterPrev) {
+  SetupRun setup;
+  ASSERT_TRUE(setup.Start(ReleaseSetup(), ""));
+  HWND page = setup.WaitForPage(kWelcomeHeading);
+  ASSERT_TRUE(page);
+  EXPECT_EQ("Installing Orvelle Math 1.41", WindowText(page));
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    Click(page, IDOK);
+    page = setup.WaitForPage(kLicenseHeading);
+    ASSERT_TRUE(page);
+    DWORD shown = GetTickCount();
+    HWND accept = GetDlgItem(page, IDC_LICENSE_ACCEPT);
+    EXPECT_FALSE(IsWindowEnabled(accept));
+    EXPECT_EQ(0u, ItemText(page, IDC_LICENSE_ACCEPT).find("Wait "));
+    // Enter presses the default button, which the countdown keeps disabled: nothing happens.
+    PostMessageA(page, WM_KEYDOWN, VK_RETURN, 0);
+    PostMessageA(page, WM_KEYUP, VK_RETURN, 0);
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowEnabled(accept) != FALSE; }, 8000));
+    EXPECT_GE(GetTickCount() - shown, 2500u);
+    EXPECT_EQ("YES, I Agree", ItemText(page, IDC_LICENSE_ACCEPT));
+    Click(page, IDC_LICENSE_ACCEPT);
+    page = setup.WaitForPage(kSettingsHeading);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(DefaultBaseDirectory(), ItemText(page, IDC_BASE_DIRECTORY));
+    Click(page, IDCANCEL);  // Prev: the licence page again, with a new countdown
+  }
+  page = setup.WaitForPage(kLicenseHeading);
+  ASSERT_TRUE(page);
+  Click(page, IDCANCEL);
+  EXPECT_EQ(0, setup.WaitForExit());
+  EXPECT_FALSE(PathExists(installation));
+}
+
+TEST_F(SetupEndToEnd, ABaseThatCannotBeWrittenIsRefusedAndSettingsShowAgain) {
+  SetupRun setup;
+  ASSERT_TRUE(setup.Start(ReleaseSetup(), ""));
+  HWND page = setup.WaitForPage(kWelcomeHeading);
+  ASSERT_TRUE(page);
+  Click(page, IDOK);
+  page = setup.WaitForPage(kLicenseHeading);
+  ASSERT_TRUE(page);
+  HWND accept = GetDlgItem(page, IDC_LICENSE_ACCEPT);
+  ASSERT_TRUE(PumpUntil([&] { return IsWindowEnabled(accept) != FALSE; }, 8000));
+  Click(page, IDC_LICENSE_ACCEPT);
+  // A file where a folder would have to be: nothing can be created below it.
+  WriteTextFile("C:\\blocked", "not a folder");
+  const char* const refused[] = {"C:\\blocked", "Q:\\no drive here"};
+  for (const char* base : refused) {
+    SCOPED_TRACE(base);
+    page = setup.WaitForPage(kSettingsHeading);
+    ASSERT_TRUE(page);
+    SetItemText(page, IDC_BASE_DIRECTORY, base);
+    Click(page, IDOK);
+    HWND box = setup.WaitForBox("Access Denied");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(
+        "You do not have permission to write to the specified folder.\n"
+        "Access was denied by the operating system",
+        MessageBoxText(box));
+    Click(box, IDOK);
+  }
+  page = setup.WaitForPage(kSettingsHeading);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(DefaultBaseDirectory(), ItemText(page, IDC_BASE_DIRECTORY));
+  Click(page, IDCANCEL);
+  page = setup.WaitForPage(kLicenseHeading);
+  ASSERT_TRUE(page);
+  Click(page, IDCANCEL);
+  EXPECT_EQ(0, setup.WaitForExit());
+}
+
+TEST_F(SetupEndToEnd, RemovalFromTheInstallationErasesItAndItsTraces) {
+  ASSERT_TRUE(InstallThrough(ReleaseSetup(), InstallChoices()));
+  ASSERT_TRUE(PathExists(DesktopLink()));
+  // An earlier version's registry key, with a subkey.
+  HKEY key = nullptr;
+  ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyA(HKEY_CLASSES_ROOT, "OrvelleMath.Path\\Old", &key));
+  RegCloseKey(key);
+
+  EXPECT_EQ(kEraseExitCode, RemoveThroughInstalledSetup());
+  EXPECT_FALSE(PathExists(installation));
+  EXPECT_FALSE(PathExists(DefaultBaseDirectory() + "\\Tervane's Lab"));
+  EXPECT_TRUE(PathExists(DefaultBaseDirectory()));
+  EXPECT_FALSE(PathExists(MenuFolder()));
+  EXPECT_FALSE(PathExists(DesktopLink()));
+  EXPECT_NE(ERROR_SUCCESS, RegOpenKeyA(HKEY_CLASSES_ROOT, "OrvelleMath.Path", &key));
+}
+
+TEST_F(SetupEndToEnd, RemovalEndsTheInstallationsProgramsOnly) {
+  ASSERT_TRUE(InstallThrough(ReleaseSetup(), InstallChoices()));
+  CreateDirectoryA("C:\\Elsewhere", nullptr);
+  ASSERT_TRUE(CopyFileA(BuildFile(CALCULATOR_EXE).c_str(), "C:\\Elsewhere\\Calculator.exe", FALSE));
+  SetupRun installed;
+  SetupRun elsewhere;
+  ASSERT_TRUE(installed.Start(installation + "\\Calculator.exe", ""));
+  ASSERT_TRUE(elsewhere.Start("C:\\Elsewhere\\Calculator.exe", ""));
+  PumpFor(2000);
+
+  EXPECT_EQ(kEraseExitCode, RemoveThroughInstalledSetup());
+  EXPECT_EQ(0, installed.WaitForExit(1000));  // ended by the removal with exit code 0
+  EXPECT_EQ(-1, elsewhere.WaitForExit(500));  // still running
+  EXPECT_FALSE(PathExists(installation));
+}
+
+TEST_F(SetupEndToEnd, ASecondSetupWhileOneRunsEndsSilently) {
+  SetupRun first;
+  ASSERT_TRUE(first.Start(ReleaseSetup(), ""));
+  HWND page = first.WaitForPage(kWelcomeHeading);
+  ASSERT_TRUE(page);
+  SetupRun second;
+  ASSERT_TRUE(second.Start(ReleaseSetup(), ""));
+  EXPECT_EQ(0, second.WaitForExit(10000));
+  Click(page, IDCANCEL);
+  EXPECT_EQ(0, first.WaitForExit());
+}
+
+TEST_F(SetupEndToEnd, AnOlderInstallationIsRemovedThroughItsOwnSetup) {
+  ASSERT_TRUE(InstallThrough(BuildFile(SETUP_1405_EXE), InstallChoices()));
+  ASSERT_EQ("1.4.0.5", FileVersionOf(installation + "\\Setup.exe"));
+  WriteTextFile(installation + "\\left by the old version.txt", "x");
+
+  InstallChoices choices;
+  choices.desktopShortcut = false;
+  ASSERT_TRUE(InstallThrough(ReleaseSetup(), choices));
+  EXPECT_EQ("1.4.1.0", FileVersionOf(installation + "\\Setup.exe"));
+  ExpectInstalled(installation);
+  EXPECT_FALSE(PathExists(installation + "\\left by the old version.txt"));
+  EXPECT_FALSE(PathExists(DesktopLink()));  // the old Setup removed its own desktop shortcut
+  EXPECT_TRUE(ReadShortcut(MenuFolder() + "\\Uninstall or Repair.lnk").found);
+}
+
+TEST_F(SetupEndToEnd, ANewerInstallationIsKeptWhenTheUserSaysSo) {
+  ASSERT_TRUE(InstallThrough(BuildFile(SETUP_1500_EXE), InstallChoices()));
+  SetupRun setup;
+  ASSERT_TRUE(setup.Start(ReleaseSetup(), ""));
+  HWND page = setup.WaitForPage(kWelcomeHeading);
+  ASSERT_TRUE(page);
+  Click(page, IDOK);
+  page = setup.WaitForPage(kLicenseHeading);
+  ASSERT_TRUE(page);
+  HWND accept = GetDlgItem(page, IDC_LICENSE_ACCEPT);
+  ASSERT_TRUE(PumpUntil([&] { return IsWindowEnabled(accept) != FALSE; }, 8000));
+  Click(page, IDC_LICENSE_ACCEPT);
+  page = setup.WaitForPage(kSettingsHeading);
+  ASSERT_TRUE(page);
+  Click(page, IDOK);
+  HWND box = setup.WaitForBox("YOU HAVE A NEWER VERSION!!");
+  ASSERT_TRUE(box);
+  EXPECT_EQ(
+      "You seem to have a newer version of\nOrvelle Math installed.\n\n"
+      "Do you want to keep it instead?",
+      MessageBoxText(box));
+  Click(box, IDYES);
+  EXPECT_EQ(0, setup.WaitForExit());
+  EXPECT_EQ("1.5.0.0", FileVersionOf(installation + "\\Setup.exe"));
+  EXPECT_TRUE(ReadShortcut(DesktopLink()).found);
+}
+
+TEST_F(SetupEndToEnd, MalformedOrForeignEraseCommandsDeleteNothing) {
+  CreateDirectoryA("C:\\Precious", nullptr);
+  WriteTextFile("C:\\Precious\\keep.txt", "keep me");
+  const struct {
+    const char* arguments;
+    const char* message;
+  } cases[] = {
+      {" /erase_me C:\\Precious",
+       "Invalid out-of-process command line - no leading quotation mark"},
+      {" /erase_me \"C:\\Precious", "Invalid out-of-process command line - no trailing quotation mark"},
+      {" /erase_me \"C:\\Precious\"", "Invalid out-of-process directory \"C:\\Precious\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    SetupRun setup;
+    ASSERT_TRUE(setup.Start(ReleaseSetup(), c.arguments));
+    HWND box = setup.WaitForBox("Uninstall Error");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(c.message, MessageBoxText(box));
+    Click(box, IDOK);
+    EXPECT_EQ(kEraseExitCode, setup.WaitForExit(10000));
+    EXPECT_TRUE(PathExists("C:\\Precious\\keep.txt"));
+  }
+}
+
+}  // namespace

@@ -30,5 +30,5 @@ int RunRemovalPage(SetupContext& context) {
   RemoveRegistrySettings();
   Announce(context, kStatusRemovingFiles);
   StartSelfErase(context, context.ownDirectory);
-  return 0;  // only when the copy could not be written
+  return 0;
 }

@@ -1,4 +1,8 @@
 // Setup's entry point.
 #include <windows.h>
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return 0; }
+#include "setup/setup_flow.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  return SetupMain(instance, GetCommandLineA());
+}

@@ -27,6 +27,17 @@ bool JoinPath(char* base, size_t size, const char* tail) {
   return true;
 }
 
+bool JoinPathInto(char* out, size_t size, const char* base, const char* tail) {
+  if (size == 0) return false;
+  size_t baseLength = std::strlen(base);
+  if (baseLength >= size) {
+    out[0] = '\0';
+    return false;
+  }
+  std::memmove(out, base, baseLength + 1);
+  return JoinPath(out, size, tail);
+}
+
 void TrimBaseDirectory(char* base) {
   size_t length = std::strlen(base);
   for (char trimmed : {' ', '/', '\\'}) {

@@ -16,6 +16,10 @@ constexpr const char* INSTALL_SUBDIRECTORY = "Tervane's Lab\\Orvelle Math";
 // fit, base becomes empty and the result is false: a cut path could name another file.
 bool JoinPath(char* base, size_t size, const char* tail);
 
+// JoinPath into out (size bytes) of a copy of base: out = base joined with tail. False, with
+// out empty, when the base or the result does not fit.
+bool JoinPathInto(char* out, size_t size, const char* base, const char* tail);
+
 // Removes from the end of a chosen base directory every space, then every slash, then every
 // backslash, each run once and completely ("D:\x\ " loses both; "D:\x \" keeps the space).
 void TrimBaseDirectory(char* base);

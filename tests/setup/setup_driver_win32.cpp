@@ -58,17 +58,18 @@ std::string FullImagePath(DWORD processId) {
   return path;
 }
 
-std::vector<DWORD> AllProcesses() {
-  std::vector<DWORD> ids;
+// Every running process: its id and its program file's name.
+std::vector<PROCESSENTRY32> AllProcesses() {
+  std::vector<PROCESSENTRY32> processes;
   HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-  if (snapshot == INVALID_HANDLE_VALUE) return ids;
+  if (snapshot == INVALID_HANDLE_VALUE) return processes;
   PROCESSENTRY32 entry = {};
   entry.dwSize = sizeof entry;
   for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry)) {
-    ids.push_back(entry.th32ProcessID);
+    processes.push_back(entry);
   }
   CloseHandle(snapshot);
-  return ids;
+  return processes;
 }
 
 std::string ReadWholeFile(const std::string& path) {
@@ -137,18 +138,22 @@ std::string InstallationIn(const std::string& base) {
   return base + "\\Tervane's Lab\\Orvelle Math";
 }
 
+HWND ReachSettingsPage(const SetupRun& setup) {
+  HWND page = setup.WaitForPage(kWelcomeHeading);
+  if (!page) return nullptr;
+  Click(page, IDOK);
+  page = setup.WaitForPage(kLicenseHeading);
+  if (!page) return nullptr;
+  HWND accept = GetDlgItem(page, IDC_LICENSE_ACCEPT);
+  if (!PumpUntil([&] { return IsWindowEnabled(accept) != FALSE; }, 10000)) return nullptr;
+  Click(page, IDC_LICENSE_ACCEPT);
+  return setup.WaitForPage(kSettingsHeading);
+}
+
 bool InstallThrough(const std::string& setupExe, const InstallChoices& choices) {
   SetupRun setup;
   if (!setup.Start(setupExe, "")) return false;
-  HWND page = setup.WaitForPage(kWelcomeHeading);
-  if (!page) return false;
-  Click(page, IDOK);
-  page = setup.WaitForPage(kLicenseHeading);
-  if (!page) return false;
-  HWND accept = GetDlgItem(page, IDC_LICENSE_ACCEPT);
-  if (!PumpUntil([&] { return IsWindowEnabled(accept) != FALSE; }, 10000)) return false;
-  Click(page, IDC_LICENSE_ACCEPT);
-  page = setup.WaitForPage(kSettingsHeading);
+  HWND page = ReachSettingsPage(setup);
   if (!page) return false;
   if (!choices.base.empty()) SetItemText(page, IDC_BASE_DIRECTORY, choices.base);
   Click(page, IDOK);
@@ -226,7 +231,8 @@ ShortcutInfo ReadShortcut(const std::string& link) {
 
 std::vector<DWORD> ProcessesOfImage(const std::string& path) {
   std::vector<DWORD> matching;
-  for (DWORD id : AllProcesses()) {
+  for (const PROCESSENTRY32& process : AllProcesses()) {
+    DWORD id = process.th32ProcessID;
     if (lstrcmpiA(FullImagePath(id).c_str(), path.c_str()) == 0) matching.push_back(id);
   }
   return matching;
@@ -234,14 +240,9 @@ std::vector<DWORD> ProcessesOfImage(const std::string& path) {
 
 std::vector<DWORD> ProcessesNamed(const char* fileName) {
   std::vector<DWORD> matching;
-  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-  if (snapshot == INVALID_HANDLE_VALUE) return matching;
-  PROCESSENTRY32 entry = {};
-  entry.dwSize = sizeof entry;
-  for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry)) {
-    if (lstrcmpiA(entry.szExeFile, fileName) == 0) matching.push_back(entry.th32ProcessID);
+  for (const PROCESSENTRY32& process : AllProcesses()) {
+    if (lstrcmpiA(process.szExeFile, fileName) == 0) matching.push_back(process.th32ProcessID);
   }
-  CloseHandle(snapshot);
   return matching;
 }
 

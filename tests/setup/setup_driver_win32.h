@@ -41,6 +41,9 @@ std::string BuildFile(const char* unixPath);
 std::string DefaultBaseDirectory();  // "C:\Program Files" on the Windows drive
 std::string InstallationIn(const std::string& base);
 
+// Welcome's Next, the licence accepted once its countdown allows: the Settings page, or null.
+HWND ReachSettingsPage(const SetupRun& setup);
+
 // Drives a whole installation with the default answers given: the installed directory.
 struct InstallChoices {
   std::string base;            // empty: the default base directory

@@ -147,14 +147,8 @@ TEST_F(SetupEndToEnd, LicenceWaitsThreeSecondsAndOpensAgainAfterPrev) {
 TEST_F(SetupEndToEnd, ABaseThatCannotBeWrittenIsRefusedAndSettingsShowAgain) {
   SetupRun setup;
   ASSERT_TRUE(setup.Start(ReleaseSetup(), ""));
-  HWND page = setup.WaitForPage(kWelcomeHeading);
+  HWND page = ReachSettingsPage(setup);
   ASSERT_TRUE(page);
-  Click(page, IDOK);
-  page = setup.WaitForPage(kLicenseHeading);
-  ASSERT_TRUE(page);
-  HWND accept = GetDlgItem(page, IDC_LICENSE_ACCEPT);
-  ASSERT_TRUE(PumpUntil([&] { return IsWindowEnabled(accept) != FALSE; }, 8000));
-  Click(page, IDC_LICENSE_ACCEPT);
   // A file where a folder would have to be: nothing can be created below it.
   WriteTextFile("C:\\blocked", "not a folder");
   const char* const refused[] = {"C:\\blocked", "Q:\\no drive here"};
@@ -246,15 +240,7 @@ TEST_F(SetupEndToEnd, ANewerInstallationIsKeptWhenTheUserSaysSo) {
   ASSERT_TRUE(InstallThrough(BuildFile(SETUP_1500_EXE), InstallChoices()));
   SetupRun setup;
   ASSERT_TRUE(setup.Start(ReleaseSetup(), ""));
-  HWND page = setup.WaitForPage(kWelcomeHeading);
-  ASSERT_TRUE(page);
-  Click(page, IDOK);
-  page = setup.WaitForPage(kLicenseHeading);
-  ASSERT_TRUE(page);
-  HWND accept = GetDlgItem(page, IDC_LICENSE_ACCEPT);
-  ASSERT_TRUE(PumpUntil([&] { return IsWindowEnabled(accept) != FALSE; }, 8000));
-  Click(page, IDC_LICENSE_ACCEPT);
-  page = setup.WaitForPage(kSettingsHeading);
+  HWND page = ReachSettingsPage(setup);
   ASSERT_TRUE(page);
   Click(page, IDOK);
   HWND box = setup.WaitForBox("YOU HAVE A NEWER VERSION!!");

@@ -53,6 +53,20 @@ TEST(JoinPath, AResultThatDoesNotFitLeavesAnEmptyPathAndNothingWrittenBeyond) {
   for (char g : buffer.guard) EXPECT_EQ(g, 'G');
 }
 
+TEST(JoinPath, IntoAnotherBufferLeavesTheBaseAsItWasAndRefusesWhatDoesNotFit) {
+  const char base[] = "C:\\Program Files\\";
+  char out[SETUP_PATH_SIZE] = "old";
+  EXPECT_TRUE(JoinPathInto(out, sizeof out, base, "Setup.exe"));
+  EXPECT_STREQ(out, "C:\\Program Files\\Setup.exe");
+  EXPECT_STREQ(base, "C:\\Program Files\\");
+
+  char small[8] = "old";
+  EXPECT_FALSE(JoinPathInto(small, sizeof small, "C:\\Program Files", "x"));  // base too long
+  EXPECT_STREQ(small, "");
+  EXPECT_FALSE(JoinPathInto(small, sizeof small, "C:\\ab", "cd"));  // result too long
+  EXPECT_STREQ(small, "");
+}
+
 TEST(TrimBaseDirectory, SpacesThenSlashesThenBackslashesEachOnce) {
   const JoinCase cases[] = {
       // base, (unused), trimmed

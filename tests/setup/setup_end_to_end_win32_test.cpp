@@ -60,6 +60,11 @@ class SetupEndToEnd : public testing::Test {
 };
 
 TEST_F(SetupEndToEnd, FreshInstallLaysDownFilesShortcutsAndStartsCalculator) {
+  EXPECT_EQ("1.4.1.0", FileVersionOf(ReleaseSetup()));
+  std::string manifest = ManifestOf(ReleaseSetup());
+  EXPECT_NE(std::string::npos, manifest.find("name=\"Marlix2.OrvelleMath.Setup\""));
+  EXPECT_NE(std::string::npos, manifest.find("Microsoft.Windows.Common-Controls"));
+
   InstallChoices choices;
   choices.runCalculator = true;
   ASSERT_TRUE(InstallThrough(ReleaseSetup(), choices));

@@ -36,6 +36,11 @@ elseif(ORVELLE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Plain double arithmetic everywhere: no contraction of a product and a sum into a fused
+# multiply-add, which some targets would use and others not, so that every build computes the
+# same bits (the complex library's real functions count on it).
+add_compile_options(-ffp-contract=off)
+
 # Warnings are errors in the project's own code (third-party code such as GoogleTest is
 # built without these flags).
 set(ORVELLE_WARNINGS -Wall -Wextra -Werror -Wshadow -Wformat=2 -Wundef)

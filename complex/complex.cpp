@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "complex/real_exp_log.h"
 #include "complex/real_functions.h"
 
 namespace {
@@ -39,9 +40,6 @@ int AngleOfReal(double (*f)(double), Complex& out, const Complex& z) {
 double Sin(double t) { return StoredDouble(std::sin(t)); }
 double Cos(double t) { return StoredDouble(std::cos(t)); }
 double Tan(double t) { return StoredDouble(std::tan(t)); }
-double Sinh(double t) { return StoredDouble(std::sinh(t)); }
-double Cosh(double t) { return StoredDouble(std::cosh(t)); }
-double Tanh(double t) { return StoredDouble(std::tanh(t)); }
 double Asin(double t) { return StoredDouble(std::asin(t)); }
 double Acos(double t) { return StoredDouble(std::acos(t)); }
 double Atan(double t) { return StoredDouble(std::atan(t)); }
@@ -106,14 +104,14 @@ int ComplexDivide(Complex& out, const Complex& a, const Complex& b) {
 
 int ComplexPower(Complex& out, const Complex& base, const Complex& exponent) {
   double m = ComplexAbs(exponent);
-  double r = StoredDouble(std::pow(ComplexAbs(base), m));
+  double r = Power(ComplexAbs(base), m);
   double theta = StoredDouble(ArcTangent2(base.im, base.re) * m);
   FromPolar(out, r, theta);
   return 1;
 }
 
 int ComplexExp(Complex& out, const Complex& z) {
-  double e = StoredDouble(std::exp(z.re));
+  double e = Exponential(z.re);
   double im = z.im;
   out.re = e * Cosine(im);
   out.im = e * Sine(im);
@@ -121,7 +119,7 @@ int ComplexExp(Complex& out, const Complex& z) {
 }
 
 int ComplexLogBase(double base, Complex& out, const Complex& z) {
-  out.re = StoredDouble(std::log(ComplexAbs(z))) / StoredDouble(std::log(base));
+  out.re = Logarithm(ComplexAbs(z)) / Logarithm(base);
   out.im = 0.0;
   return 1;
 }
@@ -129,9 +127,9 @@ int ComplexLogBase(double base, Complex& out, const Complex& z) {
 int ComplexSin(Complex& out, const Complex& z) { return RealOfAngle(Sin, out, z); }
 int ComplexCos(Complex& out, const Complex& z) { return RealOfAngle(Cos, out, z); }
 int ComplexTan(Complex& out, const Complex& z) { return RealOfAngle(Tan, out, z); }
-int ComplexSinh(Complex& out, const Complex& z) { return RealOfAngle(Sinh, out, z); }
-int ComplexCosh(Complex& out, const Complex& z) { return RealOfAngle(Cosh, out, z); }
-int ComplexTanh(Complex& out, const Complex& z) { return RealOfAngle(Tanh, out, z); }
+int ComplexSinh(Complex& out, const Complex& z) { return RealOfAngle(HyperbolicSine, out, z); }
+int ComplexCosh(Complex& out, const Complex& z) { return RealOfAngle(HyperbolicCosine, out, z); }
+int ComplexTanh(Complex& out, const Complex& z) { return RealOfAngle(HyperbolicTangent, out, z); }
 int ComplexAsin(Complex& out, const Complex& z) { return AngleOfReal(Asin, out, z); }
 int ComplexAcos(Complex& out, const Complex& z) { return AngleOfReal(Acos, out, z); }
 int ComplexAtan(Complex& out, const Complex& z) { return AngleOfReal(Atan, out, z); }

@@ -31,7 +31,8 @@ TEST_P(UnaryAccuracy, WithinOneUlpInEveryRange) {
   for (const ArgumentRange& range : c.ranges) {
     RangeAccuracy a = MeasureAccuracy(c, range, kArgumentsPerRange);
     EXPECT_LE(a.maxError, kMaxUlps) << c.name << " on " << range.name << ": " << c.name << "("
-                                    << Hex(a.x) << ") = " << Hex(a.result);
+                                    << Hex(a.x) << ") = " << Hex(a.result) << ", " << a.maxError
+                                    << " ulp";
   }
 }
 
@@ -42,7 +43,7 @@ TEST_P(BinaryAccuracy, WithinOneUlpInEveryRangePair) {
     RangeAccuracy a = MeasureAccuracy(c, pair, kArgumentsPerRange);
     EXPECT_LE(a.maxError, kMaxUlps) << c.name << " on " << pair.x.name << " x " << pair.y.name
                                     << ": " << c.name << "(" << Hex(a.x) << ", " << Hex(a.y)
-                                    << ") = " << Hex(a.result);
+                                    << ") = " << Hex(a.result) << ", " << a.maxError << " ulp";
   }
 }
 

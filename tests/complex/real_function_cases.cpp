@@ -7,12 +7,16 @@
 #include <utility>
 
 #include "complex/fpu.h"
+#include "complex/real_exp_log.h"
 
 namespace {
 
 // The C library's square root is exact (correctly rounded) on every build; ComplexAbs relies
 // on that, and it shows the checks at work on a function whose results are known to agree.
 double SquareRoot(double x) { return StoredDouble(std::sqrt(x)); }
+
+constexpr double kSmallest = 4.9406564584124654e-324;
+constexpr double kSmallestNormal = 2.2250738585072014e-308;
 
 const ArgumentRange kSubnormal{"subnormal", 4.9406564584124654e-324, 2.2250738585072009e-308,
                                Spread::Representable};
@@ -21,12 +25,47 @@ const ArgumentRange kUnitBinades{"unit", 0.5, 2.0, Spread::Representable};
 const ArgumentRange kOrdinary{"ordinary", 0x1p-26, 1e6, Spread::Representable};
 const ArgumentRange kHuge{"huge", 1e6, DBL_MAX, Spread::Representable};
 
+// Exponential and hyperbolic functions: around zero, ordinary, near the thresholds of overflow
+// and underflow (through the subnormal results), and beyond them.
+const ArgumentRange kTinyNegative{"tiny negative", -kSmallest, -0x1p-26, Spread::Representable};
+const ArgumentRange kTinyAny{"tiny", kSmallest, 0x1p-26, Spread::Representable};
+const ArgumentRange kAroundZero{"around zero", -1.0, 1.0, Spread::Uniform};
+const ArgumentRange kModerate{"moderate", -30.0, 30.0, Spread::Uniform};
+const ArgumentRange kExpWide{"wide", -700.0, 700.0, Spread::Uniform};
+const ArgumentRange kExpNearOverflow{"near overflow", 700.0, 709.8, Spread::Uniform};
+const ArgumentRange kExpNearUnderflow{"near underflow", -745.2, -700.0, Spread::Uniform};
+const ArgumentRange kBeyondOverflow{"huge", 709.8, DBL_MAX, Spread::Representable};
+const ArgumentRange kBeyondUnderflow{"huge negative", -DBL_MAX, -745.2, Spread::Representable};
+const ArgumentRange kHyperbolicNearOverflow{"near overflow", 700.0, 710.5, Spread::Uniform};
+const ArgumentRange kHyperbolicNearOverflowNegative{"near overflow negative", -710.5, -700.0,
+                                                   Spread::Uniform};
+const ArgumentRange kHyperbolicHuge{"huge", -DBL_MAX, -710.4, Spread::Representable};
+
+// Logarithm: every positive binade, near 1, and negative arguments.
+const ArgumentRange kNearOne{"near one", 0.99, 1.01, Spread::Uniform};
+const ArgumentRange kWide{"wide", kSmallestNormal, DBL_MAX, Spread::Representable};
+const ArgumentRange kNegative{"negative", -DBL_MAX, -kSmallest, Spread::Representable};
+
+// Power: bases and exponents in pairs, with results across the whole range.
+const ArgumentRange kBaseAnyPositive{"x wide", 1e-300, 1e300, Spread::Representable};
+const ArgumentRange kExponentSmall{"y small", -2.0, 2.0, Spread::Uniform};
+const ArgumentRange kExponentOrdinary{"y ordinary", -30.0, 30.0, Spread::Uniform};
+const ArgumentRange kBaseOrdinary{"x ordinary", 1e-3, 1e3, Spread::Representable};
+const ArgumentRange kBaseUnit{"x unit", 0.5, 2.0, Spread::Representable};
+const ArgumentRange kExponentLarge{"y large", -2000.0, 2000.0, Spread::Uniform};
+const ArgumentRange kBaseNearOne{"x near one", 0.99, 1.01, Spread::Uniform};
+const ArgumentRange kExponentHuge{"y huge", 1e3, 1e6, Spread::Representable};
+const ArgumentRange kBaseSubnormal{"x subnormal", kSmallest, kSmallestNormal,
+                                   Spread::Representable};
+const ArgumentRange kExponentFraction{"y fraction", -1.0, 1.0, Spread::Uniform};
+const ArgumentRange kBaseNegative{"x negative", -100.0, -0.01, Spread::Uniform};
+const ArgumentRange kExponentInteger{"y integer", -200.0, 200.0, Spread::Integer};
+
+constexpr uint64_t kFnvPrime = 1099511628211ull;
+
 uint64_t HashText(const char* text) {
   ResultHash h;
-  for (const char* p = text; *p; ++p) {
-    h.value ^= static_cast<unsigned char>(*p);
-    h.value *= 1099511628211ull;
-  }
+  h.AddText(text);
   return h.value;
 }
 
@@ -37,13 +76,40 @@ void PrintTo(const BinaryFunctionCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<UnaryFunctionCase>& UnaryFunctionCases() {
   static const std::vector<UnaryFunctionCase> cases = {
-      {"sqrt", SquareRoot, {kSubnormal, kTiny, kUnitBinades, kOrdinary, kHuge}, 0xbefc3b9b5f68e018ull},
+      {"sqrt", SquareRoot, {kSubnormal, kTiny, kUnitBinades, kOrdinary, kHuge},
+       0xc919d6aaeb0f0008ull},
+      {"exp", Exponential,
+       {kTinyAny, kTinyNegative, kAroundZero, kModerate, kExpWide, kExpNearOverflow,
+        kExpNearUnderflow, kBeyondOverflow, kBeyondUnderflow},
+       0x57c770b897dbcb60ull},
+      {"log", Logarithm, {kSubnormal, kTiny, kNearOne, kUnitBinades, kWide, kNegative},
+       0x1d5af91015f4a4f9ull},
+      {"sinh", HyperbolicSine,
+       {kTinyAny, kTinyNegative, kAroundZero, kModerate, kHyperbolicNearOverflow,
+        kHyperbolicNearOverflowNegative, kHyperbolicHuge},
+       0x36eedb3ac25e2a4dull},
+      {"cosh", HyperbolicCosine,
+       {kTinyAny, kAroundZero, kModerate, kHyperbolicNearOverflow,
+        kHyperbolicNearOverflowNegative, kHyperbolicHuge},
+       0xd675772686800b53ull},
+      {"tanh", HyperbolicTangent,
+       {kTinyAny, kTinyNegative, kAroundZero, kModerate, kHyperbolicHuge},
+       0x0cf07e848f70e968ull},
   };
   return cases;
 }
 
 const std::vector<BinaryFunctionCase>& BinaryFunctionCases() {
-  static const std::vector<BinaryFunctionCase> cases = {};
+  static const std::vector<BinaryFunctionCase> cases = {
+      {"pow", Power,
+       {{kBaseAnyPositive, kExponentSmall},
+        {kBaseOrdinary, kExponentOrdinary},
+        {kBaseUnit, kExponentLarge},
+        {kBaseNearOne, kExponentHuge},
+        {kBaseSubnormal, kExponentFraction},
+        {kBaseNegative, kExponentInteger}},
+       0xc7e1fa470eb96186ull},
+  };
   return cases;
 }
 
@@ -56,6 +122,10 @@ uint64_t ArgumentStream::Next() {
 }
 
 double ArgumentStream::Draw(const ArgumentRange& range) {
+  if (range.spread == Spread::Integer) {
+    uint64_t span = static_cast<uint64_t>(range.high - range.low) + 1;
+    return range.low + static_cast<double>(Next() % span);
+  }
   if (range.spread == Spread::Uniform) {
     double unit = static_cast<double>(Next() >> 11) * 0x1p-53;
     return StoredDouble(range.low + StoredDouble((range.high - range.low) * unit));
@@ -80,7 +150,15 @@ void ResultHash::Add(double v) {
   uint64_t bits = DoubleBits(v);
   for (int k = 0; k < 8; ++k) {
     value ^= (bits >> (8 * k)) & 0xFF;
-    value *= 1099511628211ull;
+    value *= kFnvPrime;
+  }
+}
+
+void ResultHash::AddText(const char* text) {
+  for (const char* p = text;; ++p) {
+    value ^= static_cast<unsigned char>(*p);
+    value *= kFnvPrime;
+    if (!*p) break;
   }
 }
 

@@ -12,6 +12,7 @@
 enum class Spread {
   Representable,  // every double between the ends equally likely (log-uniform in effect)
   Uniform,        // uniform in value
+  Integer,        // the whole numbers between the ends, equally likely (|ends| < 2^53)
 };
 
 // A closed range of arguments; for Representable both ends have the same sign.
@@ -67,10 +68,11 @@ struct ArgumentStream {
 ArgumentStream StreamFor(const char* function, const ArgumentRange& range);
 ArgumentStream StreamFor(const char* function, const RangePair& pair);
 
-// FNV-1a over the bits of doubles, 64 bits.
+// FNV-1a over the bits of doubles (or the bytes of texts), 64 bits.
 struct ResultHash {
   uint64_t value = 14695981039346656037ull;
   void Add(double v);
+  void AddText(const char* text);  // its bytes and the terminator
 };
 
 // The number of arguments per range in the identity stream.

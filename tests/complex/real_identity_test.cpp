@@ -55,7 +55,7 @@ TEST(ArgumentStreams, AreTheSameOnEveryBuild) {
     h.Add(x);
     h.Add(y);
   }
-  EXPECT_EQ(Hex(h.value), Hex(0x10af6e11f8a88a4bull));
+  EXPECT_EQ(Hex(h.value), Hex(0xf04d3a9ceb1d673cull));
 }
 
 }  // namespace

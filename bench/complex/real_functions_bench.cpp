@@ -17,6 +17,12 @@ namespace {
 constexpr int kArguments = 4096;
 
 double LibmSqrt(double x) { return std::sqrt(x); }
+double LibmExp(double x) { return std::exp(x); }
+double LibmLog(double x) { return std::log(x); }
+double LibmSinh(double x) { return std::sinh(x); }
+double LibmCosh(double x) { return std::cosh(x); }
+double LibmTanh(double x) { return std::tanh(x); }
+double LibmPow(double x, double y) { return std::pow(x, y); }
 
 // One row per function: the C library's function to compare with and the arguments it is
 // timed on (a range of ordinary arguments). The suite's function is its row in the cases.
@@ -34,8 +40,17 @@ struct BinaryBenchRow {
 
 const UnaryBenchRow kUnaryRows[] = {
     {"sqrt", LibmSqrt, {"ordinary", 0x1p-20, 1e6, Spread::Representable}},
+    {"exp", LibmExp, {"ordinary", -30.0, 30.0, Spread::Uniform}},
+    {"log", LibmLog, {"ordinary", 1e-10, 1e10, Spread::Representable}},
+    {"sinh", LibmSinh, {"ordinary", -10.0, 10.0, Spread::Uniform}},
+    {"cosh", LibmCosh, {"ordinary", -10.0, 10.0, Spread::Uniform}},
+    {"tanh", LibmTanh, {"ordinary", -5.0, 5.0, Spread::Uniform}},
 };
-const std::vector<BinaryBenchRow> kBinaryRows = {};
+const std::vector<BinaryBenchRow> kBinaryRows = {
+    {"pow", LibmPow,
+     {{"x ordinary", 1e-3, 1e3, Spread::Representable},
+      {"y ordinary", -30.0, 30.0, Spread::Uniform}}},
+};
 
 std::vector<double> Arguments(const char* name, const ArgumentRange& range) {
   ArgumentStream stream = StreamFor(name, range);

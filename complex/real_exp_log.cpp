@@ -98,7 +98,9 @@ double Power(double x, double y) {
   double magnitude = estimate < 0 ? -estimate : estimate;
   if (!(magnitude < kPowerLogBound)) return estimate > 0 ? sign * kInfinity : sign * 0.0;
   if (magnitude < kPowerLogNegligible) return sign;
-  // y log x as a double-double: its product is exact, for |y| < 2^63 here.
+  // y log x as a double-double: its product is exact, for |y| < 2^63 here. Normalised, so
+  // that the exponential's reduction, which looks at the high part, sees the whole sum.
   DoubleDouble product = ProductOfHalves(estimate, Split(y), SplitByMask(logX.hi));
-  return sign * RoundScaled(ExpCore(product.hi, product.lo + y * logX.lo));
+  DoubleDouble t = FastTwoSum(product.hi, product.lo + y * logX.lo);
+  return sign * RoundScaled(ExpCore(t.hi, t.lo));
 }

@@ -201,6 +201,8 @@ const std::vector<BinarySpecial> kBinarySpecials = {
     {"pow", DBL_MAX, 1.0, DBL_MAX},
     {"pow", 1.0 + 0x1p-52, 0x1p62, kInf},  // e^1024
     {"pow", 1.0 - 0x1p-53, 0x1p70, 0.0},
+    // y log x = -646 with a low part of 2^-8: the exponential's reduction must see all of it.
+    {"pow", 0x1.ff4d14f761996p-1, 0x1.d8e5167ce1909p+18, 0x1.a2fae8d7c162ap-955},
 };
 
 TEST(RealSpecialValues, UnaryAsTheCStandardGivesThem) {

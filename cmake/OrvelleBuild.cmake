@@ -45,8 +45,12 @@ add_compile_options(-ffp-contract=off)
 # built without these flags).
 set(ORVELLE_WARNINGS -Wall -Wextra -Werror -Wshadow -Wformat=2 -Wundef)
 
+# Every operation is rounded on its own: no fused multiply-add, whose single rounding the x87
+# build does not have (the real functions' error-free sums and products depend on it too).
+set(ORVELLE_FLOAT_OPTIONS -ffp-contract=off)
+
 function(orvelle_project_target target)
-  target_compile_options(${target} PRIVATE ${ORVELLE_WARNINGS})
+  target_compile_options(${target} PRIVATE ${ORVELLE_WARNINGS} ${ORVELLE_FLOAT_OPTIONS})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
 endfunction()
 

@@ -13,8 +13,10 @@ bool InDegrees() { return g_angleMode == DegreeMode; }
 
 // Polar form rebuilt with cosine and sine; the real part is written first.
 void FromPolar(Complex& out, double r, double theta) {
-  double re = r * Cosine(theta);
-  double im = r * Sine(theta);
+  double sine, cosine;
+  SineCosine(theta, sine, cosine);
+  double re = r * cosine;
+  double im = r * sine;
   out.re = re;
   out.im = im;
 }
@@ -37,12 +39,6 @@ int AngleOfReal(double (*f)(double), Complex& out, const Complex& z) {
   return 1;
 }
 
-double Sin(double t) { return StoredDouble(std::sin(t)); }
-double Cos(double t) { return StoredDouble(std::cos(t)); }
-double Tan(double t) { return StoredDouble(std::tan(t)); }
-double Asin(double t) { return StoredDouble(std::asin(t)); }
-double Acos(double t) { return StoredDouble(std::acos(t)); }
-double Atan(double t) { return StoredDouble(std::atan(t)); }
 
 }  // namespace
 
@@ -112,9 +108,10 @@ int ComplexPower(Complex& out, const Complex& base, const Complex& exponent) {
 
 int ComplexExp(Complex& out, const Complex& z) {
   double e = Exponential(z.re);
-  double im = z.im;
-  out.re = e * Cosine(im);
-  out.im = e * Sine(im);
+  double sine, cosine;
+  SineCosine(z.im, sine, cosine);
+  out.re = e * cosine;
+  out.im = e * sine;
   return 1;
 }
 
@@ -124,12 +121,12 @@ int ComplexLogBase(double base, Complex& out, const Complex& z) {
   return 1;
 }
 
-int ComplexSin(Complex& out, const Complex& z) { return RealOfAngle(Sin, out, z); }
-int ComplexCos(Complex& out, const Complex& z) { return RealOfAngle(Cos, out, z); }
-int ComplexTan(Complex& out, const Complex& z) { return RealOfAngle(Tan, out, z); }
+int ComplexSin(Complex& out, const Complex& z) { return RealOfAngle(Sine, out, z); }
+int ComplexCos(Complex& out, const Complex& z) { return RealOfAngle(Cosine, out, z); }
+int ComplexTan(Complex& out, const Complex& z) { return RealOfAngle(Tangent, out, z); }
 int ComplexSinh(Complex& out, const Complex& z) { return RealOfAngle(HyperbolicSine, out, z); }
 int ComplexCosh(Complex& out, const Complex& z) { return RealOfAngle(HyperbolicCosine, out, z); }
 int ComplexTanh(Complex& out, const Complex& z) { return RealOfAngle(HyperbolicTangent, out, z); }
-int ComplexAsin(Complex& out, const Complex& z) { return AngleOfReal(Asin, out, z); }
-int ComplexAcos(Complex& out, const Complex& z) { return AngleOfReal(Acos, out, z); }
-int ComplexAtan(Complex& out, const Complex& z) { return AngleOfReal(Atan, out, z); }
+int ComplexAsin(Complex& out, const Complex& z) { return AngleOfReal(ArcSine, out, z); }
+int ComplexAcos(Complex& out, const Complex& z) { return AngleOfReal(ArcCosine, out, z); }
+int ComplexAtan(Complex& out, const Complex& z) { return AngleOfReal(ArcTangent, out, z); }

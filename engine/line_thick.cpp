@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "complex/real_trig.h"
 #include "engine/float_control.h"
 #include "engine/limits.h"
 #include "engine/line.h"
@@ -111,9 +112,11 @@ int DrawThickLine(Canvas* canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2
   t.dx = ToSingle(static_cast<double>(t.x2 - t.x1));
   t.dy = ToSingle(static_cast<double>(t.y2 - t.y1));
   t.radius = static_cast<double>(radius);
-  const double theta = std::atan2(t.dy, t.dx);
-  t.edgeX = t.radius * std::cos(theta - kQuarterTurn);
-  t.edgeY = t.radius * std::sin(theta - kQuarterTurn);
+  const double theta = ArcTangent2(t.dy, t.dx);
+  double sine, cosine;
+  SineCosine(theta - kQuarterTurn, sine, cosine);
+  t.edgeX = t.radius * cosine;
+  t.edgeY = t.radius * sine;
 
   CoverageRow coverage;
   std::memset(coverage.counts, 0, static_cast<size_t>(width));

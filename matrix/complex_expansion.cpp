@@ -21,13 +21,13 @@ inline PolarFactor Polar(const Complex& z) {
 }
 
 // ComplexMultiply once the moduli and arguments of both factors are known, in its order:
-// r = |x| · |y|, θ = arg x + arg y, rebuilt with cosine and sine. The rebuild is written as the
-// library writes it, so that the compiler treats the pair of calls alike in both places (it
-// merges them into one sincos call where the C library has one).
+// r = |x| · |y|, θ = arg x + arg y, rebuilt with cosine and sine from one SineCosine.
 inline Complex Product(double modulusX, double argumentX, double modulusY, double argumentY) {
   const double r = StoredDouble(modulusX * modulusY);
   const double theta = argumentX + argumentY;
-  return Complex{r * Cosine(theta), r * Sine(theta)};
+  double sine, cosine;
+  SineCosine(theta, sine, cosine);
+  return Complex{r * cosine, r * sine};
 }
 
 inline Complex Product(const PolarFactor& x, const PolarFactor& y) {

@@ -31,6 +31,14 @@ TEST(OrvelleEval, OptionsSetTheModeAndTheVariables) {
   EXPECT_EQ(r.status, kExitOk);
 }
 
+// The suite's own sine and cosine: exact reductions of huge angles, and sin pi from the double
+// nearest pi, on every build alike.
+TEST(OrvelleEval, ReducesHugeAnglesExactly) {
+  ConsoleOutcome r = Orvelle({"eval", "--rad", "sin 1e22", "cos 1e19", "sin pi"});
+  EXPECT_EQ(r.out, "-0.852201\n-0.374905\n1.22465e-016\n");
+  EXPECT_EQ(r.status, kExitOk);
+}
+
 TEST(OrvelleEval, DoubleDashEndsTheOptions) {
   ConsoleOutcome r = Orvelle({"eval", "--", "-5", "-", "--"});
   // '-' and a second '--' are expressions here, not standard input and not the end of options.

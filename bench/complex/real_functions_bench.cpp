@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "complex/fpu.h"
+#include "complex/real_trig.h"
 #include "tests/complex/real_function_cases.h"
 
 namespace {
@@ -23,6 +24,23 @@ double LibmSinh(double x) { return std::sinh(x); }
 double LibmCosh(double x) { return std::cosh(x); }
 double LibmTanh(double x) { return std::tanh(x); }
 double LibmPow(double x, double y) { return std::pow(x, y); }
+double LibmSin(double x) { return std::sin(x); }
+double LibmCos(double x) { return std::cos(x); }
+double LibmTan(double x) { return std::tan(x); }
+double LibmAsin(double x) { return std::asin(x); }
+double LibmAcos(double x) { return std::acos(x); }
+double LibmAtan(double x) { return std::atan(x); }
+double LibmAtan2(double y, double x) { return std::atan2(y, x); }
+
+// Both of one angle: the suite's SineCosine against the C library's sin and cos (which the
+// compiler may merge into one sincos call), and against the suite's two separate calls.
+double OursSineCosine(double x) {
+  double s, c;
+  SineCosine(x, s, c);
+  return s + c;
+}
+double OursSinePlusCosine(double x) { return Sine(x) + Cosine(x); }
+double LibmSinePlusCosine(double x) { return std::sin(x) + std::cos(x); }
 
 // One row per function: the C library's function to compare with and the arguments it is
 // timed on (a range of ordinary arguments). The suite's function is its row in the cases.
@@ -38,6 +56,11 @@ struct BinaryBenchRow {
   RangePair range;
 };
 
+const ArgumentRange kAngles{"angles", -10.0, 10.0, Spread::Uniform};
+const ArgumentRange kHugeAngles{"huge angles", 1e6, 1e22, Spread::Representable};
+const ArgumentRange kUnitInterval{"unit interval", -1.0, 1.0, Spread::Uniform};
+const ArgumentRange kSlopes{"slopes", -20.0, 20.0, Spread::Uniform};
+
 const UnaryBenchRow kUnaryRows[] = {
     {"sqrt", LibmSqrt, {"ordinary", 0x1p-20, 1e6, Spread::Representable}},
     {"exp", LibmExp, {"ordinary", -30.0, 30.0, Spread::Uniform}},
@@ -45,11 +68,33 @@ const UnaryBenchRow kUnaryRows[] = {
     {"sinh", LibmSinh, {"ordinary", -10.0, 10.0, Spread::Uniform}},
     {"cosh", LibmCosh, {"ordinary", -10.0, 10.0, Spread::Uniform}},
     {"tanh", LibmTanh, {"ordinary", -5.0, 5.0, Spread::Uniform}},
+    {"sin", LibmSin, kAngles},
+    {"cos", LibmCos, kAngles},
+    {"tan", LibmTan, kAngles},
+    {"asin", LibmAsin, kUnitInterval},
+    {"acos", LibmAcos, kUnitInterval},
+    {"atan", LibmAtan, kSlopes},
 };
 const std::vector<BinaryBenchRow> kBinaryRows = {
     {"pow", LibmPow,
      {{"x ordinary", 1e-3, 1e3, Spread::Representable},
       {"y ordinary", -30.0, 30.0, Spread::Uniform}}},
+    {"atan2", LibmAtan2, {kSlopes, kSlopes}},
+};
+
+// Rows timed on other arguments, or on functions outside the cases: name, the suite's and the
+// C library's function.
+struct ExtraRow {
+  const char* name;
+  UnaryReal ours;
+  UnaryReal libm;
+  ArgumentRange range;
+};
+
+const ExtraRow kExtraRows[] = {
+    {"sin_huge", Sine, LibmSin, kHugeAngles},
+    {"sincos", OursSineCosine, LibmSinePlusCosine, kAngles},
+    {"sin+cos", OursSinePlusCosine, LibmSinePlusCosine, kAngles},
 };
 
 std::vector<double> Arguments(const char* name, const ArgumentRange& range) {
@@ -107,6 +152,13 @@ void RegisterRows() {
     benchmark::RegisterBenchmark((std::string(row.name) + "/libm").c_str(),
                                  [=](benchmark::State& s) { RunUnary(s, row.libm, xs); });
   }
+  for (const ExtraRow& row : kExtraRows) {
+    std::vector<double> xs = Arguments(row.name, row.range);
+    benchmark::RegisterBenchmark((std::string(row.name) + "/orvelle").c_str(),
+                                 [=](benchmark::State& s) { RunUnary(s, row.ours, xs); });
+    benchmark::RegisterBenchmark((std::string(row.name) + "/libm").c_str(),
+                                 [=](benchmark::State& s) { RunUnary(s, row.libm, xs); });
+  }
   for (const BinaryBenchRow& row : kBinaryRows) {
     std::vector<double> xs = Arguments(row.name, row.range.x);
     std::vector<double> ys = Arguments(row.name, row.range.y);
@@ -136,7 +188,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
       auto ours = byImplementation.find("orvelle");
       auto libm = byImplementation.find("libm");
       if (ours == byImplementation.end() || libm == byImplementation.end()) continue;
-      std::printf("%-6s orvelle/libm = %.2f\n", function.c_str(), ours->second / libm->second);
+      std::printf("%-9s orvelle/libm = %.2f\n", function.c_str(), ours->second / libm->second);
     }
   }
 

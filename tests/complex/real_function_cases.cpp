@@ -8,6 +8,7 @@
 
 #include "complex/fpu.h"
 #include "complex/real_exp_log.h"
+#include "complex/real_trig.h"
 
 namespace {
 
@@ -63,6 +64,34 @@ const ArgumentRange kExponentInteger{"y integer", -200.0, 200.0, Spread::Integer
 
 constexpr uint64_t kFnvPrime = 1099511628211ull;
 
+// Angles: both signs, and the doubles around pi/2 and around multiples of it below and above
+// the bound where the reduction changes method, where it cancels most bits.
+const ArgumentRange kAngles{"angles", -10.0, 10.0, Spread::Uniform};
+const ArgumentRange kNearHalfPi{"near pi/2", 1.5707963267948, 1.5707963267949,
+                                Spread::Representable};
+const ArgumentRange kNearMultiple{"near 2^18 pi/2", 411774.8322913, 411774.8322914,
+                                  Spread::Representable};
+const ArgumentRange kNearLargeMultiple{"near 2^20 pi/2", 1647099.3291652, 1647099.3291653,
+                                       Spread::Representable};
+const ArgumentRange kNegativeHuge{"negative huge", -DBL_MAX, -1e6, Spread::Representable};
+// Arc sine and cosine: their domain, the ends of it, and beyond it (NaN).
+const ArgumentRange kUnitInterval{"unit interval", -1.0, 1.0, Spread::Uniform};
+const ArgumentRange kArcNearOne{"near one", 0.999999, 1.0, Spread::Representable};
+const ArgumentRange kArcNearMinusOne{"near minus one", -1.0, -0.999999, Spread::Representable};
+const ArgumentRange kBeyondOne{"beyond one", 1.0, 4.0, Spread::Uniform};
+// Slopes for the arc tangents.
+const ArgumentRange kSlopes{"slopes", -20.0, 20.0, Spread::Uniform};
+const ArgumentRange kNegativeOrdinary{"negative ordinary", -1e6, -0x1p-26, Spread::Representable};
+
+std::vector<ArgumentRange> AngleRanges() {
+  return {kSubnormal, kTiny,         kOrdinary,          kHuge,         kAngles,
+          kNearHalfPi, kNearMultiple, kNearLargeMultiple, kNegativeHuge};
+}
+
+std::vector<ArgumentRange> UnitRanges() {
+  return {kSubnormal, kTiny, kUnitInterval, kArcNearOne, kArcNearMinusOne, kBeyondOne};
+}
+
 uint64_t HashText(const char* text) {
   ResultHash h;
   h.AddText(text);
@@ -95,6 +124,13 @@ const std::vector<UnaryFunctionCase>& UnaryFunctionCases() {
       {"tanh", HyperbolicTangent,
        {kTinyAny, kTinyNegative, kAroundZero, kModerate, kHyperbolicHuge},
        0x0cf07e848f70e968ull},
+      {"sin", Sine, AngleRanges(), 0x0e68f3cdc946526dull},
+      {"cos", Cosine, AngleRanges(), 0x02c9964f9608a733ull},
+      {"tan", Tangent, AngleRanges(), 0x8fcd3c93f6fb69fbull},
+      {"asin", ArcSine, UnitRanges(), 0x8f4c54fdbf958ad6ull},
+      {"acos", ArcCosine, UnitRanges(), 0xa17985649c28ee24ull},
+      {"atan", ArcTangent, {kSubnormal, kTiny, kOrdinary, kHuge, kSlopes, kNegativeOrdinary},
+       0xa190fb3bc6c04736ull},
   };
   return cases;
 }
@@ -109,6 +145,13 @@ const std::vector<BinaryFunctionCase>& BinaryFunctionCases() {
         {kBaseSubnormal, kExponentFraction},
         {kBaseNegative, kExponentInteger}},
        0xc7e1fa470eb96186ull},
+      // atan2 (y, x): the first of each pair is y. Every quadrant, and quotients that overflow,
+      // underflow or land in the subnormal range.
+      {"atan2", ArcTangent2,
+       {{kSlopes, kSlopes}, {kOrdinary, kNegativeOrdinary}, {kNegativeOrdinary, kOrdinary},
+        {kTiny, kHuge}, {kHuge, kTiny}, {kSubnormal, kSlopes}, {kNegativeHuge, kNegativeHuge},
+        {kAngles, kSubnormal}},
+       0xae3e2b51513ed4c8ull},
   };
   return cases;
 }

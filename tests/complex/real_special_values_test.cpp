@@ -14,6 +14,11 @@ namespace {
 
 constexpr double kInf = INFINITY;
 constexpr double kNan = NAN;
+// The doubles nearest these multiples of pi.
+constexpr double kQuarterPi = 0x1.921fb54442d18p-1;
+constexpr double kHalfPi = 0x1.921fb54442d18p+0;
+constexpr double kThreeQuarterPi = 0x1.2d97c7f3321d2p+1;
+constexpr double kPiValue = 0x1.921fb54442d18p+1;
 
 std::string Describe(double v) {
   char text[64];
@@ -131,8 +136,38 @@ const std::vector<UnarySpecial> kUnarySpecials = {
     {"tanh", -1.0, -0x1.85efab514f394p-1},
     {"tanh", 30.0, 1.0},
     {"tanh", -1e300, -1.0},
+
+    {"sin", 0.0, 0.0},
+    {"sin", -0.0, -0.0},
+    {"sin", kInf, kNan},
+    {"sin", -kInf, kNan},
+    {"sin", kNan, kNan},
+    {"sin", -0x1p-1074, -0x1p-1074},
+    {"cos", -0.0, 1.0},
+    {"cos", kInf, kNan},
+    {"cos", kNan, kNan},
+    {"tan", -0.0, -0.0},
+    {"tan", -kInf, kNan},
+    {"tan", 0x1p-1070, 0x1p-1070},
+    {"asin", -0.0, -0.0},
+    {"asin", 1.0, kHalfPi},
+    {"asin", -1.0, -kHalfPi},
+    {"asin", 0x1.0000000000001p+0, kNan},
+    {"asin", -kInf, kNan},
+    {"asin", kNan, kNan},
+    {"acos", 1.0, 0.0},
+    {"acos", -1.0, kPiValue},
+    {"acos", -0.0, kHalfPi},
+    {"acos", 2.0, kNan},
+    {"acos", kInf, kNan},
+    {"atan", -0.0, -0.0},
+    {"atan", kInf, kHalfPi},
+    {"atan", -kInf, -kHalfPi},
+    {"atan", -DBL_MAX, -kHalfPi},
+    {"atan", kNan, kNan},
 };
 
+// pow (x, y) and atan2 (y, x), in the C library's order of arguments.
 const std::vector<BinarySpecial> kBinarySpecials = {
     // Any base to the power zero, and 1 to any power, NaN included.
     {"pow", kNan, 0.0, 1.0},
@@ -203,6 +238,34 @@ const std::vector<BinarySpecial> kBinarySpecials = {
     {"pow", 1.0 - 0x1p-53, 0x1p70, 0.0},
     // y log x = -646 with a low part of 2^-8: the exponential's reduction must see all of it.
     {"pow", 0x1.ff4d14f761996p-1, 0x1.d8e5167ce1909p+18, 0x1.a2fae8d7c162ap-955},
+
+    // atan2 (y, x), y first.
+    {"atan2", 0.0, 0.0, 0.0},
+    {"atan2", -0.0, 0.0, -0.0},
+    {"atan2", 0.0, -0.0, kPiValue},
+    {"atan2", -0.0, -0.0, -kPiValue},
+    {"atan2", 0.0, -1.0, kPiValue},
+    {"atan2", -0.0, -1.0, -kPiValue},
+    {"atan2", 0.0, 1.0, 0.0},
+    {"atan2", -0.0, 1.0, -0.0},
+    {"atan2", 1.0, 0.0, kHalfPi},
+    {"atan2", -1.0, -0.0, -kHalfPi},
+    {"atan2", kInf, kInf, kQuarterPi},
+    {"atan2", -kInf, kInf, -kQuarterPi},
+    {"atan2", kInf, -kInf, kThreeQuarterPi},
+    {"atan2", -kInf, -kInf, -kThreeQuarterPi},
+    {"atan2", kInf, 5.0, kHalfPi},
+    {"atan2", -kInf, -5.0, -kHalfPi},
+    {"atan2", 5.0, kInf, 0.0},
+    {"atan2", -5.0, kInf, -0.0},
+    {"atan2", 5.0, -kInf, kPiValue},
+    {"atan2", -5.0, -kInf, -kPiValue},
+    {"atan2", kNan, 1.0, kNan},
+    {"atan2", 1.0, kNan, kNan},
+    {"atan2", kInf, kNan, kNan},
+    // Quotients below the smallest subnormal.
+    {"atan2", 1e-300, 1e300, 0.0},
+    {"atan2", -1e-300, 1e300, -0.0},
 };
 
 TEST(RealSpecialValues, UnaryAsTheCStandardGivesThem) {

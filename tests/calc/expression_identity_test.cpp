@@ -33,6 +33,15 @@ const Vocabulary kNonNegativeReals{
     {"pi", "x", "a"},
     false};
 
+// The whole language: every function and operator, signed and complex numbers, the constants
+// and variables (ans carries each answer into the next expression).
+const Vocabulary kWholeLanguage{
+    {"sin", "cos", "tan", "asin", "acos", "atan", "sinh", "cosh", "tanh", "exp", "ln", "log",
+     "abs", "arg"},
+    {"+", "-", "*", "/", "^"},
+    {"pi", "x", "a", "b", "e", "ans"},
+    true};
+
 class ExpressionWriter {
  public:
   ExpressionWriter(const Vocabulary& words, uint64_t seed) : words_(words), stream_{seed} {}
@@ -107,17 +116,21 @@ std::string Hex(uint64_t v) {
   return text;
 }
 
-// The answers agree to the last bit, and so do their texts, where the suite's own functions
-// do all the work. The trigonometric functions behind the polar products and sin, cos, tan,
-// asin, acos and atan still come from each build's C library, whose last bits differ (the
-// six-digit texts of the whole language already differ under Wine); once they are the
-// suite's own, the whole language joins: every function and operator, signed and complex
-// numbers, constants pi, x, a, b, e and ans.
+// The answers agree to the last bit, and so do their texts: every real function behind the
+// language is the suite's own, so no build's C library has a say.
 TEST(ExpressionIdentity, AnswersAreTheSameOnEveryBuild) {
   StreamHashes h = SolveStream(kNonNegativeReals, 20261217);
   EXPECT_GT(h.finite, kExpressions / 2);
   EXPECT_EQ(Hex(h.bits), Hex(0x77f680853090b975ull));
   EXPECT_EQ(Hex(h.texts), Hex(0x1dacdb7387eff8eeull));
+}
+
+// The same for the whole language, huge angles of sin, cos and tan included.
+TEST(ExpressionIdentity, TheWholeLanguageGivesTheSameAnswersOnEveryBuild) {
+  StreamHashes h = SolveStream(kWholeLanguage, 20261216);
+  EXPECT_GT(h.finite, kExpressions / 3);
+  EXPECT_EQ(Hex(h.bits), Hex(0x6f501633c5c2dc8cull));
+  EXPECT_EQ(Hex(h.texts), Hex(0x1bcddd00fbd60850ull));
 }
 
 }  // namespace

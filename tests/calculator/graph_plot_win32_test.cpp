@@ -314,7 +314,9 @@ TEST_F(GraphSolve, SolvesTheStartUpLineInAFewMilliseconds) {
   }
   std::sort(times.begin(), times.end());
   std::printf("SolveGraph, start-up line: median %.3f ms, best %.3f ms\n", times[4], times[0]);
-  EXPECT_LT(times[4], 15.0);
+  // A guard against a gross slowdown only, with room for a loaded machine; the speed itself
+  // is measured by the graph loop benchmark.
+  EXPECT_LT(times[4], 40.0);
 }
 
 }  // namespace

@@ -5,8 +5,14 @@
 // minor is ever copied: the top block, a few kilobytes, is the whole working set, and a level
 // needs only its list on the stack.
 //
+// Every closed form of size 3 takes its pairs from the last two rows of the top block, so
+// there are only order × (order − 1) / 2 different pairs however often the walk needs them:
+// each is formed once per determinant, exactly as the closed form would form it, and looked
+// up after that. The expansion itself runs in full.
+//
 // Mode supplies the arithmetic, as static members:
 //   Element, Value             what the top block stores, and what a determinant is
+//   PairValue                  what Pair gives
 //   Pair (r1, r2, x, y)        the 2×2 minor of rows r1, r2 and columns x < y as the closed
 //                              form of size 3 forms it, in whatever form its uses need
 //   Closed3 (r0, c0, c1, c2, m12, m02, m01)
@@ -25,35 +31,44 @@ struct CofactorBlock {
   const typename Mode::Element* a;  // the top block, row-major, stride `order`
   int order;
   int topOrder;
+  // The pairs of the last two rows: columns x < y at [x * order + y].
+  typename Mode::PairValue pairs[kMaxOrder * kMaxOrder];
 };
+
+template <typename Mode>
+inline const typename Mode::PairValue& PairOf(const CofactorBlock<Mode>& b, int x, int y) {
+  return b.pairs[x * b.order + y];
+}
+
+template <typename Mode>
+void FormPairs(CofactorBlock<Mode>& b) {
+  const typename Mode::Element* r1 = b.a + (b.order - 2) * b.order;
+  const typename Mode::Element* r2 = r1 + b.order;
+  for (int x = 0; x < b.order; ++x)
+    for (int y = x + 1; y < b.order; ++y) b.pairs[x * b.order + y] = Mode::Pair(r1, r2, x, y);
+}
 
 template <typename Mode>
 inline typename Mode::Value Minor3(const CofactorBlock<Mode>& b, const int* columns) {
   CountLevel(3, b.topOrder);
   const typename Mode::Element* r0 = b.a + (b.order - 3) * b.order;
-  const typename Mode::Element* r1 = r0 + b.order;
-  const typename Mode::Element* r2 = r1 + b.order;
   const int c0 = columns[0], c1 = columns[1], c2 = columns[2];
-  return Mode::Closed3(r0, c0, c1, c2, Mode::Pair(r1, r2, c1, c2), Mode::Pair(r1, r2, c0, c2),
-                       Mode::Pair(r1, r2, c0, c1));
+  return Mode::Closed3(r0, c0, c1, c2, PairOf(b, c1, c2), PairOf(b, c0, c2), PairOf(b, c0, c1));
 }
 
-// The four 3×3 minors of a 4×4 minor draw on the same six pairs of its last two rows, each
-// needed by two of them; every pair is formed once, exactly as either minor would form it.
+// The four 3×3 minors of a 4×4 minor, each with its pairs from the table.
 template <typename Mode>
 inline typename Mode::Value Minor4(const CofactorBlock<Mode>& b, const int* columns) {
   CountLevel(4, b.topOrder);
   const typename Mode::Element* r0 = b.a + (b.order - 4) * b.order;
   const typename Mode::Element* r1 = r0 + b.order;
-  const typename Mode::Element* r2 = r1 + b.order;
-  const typename Mode::Element* r3 = r2 + b.order;
   const int c0 = columns[0], c1 = columns[1], c2 = columns[2], c3 = columns[3];
-  const auto p01 = Mode::Pair(r2, r3, c0, c1);
-  const auto p02 = Mode::Pair(r2, r3, c0, c2);
-  const auto p03 = Mode::Pair(r2, r3, c0, c3);
-  const auto p12 = Mode::Pair(r2, r3, c1, c2);
-  const auto p13 = Mode::Pair(r2, r3, c1, c3);
-  const auto p23 = Mode::Pair(r2, r3, c2, c3);
+  const auto& p01 = PairOf(b, c0, c1);
+  const auto& p02 = PairOf(b, c0, c2);
+  const auto& p03 = PairOf(b, c0, c3);
+  const auto& p12 = PairOf(b, c1, c2);
+  const auto& p13 = PairOf(b, c1, c3);
+  const auto& p23 = PairOf(b, c2, c3);
   typename Mode::Value sum = Mode::Zero();
   CountLevel(3, b.topOrder);
   sum = Mode::AddTerm(sum, Mode::Closed3(r1, c1, c2, c3, p23, p13, p12), r0[c0], 0);
@@ -87,7 +102,11 @@ template <typename Mode>
 typename Mode::Value ExpandBlock(const typename Mode::Element* a, int size, int topOrder) {
   int columns[kMaxOrder];
   for (int c = 0; c < size; ++c) columns[c] = c;
-  const CofactorBlock<Mode> block{a, size, topOrder};
+  CofactorBlock<Mode> block;
+  block.a = a;
+  block.order = size;
+  block.topOrder = topOrder;
+  FormPairs(block);
   if (size == 3) return Minor3(block, columns);
   if (size == 4) return Minor4(block, columns);
   return ExpandMinor(block, size, columns);

@@ -47,6 +47,7 @@ inline Complex Difference(const Complex& x, const Complex& y) {
 struct PolarMode {
   using Element = PolarFactor;
   using Value = Complex;
+  using PairValue = PolarFactor;
 
   // The closed form of size 3 is
   // a00·(a11·a22 − a21·a12) − a01·(a10·a22 − a20·a12) + a02·(a10·a21 − a20·a11),

@@ -13,6 +13,7 @@ namespace {
 struct RealMode {
   using Element = double;
   using Value = double;
+  using PairValue = double;
 
   // The closed form of size 3 is
   // (a22·a11 − a21·a12)·a00 − (a22·a10 − a12·a20)·a01 + (a21·a10 − a11·a20)·a02,

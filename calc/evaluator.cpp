@@ -1,6 +1,7 @@
 #include "calc/evaluator.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "calc/calculator_state.h"
 
@@ -13,6 +14,14 @@ bool IsValue(const Token& t) { return t.kind == kTokenNumber; }
 
 Token MakeValue(const Complex& v) { return Token{v, 0, kTokenNumber}; }
 
+// The kinds a span holds, as bits of their codes modulo 64. Kinds that share a bit can only
+// make a pass run without work, never make one be skipped that has some.
+using KindSet = uint64_t;
+
+KindSet KindBit(char kind) { return KindSet{1} << (static_cast<unsigned char>(kind) & 63u); }
+
+bool Holds(KindSet kinds, char kind) { return (kinds & KindBit(kind)) != 0; }
+
 int Fail(char* message, const char* text) {
   CopyMessage(message, text);
   return 0;
@@ -20,14 +29,23 @@ int Fail(char* message, const char* text) {
 
 // Removes the deleted slots of the span, keeping the order; the end token moves with the
 // tokens. The slots freed behind the new end become deleted slots, so that no stale value
-// can rejoin the span when a bracket's end token is later erased. Returns the new length.
-int Compact(Token* span) {
-  int write = 0;
+// can rejoin the span when a bracket's end token is later erased. Returns the new length and,
+// when asked, the kinds that are left.
+int Compact(Token* span, KindSet* kinds = nullptr) {
+  KindSet seen = 0;
+  // Tokens before the first deleted slot stay where they are.
   int read = 0;
-  for (; span[read].kind != kTokenEnd; ++read)
-    if (span[read].kind != kTokenDeleted) span[write++] = span[read];
+  for (; span[read].kind != kTokenEnd && span[read].kind != kTokenDeleted; ++read)
+    seen |= KindBit(span[read].kind);
+  int write = read;
+  for (; span[read].kind != kTokenEnd; ++read) {
+    if (span[read].kind == kTokenDeleted) continue;
+    seen |= KindBit(span[read].kind);
+    span[write++] = span[read];
+  }
   span[write] = span[read];
   for (int k = write + 1; k <= read; ++k) span[k].kind = kTokenDeleted;
+  if (kinds) *kinds = seen;
   return write;
 }
 
@@ -73,29 +91,29 @@ void Substitute(Token* span) {
 }
 
 // Brackets, innermost first: each pair's contents are evaluated as a span of their own and
-// joined back. The span may hold deleted slots; its length does not change here.
+// joined back. The span may hold deleted slots; its length does not change here. A pair's
+// contents hold no brackets, so every pair removes one '(' and one ')': the counts are compared
+// once, and the first ')' only ever moves on, so one forward scan finds each in turn.
 int ReduceBrackets(Token* span, int n, char* message) {
-  for (;;) {
-    int opens = 0, closes = 0, firstClose = -1;
-    for (int k = 0; k < n; ++k) {
-      if (span[k].kind == '(') ++opens;
-      if (span[k].kind == ')') {
-        ++closes;
-        if (firstClose < 0) firstClose = k;
-      }
-    }
-    if (opens != closes) return Fail(message, kErrBracketMismatch);
-    if (opens == 0) return 1;
-    int open = firstClose - 1;
+  int opens = 0, closes = 0;
+  for (int k = 0; k < n; ++k) {
+    if (span[k].kind == '(') ++opens;
+    if (span[k].kind == ')') ++closes;
+  }
+  if (opens != closes) return Fail(message, kErrBracketMismatch);
+  for (int close = 0; close < n; ++close) {
+    if (span[close].kind != ')') continue;
+    int open = close - 1;
     while (open >= 0 && span[open].kind != '(') --open;
     if (open < 0) return Fail(message, kErrBracketMismatch);  // ')' before any '('
 
     span[open].kind = kTokenDeleted;
-    span[firstClose] = Token{{0.0, 0.0}, 0, kTokenEnd};
+    span[close] = Token{{0.0, 0.0}, 0, kTokenEnd};
     if (!Evaluate(span + open + 1, message)) return 0;
-    for (int k = open; k <= firstClose; ++k)
+    for (int k = open; k <= close; ++k)
       if (span[k].kind == kTokenEnd) span[k].kind = kTokenDeleted;
   }
+  return 1;
 }
 
 // Prefix functions, applied to the one value that follows. A single left-to-right pass does
@@ -195,12 +213,21 @@ int ReduceMinus(Token* span, int& n, char* message) {
   return 1;
 }
 
-int ReduceBinaryOperators(Token* span, int& n, char* message) {
-  return ReduceOperator(span, n, '^', ComplexPower, kErrExponential, message) &&
-         ReduceOperator(span, n, '/', ComplexDivide, kErrDivision, message) &&
-         ReduceOperator(span, n, '*', ComplexMultiply, kErrMultiplication, message) &&
-         ReduceOperator(span, n, '+', ComplexAdd, kErrAddition, message) &&
-         ReduceMinus(span, n, message);
+// The operators in their order of precedence; a kind the span does not hold is passed over.
+int ReduceBinaryOperators(Token* span, int& n, KindSet kinds, char* message) {
+  struct Operator {
+    char op;
+    BinaryOperation apply;
+    const char* error;
+  };
+  static const Operator kOperators[] = {{'^', ComplexPower, kErrExponential},
+                                        {'/', ComplexDivide, kErrDivision},
+                                        {'*', ComplexMultiply, kErrMultiplication},
+                                        {'+', ComplexAdd, kErrAddition}};
+  for (const Operator& o : kOperators) {
+    if (Holds(kinds, o.op) && !ReduceOperator(span, n, o.op, o.apply, o.error, message)) return 0;
+  }
+  return !Holds(kinds, '-') || ReduceMinus(span, n, message);
 }
 
 }  // namespace
@@ -211,12 +238,18 @@ int Evaluate(Token* span, char* message) {
   int n = Compact(span);
   if (!ReduceBrackets(span, n, message)) return 0;
 
-  n = Compact(span);
-  if (!ReduceFunctions(span, n, message)) return 0;
-  n = Compact(span);
-  if (!ReduceFactorials(span, n, message)) return 0;
+  // Each pass below only turns tokens into values or deletes them, so the kinds found here
+  // tell which passes can have work.
+  KindSet kinds = 0;
+  n = Compact(span, &kinds);
+  if (Holds(kinds, kTokenFunction)) {
+    if (!ReduceFunctions(span, n, message)) return 0;
+    n = Compact(span);
+  }
+  if (Holds(kinds, '!') && !ReduceFactorials(span, n, message)) return 0;
   ReduceJuxtaposition(span, n);
-  if (!ReduceBinaryOperators(span, n, message)) return 0;
+  if (!ReduceBinaryOperators(span, n, kinds, message)) return 0;
+  if (n == 1 && IsValue(span[0])) return 1;
 
   // Final stage: stray operators, factorial marks and functions are dropped; the values left
   // standing side by side multiply from left to right, as '*' between them would.

@@ -1,9 +1,9 @@
-// Arc sine, arc cosine and arc tangents. The arc tangents are written as B + sign * atan (v)
-// with v a DoubleDouble in [0, 1] and B one of 0, pi/2 and pi; atan (v) comes from a table of
-// atan (j/16) and a short polynomial for the rest, atan (v) = atan (c) + atan ((v - c) /
-// (1 + v c)). The arc sine and cosine use one polynomial for asin on [-1/2, 1/2] and the
-// half-angle form beyond. The large parts are added exactly and everything else is summed
-// apart, so the result is rounded essentially once.
+// Arc sine, arc cosine and arc tangents. The arc tangents are written as B + sign * atan (n/d)
+// with 0 < n <= d and B one of 0, pi/2 and pi; atan (n/d) comes from a table of atan (j/64)
+// and a short polynomial for the rest, atan (n/d) = atan (c) + atan ((n - c d) / (d + c n)).
+// The arc sine and cosine use one polynomial for asin on [-1/2, 1/2] and the half-angle form
+// beyond. The large parts are added exactly and everything else is summed apart, so the
+// result is rounded essentially once.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -26,34 +26,90 @@ constexpr double kTinyRatio = 0x1p-27;
 // A quotient of two magnitudes further apart than this is below 2^-60 and only rounds B.
 constexpr int kFarApart = 60;
 
-// atan (j/16) for j = 0 ... 16, high and low parts.
-constexpr DoubleDouble kAtanTable[17] = {
+// The arc tangent's table: atan (j / kAtanPoints) for j = 0 ... kAtanPoints, high and low
+// parts (tools/atan_table.py). Quotients below the point kFirstReducedPoint take the direct
+// polynomial instead, so that the reduction below always meets the conditions it needs.
+constexpr int kAtanPoints = 64;
+constexpr int kFirstReducedPoint = 4;
+constexpr DoubleDouble kAtanTable[kAtanPoints + 1] = {
     {0.0, 0.0},
+    {0x1.fff555bbb729bp-7, -0x1.220c39d4dff50p-61},
+    {0x1.ffd55bba97625p-6, -0x1.5ec431444912cp-60},
+    {0x1.7fb818430da2ap-5, -0x1.86ef8f794f105p-63},
     {0x1.ff55bb72cfdeap-5, -0x1.c934d86d23f1dp-60},
+    {0x1.3f59f0e7c559dp-4, 0x1.ac4ce285df847p-58},
+    {0x1.7ee182602f10fp-4, -0x1.cfb654c0c3d98p-58},
+    {0x1.be39ebe6f07c3p-4, 0x1.f7b8f29a05987p-58},
     {0x1.fd5ba9aac2f6ep-4, -0x1.cd37686760c17p-59},
+    {0x1.1e1fafb043727p-3, -0x1.b485914dacf8cp-59},
+    {0x1.3d6eee8c6626cp-3, 0x1.61a3b0ce9281bp-57},
+    {0x1.5c9811e3ec26ap-3, -0x1.054ab2c010f3dp-58},
     {0x1.7b97b4bce5b02p-3, 0x1.347b0b4f881cap-58},
+    {0x1.9a6a8e96c8626p-3, 0x1.cf601e7b4348ep-59},
+    {0x1.b90d7529260a2p-3, 0x1.17b10d2e0e5abp-61},
+    {0x1.d77d5df205736p-3, 0x1.c648d1534597ep-57},
     {0x1.f5b75f92c80ddp-3, 0x1.8ab6e3cf7afbdp-57},
+    {0x1.09dc597d86362p-2, 0x1.62e47390cb865p-56},
+    {0x1.18bf5a30bf178p-2, 0x1.30ca4748b1bf9p-57},
+    {0x1.278372057ef46p-2, -0x1.077cdd36dfc81p-56},
     {0x1.362773707ebccp-2, -0x1.963a544b672d8p-57},
+    {0x1.44aa436c2af0ap-2, -0x1.5d5e43c55b3bap-56},
+    {0x1.530ad9951cd4ap-2, -0x1.2566480884082p-57},
+    {0x1.614840309cfe2p-2, -0x1.a725715711f00p-56},
     {0x1.6f61941e4def1p-2, -0x1.c63aae6f6e918p-56},
+    {0x1.7d5604b63b3f7p-2, 0x1.69c885c2b249ap-56},
+    {0x1.8b24d394a1b25p-2, 0x1.b6d0ba3748fa8p-56},
+    {0x1.98cd5454d6b18p-2, 0x1.9e6c988fd0a77p-56},
     {0x1.a64eec3cc23fdp-2, -0x1.24dec1b50b7ffp-56},
+    {0x1.b3a911da65c6cp-2, 0x1.ae187b1ca5040p-56},
+    {0x1.c0db4c94ec9f0p-2, -0x1.cc1ce70934c34p-56},
+    {0x1.cde53432c1351p-2, -0x1.a2cfa4418f1adp-56},
     {0x1.dac670561bb4fp-2, 0x1.a2b7f222f65e2p-56},
+    {0x1.e77eb7f175a34p-2, 0x1.0e53dc1bf3435p-56},
+    {0x1.f40dd0b541418p-2, -0x1.a3992dc382a23p-57},
+    {0x1.0039c73c1a40cp-1, -0x1.b32c949c9d593p-55},
     {0x1.0657e94db30d0p-1, -0x1.d5b495f6349e6p-56},
+    {0x1.0c6145b5b43dap-1, 0x1.974fa13b5404fp-58},
+    {0x1.1255d9bfbd2a9p-1, -0x1.2bdaee1c0ee35p-58},
+    {0x1.1835a88be7c13p-1, 0x1.c621cec00c301p-55},
     {0x1.1e00babdefeb4p-1, -0x1.928df287a668fp-58},
+    {0x1.23b71e2cc9e6ap-1, 0x1.c421c9f38224ep-57},
+    {0x1.2958e59308e31p-1, -0x1.09e73b0c6c087p-56},
+    {0x1.2ee628406cbcap-1, 0x1.c5d5e9ff0cf8dp-55},
     {0x1.345f01cce37bbp-1, 0x1.1021137c71102p-55},
+    {0x1.39c391cd4171ap-1, -0x1.2304331d8bf46p-55},
+    {0x1.3f13fb89e96f4p-1, 0x1.ecf8b492644f0p-56},
+    {0x1.445065b795b56p-1, -0x1.f76d0163f79c8p-56},
     {0x1.4978fa3269ee1p-1, 0x1.2419a87f2a458p-56},
+    {0x1.4e8de5bb6ec04p-1, 0x1.4a33dbeb3796cp-55},
+    {0x1.538f57b89061fp-1, -0x1.1bb74abda520cp-55},
+    {0x1.587d81f732fbbp-1, -0x1.5e5c9d8c5a950p-56},
     {0x1.5d58987169b18p-1, 0x1.0028e4bc5e7cap-57},
+    {0x1.6220d115d7b8ep-1, -0x1.2b785350ee8c1p-57},
+    {0x1.66d663923e087p-1, -0x1.6ea6febe8bbbap-56},
+    {0x1.6b798920b3d99p-1, -0x1.a80386188c50ep-55},
     {0x1.700a7c5784634p-1, -0x1.8c34d25aadef6p-56},
+    {0x1.748978fba8e0fp-1, 0x1.7b2a6165884a1p-59},
+    {0x1.78f6bbd5d315ep-1, 0x1.406a089803740p-55},
+    {0x1.7d528289fa093p-1, 0x1.560821e2f3aa9p-55},
     {0x1.819d0b7158a4dp-1, -0x1.bf76229d3b917p-56},
+    {0x1.85d69576cc2c5p-1, 0x1.6b66e7fc8b8c3p-57},
+    {0x1.89ff5ff57f1f8p-1, -0x1.55b9a5e177a1bp-55},
+    {0x1.8e17aa99cc05ep-1, -0x1.ec182ab042f61p-56},
     {0x1.921fb54442d18p-1, 0x1.1a62633145c07p-55},
 };
 
-// atan t = t + t^3 (kA1 + kA2 z + ... + kA5 z^4), z = t^2, |t| <= 1/30: relative error below
-// 2^-65.
-constexpr double kA1 = -0x1.5555555555555p-2;
-constexpr double kA2 = 0x1.999999999982fp-3;
-constexpr double kA3 = -0x1.2492492200019p-3;
-constexpr double kA4 = 0x1.c71c3d85a55d5p-4;
-constexpr double kA5 = -0x1.73844fdef6760p-4;
+// atan t = t + t^3 (kA1 + kA2 z + kA3 z^2), z = t^2, for the reduced |t| <= 1/128: the terms
+// left out are below 2^-66 and the coefficients' roundings count even less.
+constexpr double kA1 = -0x1.5555555555555p-2;  // -1/3
+constexpr double kA2 = 0x1.999999999999ap-3;   // 1/5
+constexpr double kA3 = -0x1.2492492492492p-3;  // -1/7
+
+// atan q = q + q^3 (kD[0] + kD[1] z + ... + kD[7] z^7), z = q^2, for q below 3.5/64: the
+// series' terms 1/(2k + 1), cut where the rest is below 2^-75 of q.
+constexpr double kD[8] = {-0x1.5555555555555p-2, 0x1.999999999999ap-3, -0x1.2492492492492p-3,
+                          0x1.c71c71c71c71cp-4,  -0x1.745d1745d1746p-4, 0x1.3b13b13b13b14p-4,
+                          -0x1.1111111111111p-4, 0x1.e1e1e1e1e1e1ep-5};
 
 // asin y = y + y^3 (kP0 + kP1 z + ... + kP13 z^13), z = y^2 <= 1/4: Chebyshev fit, error below
 // 2^-58 of the result.
@@ -98,41 +154,43 @@ double HalfAngle(double a, const DoubleDouble& base, double sign) {
 
 double WithSignOf(double v, double x) { return x < 0 ? -v : v; }
 
-// base + sign * atan (v), v = v.hi + v.lo in [0, 1], v.hi zero or at least 2^-60.
-double AngleOfRatio(const DoubleDouble& v, const DoubleDouble& base, double sign) {
-  const int j = static_cast<int>(v.hi * 16.0 + 0.5);
-  DoubleDouble t = v;
-  if (j > 0) {
-    // t = (v - c) / (1 + v c): v - c is exact (they lie within a factor of two), the
-    // denominator is kept as a DoubleDouble and the quotient corrected by its remainder.
-    const double c = j * 0.0625;
-    const double n = v.hi - c;
-    const DoubleDouble p = TwoProduct(v.hi, c);
-    const DoubleDouble d0 = TwoSum(1.0, p.hi);
-    const double dHi = d0.hi;
-    const double dLo = d0.lo + (p.lo + v.lo * c);
-    const double reciprocal = 1.0 / dHi;
-    t.hi = n * reciprocal;
-    const DoubleDouble m = TwoProduct(t.hi, dHi);
-    t.lo = (((n - m.hi) - m.lo) + v.lo - t.hi * dLo) * reciprocal;
+// base + sign * atan (n / d) for 0 < n <= d, both between 2^-500 and 2^500: with q near
+// n / d and c = j / kAtanPoints the nearest point of the table, atan q = atan c + atan t,
+// t = (n - c d) / (d + c n), |t| <= 1/128. Numerator and denominator are formed exactly as
+// pairs of doubles, and the quotient's own rounding, at most 2^-60 where atan c is smallest,
+// is all that t loses; below the first point q itself is used, with its exact remainder.
+inline double AngleOfQuotient(double n, double d, const DoubleDouble& base, double sign) {
+  const double q = n / d;
+  int j = static_cast<int>(q * kAtanPoints + 0.5);
+  double tHi, tLo, tail;
+  if (j < kFirstReducedPoint) {
+    j = 0;
+    const DoubleDouble p = TwoProduct(q, d);
+    tHi = q;
+    tLo = ((n - p.hi) - p.lo) / d;
+    const double z = q * q;
+    const double z2 = z * z, z4 = z2 * z2;
+    const double low = (kD[0] + z * kD[1]) + z2 * (kD[2] + z * kD[3]);
+    const double high = (kD[4] + z * kD[5]) + z2 * (kD[6] + z * kD[7]);
+    tail = q * z * (low + z4 * high);
+  } else {
+    // c has at most 7 significant bits, so its products with the halves of n and d are exact,
+    // and n lies within a factor of two of c times d's upper half, so their difference is too.
+    const double c = j * (1.0 / kAtanPoints);
+    const DoubleDouble dHalves = SplitByMask(d), nHalves = SplitByMask(n);
+    const DoubleDouble num = TwoSum(n - c * dHalves.hi, -(c * dHalves.lo));
+    const DoubleDouble upper = FastTwoSum(d, c * nHalves.hi);
+    const DoubleDouble den = FastTwoSum(upper.hi, upper.lo + c * nHalves.lo);
+    const double reciprocal = 1.0 / den.hi;
+    tHi = num.hi / den.hi;
+    tLo = (num.lo - tHi * den.lo) * reciprocal;
+    const double z = tHi * tHi;
+    tail = tHi * z * (kA1 + z * (kA2 + z * kA3));
   }
-  const double z = t.hi * t.hi;
-  const double tail = t.hi * z * (kA1 + z * (kA2 + z * (kA3 + z * (kA4 + z * kA5)))) + t.lo;
-  const DoubleDouble s1 = TwoSum(base.hi, sign * kAtanTable[j].hi);
-  const DoubleDouble s2 = TwoSum(s1.hi, sign * t.hi);
-  return s2.hi + ((s1.lo + s2.lo) + (base.lo + sign * (kAtanTable[j].lo + tail)));
-}
-
-// n / d as a DoubleDouble, for 0 <= n <= d with n / d zero or at least 2^-60 and both within
-// the range where products of them stay normal: an approximate quotient and its exact
-// remainder, both scaled by one reciprocal (hi need not be the rounded quotient).
-DoubleDouble RatioOf(const DoubleDouble& n, const DoubleDouble& d) {
-  const double reciprocal = 1.0 / d.hi;
-  DoubleDouble q;
-  q.hi = n.hi * reciprocal;
-  const DoubleDouble p = TwoProduct(q.hi, d.hi);
-  q.lo = (((n.hi - p.hi) - p.lo) + n.lo - q.hi * d.lo) * reciprocal;
-  return q;
+  const DoubleDouble& a = kAtanTable[j];
+  const DoubleDouble s1 = TwoSum(base.hi, sign * a.hi);
+  const DoubleDouble s2 = TwoSum(s1.hi, sign * tHi);
+  return s2.hi + ((s1.lo + s2.lo) + (base.lo + sign * ((a.lo + tLo) + tail)));
 }
 
 // The unbiased exponent of a finite v > 0, subnormals included.
@@ -175,9 +233,7 @@ double AngleOfPoint(double ay, double ax, bool xNegative) {
   const double d = steep ? ay : ax;
   const DoubleDouble base = steep ? kHalfPi : (xNegative ? kPiDd : kZero);
   const double sign = steep == xNegative ? 1.0 : -1.0;
-  if (n > d * 0x1p-60 && n > 0x1p-500 && d < 0x1p500) {
-    return AngleOfRatio(RatioOf(DoubleDouble{n, 0.0}, DoubleDouble{d, 0.0}), base, sign);
-  }
+  if (n > d * 0x1p-60 && n > 0x1p-500 && d < 0x1p500) return AngleOfQuotient(n, d, base, sign);
   const int en = ExponentOf(n), ed = ExponentOf(d);
   if (ed - en > kFarApart) {
     if (base.hi == 0.0) return TinyQuotient(n, d, en, ed);
@@ -185,8 +241,7 @@ double AngleOfPoint(double ay, double ax, bool xNegative) {
   }
   // Both scaled by the same power of two, d into [1, 2): the ratio is unchanged and its
   // remainder stays in the normal range.
-  const DoubleDouble v = RatioOf(DoubleDouble{Scaled(n, -ed), 0.0}, DoubleDouble{Scaled(d, -ed), 0.0});
-  return AngleOfRatio(v, base, sign);
+  return AngleOfQuotient(Scaled(n, -ed), Scaled(d, -ed), base, sign);
 }
 
 // The NaN of an arc sine or cosine outside [-1, 1], computed as the C library computes it.
@@ -203,14 +258,9 @@ double ArcTangent(double x) {
   if (a < kTinyRatio) return x;
   double angle;
   if (a <= 1.0) {
-    angle = AngleOfRatio(DoubleDouble{a, 0.0}, kZero, 1.0);
+    angle = AngleOfQuotient(a, 1.0, kZero, 1.0);
   } else if (a <= 0x1p60) {
-    // atan a = pi/2 - atan (1/a), 1/a as a DoubleDouble.
-    DoubleDouble v;
-    v.hi = 1.0 / a;
-    const DoubleDouble p = TwoProduct(v.hi, a);
-    v.lo = ((1.0 - p.hi) - p.lo) * v.hi;
-    angle = AngleOfRatio(v, kHalfPi, -1.0);
+    angle = AngleOfQuotient(1.0, a, kHalfPi, -1.0);  // pi/2 - atan (1/a)
   } else {
     angle = kHalfPi.hi + (kHalfPi.lo - 1.0 / a);
   }

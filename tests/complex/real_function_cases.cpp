@@ -130,7 +130,7 @@ const std::vector<UnaryFunctionCase>& UnaryFunctionCases() {
       {"asin", ArcSine, UnitRanges(), 0x8f4c54fdbf958ad6ull},
       {"acos", ArcCosine, UnitRanges(), 0xa17985649c28ee24ull},
       {"atan", ArcTangent, {kSubnormal, kTiny, kOrdinary, kHuge, kSlopes, kNegativeOrdinary},
-       0xa190fb3bc6c04736ull},
+       0xd2773e6f5b8db1a5ull},
   };
   return cases;
 }
@@ -151,7 +151,7 @@ const std::vector<BinaryFunctionCase>& BinaryFunctionCases() {
        {{kSlopes, kSlopes}, {kOrdinary, kNegativeOrdinary}, {kNegativeOrdinary, kOrdinary},
         {kTiny, kHuge}, {kHuge, kTiny}, {kSubnormal, kSlopes}, {kNegativeHuge, kNegativeHuge},
         {kAngles, kSubnormal}},
-       0xae3e2b51513ed4c8ull},
+       0x84437f36da5a16baull},
   };
   return cases;
 }

@@ -74,11 +74,9 @@ bool ChooseInstallationDirectory(SetupContext& context, char* installDirectory, 
 int FailInstallation(SetupContext& context, const char* path) {
   char text[kSetupPathChars + 100];
   std::snprintf(text, sizeof text, kInstallErrorFormat, LastPathComponent(path));
-  if (context.pleaseWait) DestroyWindow(context.pleaseWait);
-  context.pleaseWait = nullptr;
+  DestroySetupWindow(context.pleaseWait);
   MessageBoxA(context.background, text, kInstallErrorTitle, MB_OK | MB_TOPMOST | MB_SYSTEMMODAL);
-  if (context.background) DestroyWindow(context.background);
-  context.background = nullptr;
+  DestroySetupWindows(context);
   return 0;
 }
 

@@ -1,7 +1,7 @@
-// Setup's install operations: its message pump and status text, files and directories, the
-// shell's special folders and shortcuts, the carried files, the version test against an
-// installed copy, running programs, the one registry key Setup knows and the removal of an
-// older installation through its own Setup. Paths hold at most 259 characters.
+// Setup's install operations: its message pump, status text and windows, files and
+// directories, the shell's special folders and shortcuts, the carried files, the version test
+// against an installed copy, running programs, the one registry key Setup knows and the
+// removal of an older installation through its own Setup. Paths hold at most 259 characters.
 #pragma once
 
 #include <windows.h>
@@ -11,7 +11,7 @@
 #include "setup/setup_context.h"
 #include "setup/setup_version.h"
 
-// ---- pump and status -----------------------------------------------------------------------
+// ---- pump, status and windows -------------------------------------------------------------------
 
 // Translates and dispatches every waiting message; with pause, sleeps 100 ms and does so once
 // more. A quit message is posted back and ends the pump with false at once; else true.
@@ -19,6 +19,13 @@ bool PumpSetupMessages(bool pause);
 
 // Shows text in the Please-Wait window of context while there is one; nowhere otherwise.
 void ShowSetupStatus(SetupContext& context, const char* text);
+
+// Destroys window when it still is one, and forgets it.
+void DestroySetupWindow(HWND& window);
+
+// The end of Setup's windows: the Please-Wait window, then the background window, each
+// destroyed when there and forgotten in context.
+void DestroySetupWindows(SetupContext& context);
 
 // ---- files and directories -----------------------------------------------------------------
 

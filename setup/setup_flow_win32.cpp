@@ -14,10 +14,7 @@ void ShowPleaseWait(SetupContext& context, const char* text) {
 }
 
 int EndSetup(SetupContext& context) {
-  if (context.pleaseWait) DestroyWindow(context.pleaseWait);
-  context.pleaseWait = nullptr;
-  if (context.background) DestroyWindow(context.background);
-  context.background = nullptr;
+  DestroySetupWindows(context);
   RedrawWindow(nullptr, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
   PumpSetupMessages(true);
   return 0;

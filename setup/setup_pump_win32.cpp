@@ -1,4 +1,4 @@
-// Setup's message pump and status text.
+// Setup's message pump, status text and the end of its windows.
 #include "setup/install_ops.h"
 
 namespace {
@@ -30,4 +30,14 @@ bool PumpSetupMessages(bool pause) {
 
 void ShowSetupStatus(SetupContext& context, const char* text) {
   if (context.pleaseWait && IsWindow(context.pleaseWait)) SetWindowTextA(context.pleaseWait, text);
+}
+
+void DestroySetupWindow(HWND& window) {
+  if (window && IsWindow(window)) DestroyWindow(window);
+  window = nullptr;
+}
+
+void DestroySetupWindows(SetupContext& context) {
+  DestroySetupWindow(context.pleaseWait);
+  DestroySetupWindow(context.background);
 }

@@ -54,11 +54,6 @@ bool CopySelf(const SetupContext& context, const char* copy) {
   return CopyFileA(context.ownPath, copy, FALSE) != 0;
 }
 
-void DestroyIfThere(HWND& window) {
-  if (window && IsWindow(window)) DestroyWindow(window);
-  window = nullptr;
-}
-
 }  // namespace
 
 void RemoveInstalledItems(SetupContext& context) {
@@ -75,8 +70,7 @@ bool LaunchSelfErase(SetupContext& context, const char* directory) {
   if (length == 0 || length >= sizeof temp) return false;
   char copy[SETUP_PATH_SIZE];
   if (!FolderPath(copy, temp, SELF_ERASE_FILE) || !CopySelf(context, copy)) return false;
-  DestroyIfThere(context.pleaseWait);
-  DestroyIfThere(context.background);
+  DestroySetupWindows(context);
 
   // At most 255 characters: a directory cut short loses its closing quote, which the copy
   // reports instead of erasing anything.

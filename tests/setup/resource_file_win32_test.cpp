@@ -68,6 +68,28 @@ TEST(ShowSetupStatus, SetsThePleaseWaitTextOnlyWhileItExists) {
   ShowSetupStatus(context, "Loading...");  // a destroyed window is left alone
 }
 
+TEST(DestroySetupWindows, DestroysAndForgetsThePleaseWaitAloneOrBothWindows) {
+  SetupContext context;
+  context.background = CreateTestWindow(TestHostClass(), "", WS_POPUP, 0, 0, 0, 50, 50, nullptr);
+  context.pleaseWait = StatusWindow();
+  HWND background = context.background;
+  HWND pleaseWait = context.pleaseWait;
+  DestroySetupWindow(context.pleaseWait);  // the error box still has its owner
+  EXPECT_FALSE(IsWindow(pleaseWait));
+  EXPECT_EQ(context.pleaseWait, nullptr);
+  EXPECT_TRUE(IsWindow(background));
+  DestroySetupWindows(context);
+  EXPECT_FALSE(IsWindow(background));
+  EXPECT_EQ(context.background, nullptr);
+
+  // A window that went earlier is only forgotten.
+  context.pleaseWait = StatusWindow();
+  DestroyWindow(context.pleaseWait);
+  DestroySetupWindows(context);
+  EXPECT_EQ(context.pleaseWait, nullptr);
+  EXPECT_EQ(context.background, nullptr);
+}
+
 TEST(PumpSetupMessages, DispatchesAndGivesBackAQuitMessage) {
   HWND window = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
                               nullptr);

@@ -7,37 +7,22 @@
 
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "calculator/calculator_window.h"
-#include "tests/support/win32_test_support.h"
+#include "tests/support/program_window_fixture_win32.h"
 
-class CalculatorWindowTest : public testing::Test {
+class CalculatorWindowTest : public ProgramWindowTest {
  protected:
   void SetUp() override;
   void TearDown() override;
 
   // Replaces the input line as typing would (the edit box reports the change).
   void SetInput(const char* text);
-  // Handles the waiting messages (the posted Solve request among them).
-  void Settle();
   // Runs a key through the accelerator table as the program's message loop does; true when
   // it was translated into a command.
   bool PressAcceleratedKey(UINT key, bool control);
-  // A menu command as a click on the item sends it.
-  void Command(int id);
   // What the menu shows after the popup initialisation.
   std::string MenuText(int id);
   UINT MenuState(int id);
-  std::string StatusText();
-  // Paints the whole client area now.
-  void Repaint();
 
   CalculatorWindow state = {};
-  HWND main = nullptr;
-  HACCEL accelerators = nullptr;
-  std::string emptyDir;
 };
-
-// The status text that start-up or the last command left.
-std::string CurrentStatusText();

@@ -1,27 +1,13 @@
 #include "tests/matrix/matrix_fixture_win32.h"
 
 #include <climits>
-#include <cstring>
 
 #include "resources/matrix_resources.h"
 #include "shell/bubble.h"
-#include "shell/program_startup.h"
-#include "shell/shell_program.h"
-#include "shell/status_bar.h"
-#include "shell/theme.h"
 
 namespace {
 
-void PrepareProgram() {
-  static bool prepared = false;
-  if (prepared) return;
-  prepared = true;
-  EngineInit();
-  SetCheckerPattern(CHECKER_COLOUR_LIGHT, CHECKER_COLOUR_DARK);
-  LoadTheme();
-  RegisterProgramClasses(GetModuleHandleA(nullptr), MatrixWindowProc);
-  shellProgram.programName = "Matrix";
-}
+constexpr int EDIT_MENU = 1;  // the popup that holds Copy Result
 
 }  // namespace
 
@@ -38,38 +24,15 @@ DialogAction AnswerInput(InputAnswer* seen, const char* text) {
 }
 
 void MatrixWindowTest::SetUp() {
-  PrepareProgram();
-  std::memset(&statusBar, 0, sizeof statusBar);
-  emptyDir = MakeEmptyTestDir("orvelle-matrix-test-");
-  std::strncpy(state.programDir, emptyDir.c_str(), sizeof state.programDir - 1);
+  PrepareProgramWindow("Matrix", MatrixWindowProc, state.programDir, sizeof state.programDir);
   CreateScratchCanvas(state);
-  main = CreateMatrixWindows(GetModuleHandleA(nullptr), &state);
-  ASSERT_NE(main, nullptr);
-  shellProgram.mainWindow = main;
-  ShowWindow(main, SW_SHOWNORMAL);
-  accelerators =
-      LoadAcceleratorsA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDA_PROGRAM_ACCELERATORS));
-  Settle();
+  ShowProgramWindow(CreateMatrixWindows(GetModuleHandleA(nullptr), &state));
 }
 
 void MatrixWindowTest::TearDown() {
-  CancelDialogActions();
   HideBubble();
-  if (IsWindow(main)) DestroyWindow(main);
-  shellProgram.mainWindow = nullptr;
+  CloseProgramWindow();
   if (CanvasIsValid(&state.scratchCanvas)) CanvasDestroy(&state.scratchCanvas);
-  PumpUntilIdle();
-  RemoveDirectoryA(emptyDir.c_str());
-}
-
-void MatrixWindowTest::Settle() {
-  PumpUntilIdle();
-  UpdateWindow(main);
-}
-
-void MatrixWindowTest::Command(int id) {
-  SendMessageA(main, WM_COMMAND, static_cast<WPARAM>(id), 0);
-  Settle();
 }
 
 void MatrixWindowTest::Solve() {
@@ -78,17 +41,7 @@ void MatrixWindowTest::Solve() {
   Settle();
 }
 
-UINT MatrixWindowTest::MenuState(int id) {
-  HMENU menu = GetMenu(main);
-  SendMessageA(main, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(GetSubMenu(menu, 1)), 1);
-  return GetMenuState(menu, static_cast<UINT>(id), MF_BYCOMMAND);
-}
-
-std::string MatrixWindowTest::StatusText() { return WindowText(statusBar.window); }
-
-void MatrixWindowTest::Repaint() {
-  RedrawWindow(main, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-}
+UINT MatrixWindowTest::MenuState(int id) { return MenuItemState(EDIT_MENU, id); }
 
 POINT MatrixWindowTest::CellCentre(const RECT& grid, int columns, int rows, int row,
                                    int column) {

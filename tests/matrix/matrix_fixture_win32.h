@@ -8,27 +8,18 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "matrix/matrix_model.h"
 #include "matrix/matrix_window.h"
-#include "tests/support/win32_test_support.h"
+#include "tests/support/program_window_fixture_win32.h"
 
-class MatrixWindowTest : public testing::Test {
+class MatrixWindowTest : public ProgramWindowTest {
  protected:
   void SetUp() override;
   void TearDown() override;
 
-  // Handles the waiting messages (a posted Solve request among them) and paints.
-  void Settle();
-  // A menu command as a click on the item sends it.
-  void Command(int id);
   // The Solve button's click.
   void Solve();
   UINT MenuState(int id);
-  std::string StatusText();
-  // Paints the whole client area now.
-  void Repaint();
   // The client point at the middle of a cell of a painted grid.
   POINT CellCentre(const RECT& grid, int columns, int rows, int row, int column);
   // Mouse messages at a client point, as the system sends them.
@@ -38,9 +29,6 @@ class MatrixWindowTest : public testing::Test {
   void SetSystem(int n, const std::vector<Complex>& rows);
 
   MatrixWindow state = {};
-  HWND main = nullptr;
-  HACCEL accelerators = nullptr;
-  std::string emptyDir;
 };
 
 // An answer to the Input dialog: checks nothing, types text and presses OK (or Cancel for a

@@ -1,0 +1,87 @@
+#include "tests/support/program_window_fixture_win32.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "resources/shell_resources.h"
+#include "shell/program_startup.h"
+#include "shell/shell_program.h"
+#include "shell/status_bar.h"
+#include "shell/theme.h"
+
+namespace {
+
+void PrepareProgram(const char* programName, WNDPROC mainProcedure) {
+  static bool prepared = false;
+  if (prepared) return;
+  prepared = true;
+  EngineInit();
+  SetCheckerPattern(CHECKER_COLOUR_LIGHT, CHECKER_COLOUR_DARK);
+  LoadTheme();
+  RegisterProgramClasses(GetModuleHandleA(nullptr), mainProcedure);
+  shellProgram.programName = programName;
+}
+
+// "orvelle-<name in lower case>-test-", the start of the program directory's name.
+std::string TestDirPrefix(const char* programName) {
+  std::string prefix = "orvelle-";
+  for (const char* c = programName; *c; ++c) {
+    prefix += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+  }
+  return prefix + "-test-";
+}
+
+}  // namespace
+
+void ProgramWindowTest::PrepareProgramWindow(const char* programName, WNDPROC mainProcedure,
+                                             char* programDir, size_t size) {
+  PrepareProgram(programName, mainProcedure);
+  std::memset(&statusBar, 0, sizeof statusBar);
+  emptyDir = MakeEmptyTestDir(TestDirPrefix(programName).c_str());
+  std::strncpy(programDir, emptyDir.c_str(), size - 1);
+}
+
+void ProgramWindowTest::ShowProgramWindow(HWND window) {
+  main = window;
+  ASSERT_NE(main, nullptr);
+  shellProgram.mainWindow = main;
+  ShowWindow(main, SW_SHOWNORMAL);
+  accelerators =
+      LoadAcceleratorsA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDA_PROGRAM_ACCELERATORS));
+  Settle();
+}
+
+void ProgramWindowTest::CloseProgramWindow() {
+  CancelDialogActions();
+  if (IsWindow(main)) DestroyWindow(main);
+  shellProgram.mainWindow = nullptr;
+  PumpUntilIdle();
+  RemoveDirectoryA(emptyDir.c_str());
+}
+
+void ProgramWindowTest::Settle() {
+  PumpUntilIdle();
+  UpdateWindow(main);
+}
+
+void ProgramWindowTest::Command(int id) {
+  SendMessageA(main, WM_COMMAND, static_cast<WPARAM>(id), 0);
+  Settle();
+}
+
+HMENU ProgramWindowTest::OpenMenuPopup(int popup) {
+  HMENU menu = GetMenu(main);
+  SendMessageA(main, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(GetSubMenu(menu, popup)),
+               static_cast<LPARAM>(popup));
+  return menu;
+}
+
+UINT ProgramWindowTest::MenuItemState(int popup, int id) {
+  return GetMenuState(OpenMenuPopup(popup), static_cast<UINT>(id), MF_BYCOMMAND);
+}
+
+std::string ProgramWindowTest::StatusText() { return WindowText(statusBar.window); }
+
+void ProgramWindowTest::Repaint() {
+  RedrawWindow(main, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}

@@ -1,0 +1,45 @@
+// The part of the in-process main-window fixtures that Calculator's and Matrix's GUI tests
+// share: the program prepared once per process as its start-up does (engine, checker pattern,
+// theme, window classes, program name), an empty program directory, the real main window
+// shown with the program's accelerators, and the handling that drives it.
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/win32_test_support.h"
+
+class ProgramWindowTest : public testing::Test {
+ protected:
+  // SetUp before the program's windows are created: prepares the program (once per process)
+  // with its name and main window procedure, forgets the last status bar, and makes the empty
+  // program directory, whose path goes into programDir (size bytes).
+  void PrepareProgramWindow(const char* programName, WNDPROC mainProcedure, char* programDir,
+                            size_t size);
+  // SetUp once the windows are created: window must exist; it becomes the program's main
+  // window, is shown, the accelerators are loaded and the waiting messages handled.
+  void ShowProgramWindow(HWND window);
+  // TearDown: drops the dialog actions no box used, destroys the main window, handles what
+  // is left and removes the program directory.
+  void CloseProgramWindow();
+
+  // Handles the waiting messages (a posted Solve request among them) and paints.
+  void Settle();
+  // A menu command as a click on the item sends it.
+  void Command(int id);
+  // Initialises popup (its position in the menu bar) as opening it does; the menu bar.
+  HMENU OpenMenuPopup(int popup);
+  // The state of menu item id once popup has been opened.
+  UINT MenuItemState(int popup, int id);
+  std::string StatusText();
+  // Paints the whole client area now.
+  void Repaint();
+
+  HWND main = nullptr;
+  HACCEL accelerators = nullptr;
+  std::string emptyDir;
+};

@@ -1,7 +1,6 @@
-// Small arguments go through Cody-Waite: k * pi/2 subtracted in four pieces, the first three
-// short enough that their products with k are exact. Large ones through the Payne-Hanek
-// method: the bits of 2/pi that matter for a, multiplied by a's mantissa in integer arithmetic,
-// give the quarter turns and the fraction of a turn with all the bits the cancellation needs.
+// The reduction of large arguments by the Payne-Hanek method: the bits of 2/pi that matter
+// for a, multiplied by a's mantissa in integer arithmetic, give the quarter turns and the
+// fraction of a turn with all the bits the cancellation needs.
 #include "complex/trig_reduce.h"
 
 #include <cstdint>
@@ -11,34 +10,8 @@
 
 namespace {
 
-constexpr double kQuarterPi = 0x1.921fb54442d18p-1;
-constexpr double kTwoOverPi = 0x1.45f306dc9c883p-1;
 constexpr double kHalfPiHi = 0x1.921fb54442d18p+0;
 constexpr double kHalfPiLo = 0x1.1a62633145c07p-54;
-
-// pi/2 = kCw1 + kCw2 + kCw3 + kCw4 + O(2^-154): 33, 33, 29 and 53 significant bits.
-constexpr double kCw1 = 0x1.921fb544p+0;
-constexpr double kCw2 = 0x1.0b4611a6p-34;
-constexpr double kCw3 = 0x1.3198a2ep-69;
-constexpr double kCw4 = 0x1.b839a252049c1p-104;
-
-// Below this bound k < 2^19: k times each of the first three pieces is exact, and wherever
-// the second or third subtraction is not ordered by magnitude it cancels down to an exact
-// result, so the fast form of the error-free sum holds throughout.
-constexpr double kCodyWaiteLimit = 0x1p19;
-
-int ReduceModerate(double a, DoubleDouble& r) {
-  const int k = static_cast<int>(a * kTwoOverPi + 0.5);
-  const double kd = k;
-  // a and k * kCw1 lie within a factor of two of each other, so the difference is exact; the
-  // two further pieces are taken off exactly as sums with their rounding errors.
-  const double t = a - kd * kCw1;
-  const DoubleDouble d1 = FastTwoSum(t, -(kd * kCw2));
-  const DoubleDouble d2 = FastTwoSum(d1.hi, -(kd * kCw3));
-  const double low = (d1.lo + d2.lo) - kd * kCw4;
-  r = FastTwoSum(d2.hi, low);
-  return k & 3;
-}
 
 // 2/pi = sum of kTwoOverPiWords[i] * 2^(-32 (i + 1)): 1280 bits, enough for the largest double.
 constexpr uint32_t kTwoOverPiWords[40] = {
@@ -90,7 +63,9 @@ int LeadingZeros(uint64_t v) {
   return n;
 }
 
-int ReduceLarge(double a, DoubleDouble& r) {
+}  // namespace
+
+int ReduceLargeQuarterTurns(double a, DoubleDouble& r) {
   uint64_t bits;
   std::memcpy(&bits, &a, sizeof bits);
   // a = m * 2^e with the integer mantissa m of 53 bits.
@@ -151,16 +126,4 @@ int ReduceLarge(double a, DoubleDouble& r) {
     r.lo = -r.lo;
   }
   return quadrant & 3;
-}
-
-}  // namespace
-
-int ReduceQuarterTurns(double a, DoubleDouble& r) {
-  if (a <= kQuarterPi) {
-    r.hi = a;
-    r.lo = 0.0;
-    return 0;
-  }
-  if (a < kCodyWaiteLimit) return ReduceModerate(a, r);
-  return ReduceLarge(a, r);
 }

@@ -1,10 +1,54 @@
 // Argument reduction of the trigonometric functions: a finite a >= 0 written as
 // a = k * pi/2 + r with |r| <= pi/4 (a hair more when a rounds onto the boundary), r returned
 // as a DoubleDouble whose relative error stays below 2^-66 for every double a, however close a
-// lies to a multiple of pi/2.
+// lies to a multiple of pi/2. Small arguments go through Cody-Waite, inline: k * pi/2
+// subtracted in four pieces, the first three short enough that their products with k are
+// exact. Large ones through the Payne-Hanek method (trig_reduce.cpp).
 #pragma once
 
 #include "complex/double_double.h"
 
+namespace quarter_turns {
+
+constexpr double kQuarterPi = 0x1.921fb54442d18p-1;
+constexpr double kTwoOverPi = 0x1.45f306dc9c883p-1;
+
+// pi/2 = kCw1 + kCw2 + kCw3 + kCw4 + O(2^-154): 33, 33, 29 and 53 significant bits.
+constexpr double kCw1 = 0x1.921fb544p+0;
+constexpr double kCw2 = 0x1.0b4611a6p-34;
+constexpr double kCw3 = 0x1.3198a2ep-69;
+constexpr double kCw4 = 0x1.b839a252049c1p-104;
+
+// Below this bound k < 2^19: k times each of the first three pieces is exact, and wherever
+// the second or third subtraction is not ordered by magnitude it cancels down to an exact
+// result, so the fast form of the error-free sum holds throughout.
+constexpr double kCodyWaiteLimit = 0x1p19;
+
+inline int ReduceModerate(double a, DoubleDouble& r) {
+  const int k = static_cast<int>(a * kTwoOverPi + 0.5);
+  const double kd = k;
+  // a and k * kCw1 lie within a factor of two of each other, so the difference is exact; the
+  // two further pieces are taken off exactly as sums with their rounding errors.
+  const double t = a - kd * kCw1;
+  const DoubleDouble d1 = FastTwoSum(t, -(kd * kCw2));
+  const DoubleDouble d2 = FastTwoSum(d1.hi, -(kd * kCw3));
+  const double low = (d1.lo + d2.lo) - kd * kCw4;
+  r = FastTwoSum(d2.hi, low);
+  return k & 3;
+}
+
+}  // namespace quarter_turns
+
+// The reduction of an a at or above 2^19.
+int ReduceLargeQuarterTurns(double a, DoubleDouble& r);
+
 // Returns k mod 4, the quarter turn that r is measured from.
-int ReduceQuarterTurns(double a, DoubleDouble& r);
+inline int ReduceQuarterTurns(double a, DoubleDouble& r) {
+  if (a <= quarter_turns::kQuarterPi) {
+    r.hi = a;
+    r.lo = 0.0;
+    return 0;
+  }
+  if (a < quarter_turns::kCodyWaiteLimit) return quarter_turns::ReduceModerate(a, r);
+  return ReduceLargeQuarterTurns(a, r);
+}

@@ -83,10 +83,9 @@ void InvalidateCalculator(const CalculatorWindow& state) {
 }
 
 LRESULT CALLBACK CalculatorWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  CalculatorWindow* state = MainWindowState<CalculatorWindow>(window, message, lParam);
-  if (!state) return DefWindowProcA(window, message, wParam, lParam);
+  CalculatorWindow* state = nullptr;
   LRESULT answer = 0;
-  if (AnswerCommonMainWindowMessage(window, message, wParam, lParam, &answer)) return answer;
+  if (AnswerMainWindowMessage(window, message, wParam, lParam, &state, &answer)) return answer;
   switch (message) {
     case WM_CREATE:
       return 0;

@@ -146,10 +146,9 @@ void PostSolveRequest(const MatrixWindow& state) {
 void InvalidateMatrix(const MatrixWindow& state) { InvalidateRect(state.mainWindow, nullptr, TRUE); }
 
 LRESULT CALLBACK MatrixWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  MatrixWindow* state = MainWindowState<MatrixWindow>(window, message, lParam);
-  if (!state) return DefWindowProcA(window, message, wParam, lParam);
+  MatrixWindow* state = nullptr;
   LRESULT answer = 0;
-  if (AnswerCommonMainWindowMessage(window, message, wParam, lParam, &answer)) return answer;
+  if (AnswerMainWindowMessage(window, message, wParam, lParam, &state, &answer)) return answer;
   switch (message) {
     case WM_CREATE:
       OnCreate();

@@ -35,3 +35,18 @@ LRESULT MainWindowPowerBroadcast(HWND window, WPARAM wParam, LPARAM lParam);
 // with the answer in result for those; false for every other message.
 bool AnswerCommonMainWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                    LRESULT* result);
+
+// The start of a main window's procedure: the state record (MainWindowState), default
+// processing while there is none, then the messages every main window answers alike. True
+// with the answer in result when the message was answered here; false, with *state set, when
+// the program's own procedure handles it.
+template <typename State>
+bool AnswerMainWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                             State** state, LRESULT* result) {
+  *state = MainWindowState<State>(window, message, lParam);
+  if (!*state) {
+    *result = DefWindowProcA(window, message, wParam, lParam);
+    return true;
+  }
+  return AnswerCommonMainWindowMessage(window, message, wParam, lParam, result);
+}

@@ -102,16 +102,8 @@ LRESULT CALLBACK ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 class FaultGuard : public testing::Test {
  protected:
   void SetUp() override {
-    static bool registered = false;
-    if (!registered) {
-      WNDCLASSA windowClass = {};
-      windowClass.lpfnWndProc = ProbeProc;
-      windowClass.hInstance = GetModuleHandleA(nullptr);
-      windowClass.lpszClassName = PROBE_CLASS;
-      registered = RegisterClassA(&windowClass) != 0;
-    }
-    window = CreateTestWindow(PROBE_CLASS, "probe", WS_OVERLAPPEDWINDOW, 0, 20, 20, 200, 100,
-                              nullptr);
+    window = CreateTestWindow(RegisterTestClass(PROBE_CLASS, ProbeProc), "probe",
+                              WS_OVERLAPPEDWINDOW, 0, 20, 20, 200, 100, nullptr);
     ASSERT_NE(window, nullptr);
     shellProgram.mainWindow = window;
     handledCount = 0;
@@ -421,13 +413,9 @@ LRESULT CALLBACK NeverValidatedProc(HWND window, UINT message, WPARAM wParam, LP
 }
 
 TEST_F(FaultGuard, PumpReturnsWithinItsLimitUnderAFloodOfPaints) {
-  WNDCLASSA windowClass = {};
-  windowClass.lpfnWndProc = NeverValidatedProc;
-  windowClass.hInstance = GetModuleHandleA(nullptr);
-  windowClass.lpszClassName = "OrvellePaintFlood";
-  RegisterClassA(&windowClass);
-  HWND flood = CreateWindowExA(0, "OrvellePaintFlood", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 30,
-                               30, 120, 80, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  HWND flood = CreateWindowExA(0, RegisterTestClass("OrvellePaintFlood", NeverValidatedProc), "",
+                               WS_OVERLAPPEDWINDOW | WS_VISIBLE, 30, 30, 120, 80, nullptr,
+                               nullptr, GetModuleHandleA(nullptr), nullptr);
   ASSERT_NE(flood, nullptr);
   handledCount = 0;
   InvalidateRect(flood, nullptr, FALSE);

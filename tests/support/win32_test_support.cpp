@@ -51,19 +51,19 @@ void CALLBACK DriverTick(HWND, UINT, UINT_PTR, DWORD) {
 
 }  // namespace
 
-const char* TestHostClass() {
-  static bool registered = false;
-  if (!registered) {
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = DefWindowProcA;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    windowClass.lpszClassName = HOST_CLASS;
-    registered = RegisterClassA(&windowClass) != 0;
-  }
-  return HOST_CLASS;
+const char* RegisterTestClass(const char* name, WNDPROC procedure) {
+  WNDCLASSA windowClass = {};
+  if (GetClassInfoA(GetModuleHandleA(nullptr), name, &windowClass)) return name;
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+  windowClass.lpszClassName = name;
+  RegisterClassA(&windowClass);
+  return name;
 }
+
+const char* TestHostClass() { return RegisterTestClass(HOST_CLASS, DefWindowProcA); }
 
 HWND CreateHostWindow(int width, int height, int x, int y) {
   RECT frame = {0, 0, width, height};

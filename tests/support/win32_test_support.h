@@ -14,6 +14,10 @@
 
 // ---- windows -------------------------------------------------------------------------------
 
+// Registers a window class named name with procedure (arrow cursor, window-coloured
+// background) unless it is registered already; returns name. For the tests' own windows.
+const char* RegisterTestClass(const char* name, WNDPROC procedure);
+
 // A plain top-level window class ("OrvelleTestHost", default processing) for parent windows.
 const char* TestHostClass();
 

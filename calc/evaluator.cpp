@@ -1,14 +1,13 @@
 #include "calc/evaluator.h"
 
-#include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "calc/calculator_state.h"
+#include "calc/eval_arithmetic.h"
+#include "calc/eval_program.h"
 
 namespace {
-
-constexpr double kLogBase10 = 10.0;
-constexpr double kLargestFactorial = 170.0;
 
 bool IsValue(const Token& t) { return t.kind == kTokenNumber; }
 
@@ -55,35 +54,66 @@ int RemoveAt(Token* span, int k) {
   return Compact(span);
 }
 
-Complex ApplyFunction(uint8_t code, const Complex& z) {
-  Complex out{0.0, 0.0};
-  switch (code) {
-    case kFuncSin: ComplexSin(out, z); break;
-    case kFuncCos: ComplexCos(out, z); break;
-    case kFuncTan: ComplexTan(out, z); break;
-    case kFuncSinh: ComplexSinh(out, z); break;
-    case kFuncCosh: ComplexCosh(out, z); break;
-    case kFuncTanh: ComplexTanh(out, z); break;
-    case kFuncAsin: ComplexAsin(out, z); break;
-    case kFuncAcos: ComplexAcos(out, z); break;
-    case kFuncAtan: ComplexAtan(out, z); break;
-    case kFuncLog: ComplexLogBase(kLogBase10, out, z); break;
-    case kFuncLn: ComplexLogBase(kNaturalLogBase, out, z); break;
-    case kFuncExp: ComplexExp(out, z); break;
-    case kFuncAbs: out = Complex{ComplexAbs(z), 0.0}; break;
-    case kFuncArg: out = Complex{ComplexArg(z), 0.0}; break;
-    default: break;
+// The passes below only decide, by the kinds of the tokens, which operation happens where;
+// Values carries the operations out. LiveValues computes them; RecordingValues names each
+// value by a register of an EvalProgram and records the operation instead.
+struct LiveValues {
+  void Substitute(Token& t) { t = MakeValue(ConstantValue(t.code)); }
+  void Function(Token& f, const Token& argument) {
+    f = MakeValue(ApplyFunction(f.code, argument.value));
   }
-  return out;
-}
+  int Factorial(Token& t, char* message) { return ::Factorial(t.value, t.value, message); }
+  void Binary(BinaryOp op, Token& out, const Token& a, const Token& b) {
+    out = MakeValue(ApplyBinary(op, a.value, b.value));
+  }
+  void Negate(Token& out, const Token& a) { out = MakeValue(Negated(a.value)); }
+};
 
-void Substitute(Token* span) {
+struct RecordingValues {
+  EvalProgram& program;
+
+  static int RegisterOf(const Token& t) { return static_cast<int>(t.value.re); }
+  static Token Named(int reg) { return MakeValue(Complex{static_cast<double>(reg), 0.0}); }
+
+  int NewRegister(const Complex& v) {
+    program.registers.push_back(v);
+    return static_cast<int>(program.registers.size()) - 1;
+  }
+  Token Record(ProgramStep step, uint8_t code, int a, int b) {
+    const int out = NewRegister(Complex{0.0, 0.0});
+    program.operations.push_back(ProgramOperation{step, code, a, b, out});
+    return Named(out);
+  }
+
+  void Substitute(Token& t) {
+    if (t.code != kConstX) {
+      t = Named(NewRegister(ConstantValue(t.code)));
+      return;
+    }
+    if (program.xRegister < 0) program.xRegister = NewRegister(Complex{0.0, 0.0});
+    t = Named(program.xRegister);
+  }
+  void Function(Token& f, const Token& argument) {
+    f = Record(ProgramStep::Function, f.code, RegisterOf(argument), 0);
+  }
+  int Factorial(Token& t, char*) {
+    t = Record(ProgramStep::Factorial, 0, RegisterOf(t), 0);
+    return 1;
+  }
+  void Binary(BinaryOp op, Token& out, const Token& a, const Token& b) {
+    out = Record(ProgramStep::Binary, static_cast<uint8_t>(op), RegisterOf(a), RegisterOf(b));
+  }
+  void Negate(Token& out, const Token& a) { out = Record(ProgramStep::Negate, 0, RegisterOf(a), 0); }
+};
+
+template <typename Values>
+int EvaluateSpan(Values& values, Token* span, char* message);
+
+template <typename Values>
+void Substitute(Values& values, Token* span) {
   for (Token* t = span; t->kind != kTokenEnd; ++t) {
     if (t->kind == kTokenConstant) {
-      const Complex* variable = CalculatorVariable(calculatorState, t->code);
-      Complex v = t->code == kConstPi ? Complex{kPi, 0.0}
-                                      : (variable ? *variable : Complex{0.0, 0.0});
-      *t = MakeValue(v);
+      values.Substitute(*t);
     } else if (t->kind == kTokenMarker) {
       t->kind = kTokenDeleted;
     }
@@ -94,7 +124,8 @@ void Substitute(Token* span) {
 // joined back. The span may hold deleted slots; its length does not change here. A pair's
 // contents hold no brackets, so every pair removes one '(' and one ')': the counts are compared
 // once, and the first ')' only ever moves on, so one forward scan finds each in turn.
-int ReduceBrackets(Token* span, int n, char* message) {
+template <typename Values>
+int ReduceBrackets(Values& values, Token* span, int n, char* message) {
   int opens = 0, closes = 0;
   for (int k = 0; k < n; ++k) {
     if (span[k].kind == '(') ++opens;
@@ -109,7 +140,7 @@ int ReduceBrackets(Token* span, int n, char* message) {
 
     span[open].kind = kTokenDeleted;
     span[close] = Token{{0.0, 0.0}, 0, kTokenEnd};
-    if (!Evaluate(span + open + 1, message)) return 0;
+    if (!EvaluateSpan(values, span + open + 1, message)) return 0;
     for (int k = open; k <= close; ++k)
       if (span[k].kind == kTokenEnd) span[k].kind = kTokenDeleted;
   }
@@ -119,36 +150,24 @@ int ReduceBrackets(Token* span, int n, char* message) {
 // Prefix functions, applied to the one value that follows. A single left-to-right pass does
 // what restarting at the first position after every application does: no function is left
 // before the one just applied.
-int ReduceFunctions(Token* span, int n, char* message) {
+template <typename Values>
+int ReduceFunctions(Values& values, Token* span, int n, char* message) {
   for (int k = 0; k + 1 < n; ++k) {
     if (span[k].kind != kTokenFunction) continue;
     if (!IsValue(span[k + 1])) return Fail(message, kErrFunction);
-    span[k] = MakeValue(ApplyFunction(span[k].code, span[k + 1].value));
+    values.Function(span[k], span[k + 1]);
     span[k + 1].kind = kTokenDeleted;
     ++k;
   }
   return 1;
 }
 
-int Factorial(Token& t, char* message) {
-  double x = t.value.re;
-  if (t.value.im != 0) return Fail(message, kErrFactorialComplex);
-  // Whole to four decimal places counts as whole; NaN and infinities are not whole.
-  double fraction = x - std::trunc(x);
-  if (!(std::trunc(fraction * 10000.0) == 0.0)) return Fail(message, kErrFactorialDecimal);
-  double n = std::trunc(x);
-  if (n > kLargestFactorial) return Fail(message, kErrFactorialOverflow);
-  double product = 1.0;
-  for (double m = n; m >= 2.0; m -= 1.0) product *= m;
-  t.value = Complex{product, 0.0};
-  return 1;
-}
-
 // Postfix factorials; '3!!' applies twice to the same value.
-int ReduceFactorials(Token* span, int& n, char* message) {
+template <typename Values>
+int ReduceFactorials(Values& values, Token* span, int& n, char* message) {
   for (int k = 0; k + 1 < n; ++k) {
     while (k + 1 < n && IsValue(span[k]) && span[k + 1].kind == '!') {
-      if (!Factorial(span[k], message)) return 0;
+      if (!values.Factorial(span[k], message)) return 0;
       n = RemoveAt(span, k + 1);
     }
   }
@@ -156,27 +175,25 @@ int ReduceFactorials(Token* span, int& n, char* message) {
 }
 
 // Juxtaposed values multiply, leftmost pair first.
-void ReduceJuxtaposition(Token* span, int& n) {
+template <typename Values>
+void ReduceJuxtaposition(Values& values, Token* span, int& n) {
   for (int k = 0; k + 1 < n; ++k) {
     while (k + 1 < n && IsValue(span[k]) && IsValue(span[k + 1])) {
-      ComplexMultiply(span[k].value, span[k].value, span[k + 1].value);
+      values.Binary(BinaryOp::Multiply, span[k], span[k], span[k + 1]);
       n = RemoveAt(span, k + 1);
     }
   }
 }
 
-using BinaryOperation = int (*)(Complex&, const Complex&, const Complex&);
-
 // One kind of binary operator, leftmost first, strictly between the first and last position.
 // After a reduction nothing of this kind is left before it, so the scan goes on from there.
-int ReduceOperator(Token* span, int& n, char op, BinaryOperation apply, const char* error,
-                   char* message) {
+template <typename Values>
+int ReduceOperator(Values& values, Token* span, int& n, char op, BinaryOp operation,
+                   const char* error, char* message) {
   for (int k = 1; k < n - 1; ++k) {
     if (span[k].kind != op) continue;
     if (!IsValue(span[k - 1]) || !IsValue(span[k + 1])) return Fail(message, error);
-    Complex result;
-    apply(result, span[k - 1].value, span[k + 1].value);
-    span[k] = MakeValue(result);
+    values.Binary(operation, span[k], span[k - 1], span[k + 1]);
     span[k - 1].kind = kTokenDeleted;
     span[k + 1].kind = kTokenDeleted;
     n = Compact(span);
@@ -187,7 +204,8 @@ int ReduceOperator(Token* span, int& n, char op, BinaryOperation apply, const ch
 
 // Minus, at any position but the last: binary after a value, unary elsewhere. The scan goes
 // on from the result, which may be the left operand of the next minus ('-3-2').
-int ReduceMinus(Token* span, int& n, char* message) {
+template <typename Values>
+int ReduceMinus(Values& values, Token* span, int& n, char* message) {
   int k = 0;
   while (k < n - 1) {
     if (span[k].kind != '-') {
@@ -195,18 +213,16 @@ int ReduceMinus(Token* span, int& n, char* message) {
       continue;
     }
     if (!IsValue(span[k + 1])) return Fail(message, kErrSubtraction);
-    Complex right = span[k + 1].value;
+    const Token right = span[k + 1];
     span[k + 1].kind = kTokenDeleted;
     if (k > 0 && IsValue(span[k - 1])) {
-      Complex result;
-      ComplexSubtract(result, span[k - 1].value, right);
-      span[k] = MakeValue(result);
+      values.Binary(BinaryOp::Subtract, span[k], span[k - 1], right);
       span[k - 1].kind = kTokenDeleted;
       --k;  // the difference will stand at k - 1
     } else {
       // 0 - part rather than -part: a zero part stays +0, so '(-8)^(1/3)' keeps the
       // principal root 1+j1.73205 instead of taking the argument -pi from a -0.
-      span[k] = MakeValue(Complex{0.0 - right.re, 0.0 - right.im});
+      values.Negate(span[k], right);
     }
     n = Compact(span);
   }
@@ -214,41 +230,43 @@ int ReduceMinus(Token* span, int& n, char* message) {
 }
 
 // The operators in their order of precedence; a kind the span does not hold is passed over.
-int ReduceBinaryOperators(Token* span, int& n, KindSet kinds, char* message) {
+template <typename Values>
+int ReduceBinaryOperators(Values& values, Token* span, int& n, KindSet kinds, char* message) {
   struct Operator {
     char op;
-    BinaryOperation apply;
+    BinaryOp operation;
     const char* error;
   };
-  static const Operator kOperators[] = {{'^', ComplexPower, kErrExponential},
-                                        {'/', ComplexDivide, kErrDivision},
-                                        {'*', ComplexMultiply, kErrMultiplication},
-                                        {'+', ComplexAdd, kErrAddition}};
+  static const Operator kOperators[] = {{'^', BinaryOp::Power, kErrExponential},
+                                        {'/', BinaryOp::Divide, kErrDivision},
+                                        {'*', BinaryOp::Multiply, kErrMultiplication},
+                                        {'+', BinaryOp::Add, kErrAddition}};
   for (const Operator& o : kOperators) {
-    if (Holds(kinds, o.op) && !ReduceOperator(span, n, o.op, o.apply, o.error, message)) return 0;
+    if (Holds(kinds, o.op) &&
+        !ReduceOperator(values, span, n, o.op, o.operation, o.error, message)) {
+      return 0;
+    }
   }
-  return !Holds(kinds, '-') || ReduceMinus(span, n, message);
+  return !Holds(kinds, '-') || ReduceMinus(values, span, n, message);
 }
 
-}  // namespace
-
-int Evaluate(Token* span, char* message) {
-  SetCurrentAngleMode(calculatorState.angleMode);
-  Substitute(span);
+template <typename Values>
+int EvaluateSpan(Values& values, Token* span, char* message) {
+  Substitute(values, span);
   int n = Compact(span);
-  if (!ReduceBrackets(span, n, message)) return 0;
+  if (!ReduceBrackets(values, span, n, message)) return 0;
 
   // Each pass below only turns tokens into values or deletes them, so the kinds found here
   // tell which passes can have work.
   KindSet kinds = 0;
   n = Compact(span, &kinds);
   if (Holds(kinds, kTokenFunction)) {
-    if (!ReduceFunctions(span, n, message)) return 0;
+    if (!ReduceFunctions(values, span, n, message)) return 0;
     n = Compact(span);
   }
-  if (Holds(kinds, '!') && !ReduceFactorials(span, n, message)) return 0;
-  ReduceJuxtaposition(span, n);
-  if (!ReduceBinaryOperators(span, n, kinds, message)) return 0;
+  if (Holds(kinds, '!') && !ReduceFactorials(values, span, n, message)) return 0;
+  ReduceJuxtaposition(values, span, n);
+  if (!ReduceBinaryOperators(values, span, n, kinds, message)) return 0;
   if (n == 1 && IsValue(span[0])) return 1;
 
   // Final stage: stray operators, factorial marks and functions are dropped; the values left
@@ -257,11 +275,45 @@ int Evaluate(Token* span, char* message) {
     if (!IsValue(span[k])) span[k].kind = kTokenDeleted;
   n = Compact(span);
   for (int k = 1; k < n; ++k) {
-    ComplexMultiply(span[0].value, span[0].value, span[k].value);
+    values.Binary(BinaryOp::Multiply, span[0], span[0], span[k]);
     span[k].kind = kTokenDeleted;
   }
   Compact(span);
   return 1;
+}
+
+const Token* FirstValue(const Token* tokens) {
+  for (const Token* t = tokens; t->kind != kTokenEnd; ++t)
+    if (IsValue(*t)) return t;
+  return nullptr;
+}
+
+}  // namespace
+
+int Evaluate(Token* span, char* message) {
+  SetCurrentAngleMode(calculatorState.angleMode);
+  LiveValues values;
+  return EvaluateSpan(values, span, message);
+}
+
+void RecordEvaluation(const Token* tokens, EvalProgram& program) {
+  program = EvalProgram{};
+  // A copy whose values are registers: each literal gets one, holding its value.
+  RecordingValues values{program};
+  std::vector<Token> work;
+  for (int k = 0; k < kTokenCapacity - 1 && tokens[k].kind != kTokenEnd; ++k) {
+    const Token& t = tokens[k];
+    work.push_back(IsValue(t) ? RecordingValues::Named(values.NewRegister(t.value)) : t);
+  }
+  work.push_back(Token{{0.0, 0.0}, 0, kTokenEnd});
+  char message[kEvalMessageSize] = "";
+  if (!EvaluateSpan(values, work.data(), message)) {
+    CopyMessage(program.failure, message);
+    program.operations.push_back(ProgramOperation{ProgramStep::Fail, 0, 0, 0, 0});
+    return;
+  }
+  const Token* value = FirstValue(work.data());
+  program.result = value ? RecordingValues::RegisterOf(*value) : -1;
 }
 
 int SolveExpression(const char* text, Complex& result, char* message) {
@@ -269,12 +321,7 @@ int SolveExpression(const char* text, Complex& result, char* message) {
   Token tokens[kTokenCapacity];
   Tokenize(text, tokens, message);
   if (!Evaluate(tokens, message)) return 0;
-  for (const Token* t = tokens; t->kind != kTokenEnd; ++t) {
-    if (t->kind == kTokenNumber) {
-      result = t->value;
-      break;
-    }
-  }
+  if (const Token* value = FirstValue(tokens)) result = value->value;
   calculatorState.ans = result;
   return 1;
 }

@@ -1,5 +1,6 @@
-// Sampling of a "y=" expression over x for the graph plot: the line is tokenized once and a
-// fresh copy of the tokens is evaluated for every sample.
+// Sampling of a "y=" expression over x for the graph plot: the line is tokenized once, its
+// evaluation recorded once (eval_program.h) and replayed for every sample, which gives what
+// evaluating a fresh copy of the tokens for every sample gives.
 #pragma once
 
 #include "calc/token.h"

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "calc_test_support.h"
+#include "expression_writer.h"
 
 namespace {
 
@@ -62,6 +67,100 @@ TEST_F(GraphSamples, ALineWithoutAValueKeepsThePreviousSamples) {
   // 'sin' alone reduces to nothing: every sample keeps what it held.
   EXPECT_EQ(samples_[0].re, -7);
   EXPECT_EQ(samples_[4095].im, -7);
+}
+
+}  // namespace
+
+namespace {
+
+// How the plot sampled before it recorded the evaluation: Evaluate on a fresh copy of the
+// tokens for every sample.
+int SampleByEvaluating(const Token* tokens, double xStep, Complex* samples, char* evalError) {
+  int used = 0;
+  while (used < kTokenCapacity - 1 && tokens[used].kind != kTokenEnd) ++used;
+  static Token work[kTokenCapacity];
+  for (int k = 0; k < kGraphSampleCount; ++k) {
+    calculatorState.x = Complex{k * xStep / kSamplesPerDivision, 0.0};
+    std::memcpy(work, tokens, sizeof(Token) * static_cast<size_t>(used));
+    work[used] = Token{{0.0, 0.0}, 0, kTokenEnd};
+    if (!Evaluate(work, evalError)) return 0;
+    for (const Token* t = work; t->kind != kTokenEnd; ++t) {
+      if (t->kind == kTokenNumber) {
+        samples[k] = t->value;
+        break;
+      }
+    }
+  }
+  return 1;
+}
+
+uint64_t Bits(double v) {
+  uint64_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  return bits;
+}
+
+// The whole language with x in it, and factorials of x, which fail at some x and not others.
+const Vocabulary kGraphLanguage{
+    {"sin", "cos", "tan", "asin", "acos", "atan", "sinh", "cosh", "tanh", "exp", "ln", "log",
+     "abs", "arg"},
+    {"+", "-", "*", "/", "^"},
+    {"x", "x", "x", "x!", "pi", "a", "ans"},
+    true};
+
+// Random lines, a fifth of them damaged by one stray token so that they fail or reduce
+// differently, sampled both ways in alternating angle modes and with steps that make x whole,
+// fractional, negative and tiny: the same result, the same error text, the same samples to the
+// bit (those never reached keep their old values) and the same x left behind.
+TEST(GraphReplay, SamplesExactlyAsEvaluatingEverySample) {
+  constexpr int kLines = 64;
+  const double steps[] = {15.0, 16.0, -0.3, 1e-300};
+  const char* strays[] = {"(", ")", "+", "-", "*", "/", "^", "!", "sin", "x", "2"};
+  ExpressionWriter writer(kGraphLanguage, 20261216);
+  std::vector<Complex> expected(kGraphSampleCount), actual(kGraphSampleCount);
+  int failures = 0;
+  for (int n = 0; n < kLines; ++n) {
+    // Two expressions joined by an operator, the second always in x.
+    std::string expression = writer.Expression(3) + kGraphLanguage.operators[writer.Pick(5)] +
+                             "(x" + kGraphLanguage.operators[writer.Pick(5)] +
+                             writer.Expression(3) + ")";
+    if (n % 5 == 4) {
+      expression.insert(writer.Pick(expression.size() + 1), strays[writer.Pick(std::size(strays))]);
+    }
+    const std::string line = "y=" + expression;
+    const double step = steps[n % std::size(steps)];
+    Token tokens[kTokenCapacity];
+    char warning[kEvalMessageSize] = "";
+    Tokenize(line.c_str(), tokens, warning);
+
+    auto run = [&](auto sampler, std::vector<Complex>& samples, char* error, Complex& x) {
+      ResetCalculatorState(calculatorState);
+      calculatorState.angleMode = n % 2 ? RadianMode : DegreeMode;
+      calculatorState.ans = Complex{0.5, -2.0};
+      samples.assign(kGraphSampleCount, Complex{-7.0, -7.0});
+      const int ok = sampler(tokens, step, samples.data(), error);
+      x = calculatorState.x;
+      return ok;
+    };
+    char expectedError[kEvalMessageSize] = "", actualError[kEvalMessageSize] = "";
+    Complex expectedX, actualX;
+    const int expectedOk = run(SampleByEvaluating, expected, expectedError, expectedX);
+    const int actualOk = run(SampleGraph, actual, actualError, actualX);
+    SCOPED_TRACE(line + " with a step of " + std::to_string(step));
+    ASSERT_EQ(actualOk, expectedOk);
+    failures += !expectedOk;
+    if (!expectedOk) {
+      EXPECT_STREQ(actualError, expectedError);
+    }
+    EXPECT_EQ(Bits(actualX.re), Bits(expectedX.re));
+    for (int k = 0; k < kGraphSampleCount; ++k) {
+      ASSERT_EQ(Bits(actual[k].re), Bits(expected[k].re)) << "sample " << k;
+      ASSERT_EQ(Bits(actual[k].im), Bits(expected[k].im)) << "sample " << k;
+    }
+  }
+  // The stream holds both kinds of line.
+  EXPECT_GT(failures, 3);
+  EXPECT_LT(failures, kLines - 10);
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+#include "calc/eval_arithmetic.h"
+
+#include <cmath>
+
+#include "calc/calculator_state.h"
+#include "calc/evaluator.h"
+
+namespace {
+
+constexpr double kLogBase10 = 10.0;
+constexpr double kLargestFactorial = 170.0;
+
+}  // namespace
+
+Complex ConstantValue(uint8_t code) {
+  if (code == kConstPi) return Complex{kPi, 0.0};
+  const Complex* variable = CalculatorVariable(calculatorState, code);
+  return variable ? *variable : Complex{0.0, 0.0};
+}
+
+Complex ApplyFunction(uint8_t code, const Complex& z) {
+  Complex out{0.0, 0.0};
+  switch (code) {
+    case kFuncSin: ComplexSin(out, z); break;
+    case kFuncCos: ComplexCos(out, z); break;
+    case kFuncTan: ComplexTan(out, z); break;
+    case kFuncSinh: ComplexSinh(out, z); break;
+    case kFuncCosh: ComplexCosh(out, z); break;
+    case kFuncTanh: ComplexTanh(out, z); break;
+    case kFuncAsin: ComplexAsin(out, z); break;
+    case kFuncAcos: ComplexAcos(out, z); break;
+    case kFuncAtan: ComplexAtan(out, z); break;
+    case kFuncLog: ComplexLogBase(kLogBase10, out, z); break;
+    case kFuncLn: ComplexLogBase(kNaturalLogBase, out, z); break;
+    case kFuncExp: ComplexExp(out, z); break;
+    case kFuncAbs: out = Complex{ComplexAbs(z), 0.0}; break;
+    case kFuncArg: out = Complex{ComplexArg(z), 0.0}; break;
+    default: break;
+  }
+  return out;
+}
+
+int Factorial(const Complex& z, Complex& out, char* message) {
+  double x = z.re;
+  if (z.im != 0) {
+    CopyMessage(message, kErrFactorialComplex);
+    return 0;
+  }
+  // Whole to four decimal places counts as whole; NaN and infinities are not whole.
+  double fraction = x - std::trunc(x);
+  if (!(std::trunc(fraction * 10000.0) == 0.0)) {
+    CopyMessage(message, kErrFactorialDecimal);
+    return 0;
+  }
+  double n = std::trunc(x);
+  if (n > kLargestFactorial) {
+    CopyMessage(message, kErrFactorialOverflow);
+    return 0;
+  }
+  double product = 1.0;
+  for (double m = n; m >= 2.0; m -= 1.0) product *= m;
+  out = Complex{product, 0.0};
+  return 1;
+}
+
+Complex ApplyBinary(BinaryOp op, const Complex& a, const Complex& b) {
+  Complex out{0.0, 0.0};
+  switch (op) {
+    case BinaryOp::Power: ComplexPower(out, a, b); break;
+    case BinaryOp::Divide: ComplexDivide(out, a, b); break;
+    case BinaryOp::Multiply: ComplexMultiply(out, a, b); break;
+    case BinaryOp::Add: ComplexAdd(out, a, b); break;
+    case BinaryOp::Subtract: ComplexSubtract(out, a, b); break;
+  }
+  return out;
+}
+
+Complex Negated(const Complex& z) { return Complex{0.0 - z.re, 0.0 - z.im}; }

@@ -1,0 +1,32 @@
+#include "calc/eval_program.h"
+
+#include "calc/calculator_state.h"
+
+int RunEvalProgram(EvalProgram& program, const Complex& x, Complex& result, int& hasResult,
+                   char* message) {
+  SetCurrentAngleMode(calculatorState.angleMode);
+  Complex* r = program.registers.data();
+  if (program.xRegister >= 0) r[program.xRegister] = x;
+  for (const ProgramOperation& o : program.operations) {
+    switch (o.step) {
+      case ProgramStep::Function:
+        r[o.out] = ApplyFunction(o.code, r[o.a]);
+        break;
+      case ProgramStep::Factorial:
+        if (!Factorial(r[o.a], r[o.out], message)) return 0;
+        break;
+      case ProgramStep::Binary:
+        r[o.out] = ApplyBinary(static_cast<BinaryOp>(o.code), r[o.a], r[o.b]);
+        break;
+      case ProgramStep::Negate:
+        r[o.out] = Negated(r[o.a]);
+        break;
+      case ProgramStep::Fail:
+        CopyMessage(message, program.failure);
+        return 0;
+    }
+  }
+  hasResult = program.result >= 0;
+  if (hasResult) result = r[program.result];
+  return 1;
+}

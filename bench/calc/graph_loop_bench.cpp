@@ -1,5 +1,5 @@
-// The graph plot's sampling loop on Calculator's start-up line: 4096 evaluations of a fresh
-// copy of one token array. Target: the whole loop in under 5 ms.
+// The graph plot's sampling loop on Calculator's start-up line: the evaluation recorded once
+// and replayed for 4096 values of x. Target: the whole loop in under 2 ms.
 #include <benchmark/benchmark.h>
 
 #include "calc/calculator_state.h"

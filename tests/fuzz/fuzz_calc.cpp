@@ -1,13 +1,15 @@
 // Any bytes, up to the longest line, tokenized, evaluated and typeset: the evaluator must
-// neither crash nor touch memory outside the token array, and the typeset layout must place
-// every piece, a terminated text, at or right of x0 on a line at or below y0. ASan and UBSan
-// report what it finds.
+// neither crash nor touch memory outside the token array; its recorded form, replayed as the
+// graph plot replays it, must give what evaluating a fresh copy gives, at more than one x; and
+// the typeset layout must place every piece, a terminated text, at or right of x0 on a line at
+// or below y0. ASan and UBSan report what it finds.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "calc/calculator_state.h"
+#include "calc/eval_program.h"
 #include "calc/evaluator.h"
 #include "calc/graph_samples.h"
 #include "calc/typeset_layout.h"
@@ -42,14 +44,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SolveExpression(text.data(), result, message);
   if (std::strlen(message) >= static_cast<size_t>(kEvalMessageSize)) __builtin_trap();
 
-  // A second evaluation of a copy, as the graph plot does, must behave the same.
   static Token tokens[kTokenCapacity];
   static Token copy[kTokenCapacity];
   char warning[kEvalMessageSize] = "";
   Tokenize(text.data(), tokens, warning);
-  std::memcpy(copy, tokens, sizeof tokens);
-  char error[kEvalMessageSize] = "";
-  Evaluate(copy, error);
+  static EvalProgram program;
+  RecordEvaluation(tokens, program);
+  for (double x : {1.0, -0.3}) {
+    calculatorState.x = Complex{x, 0.0};
+    std::memcpy(copy, tokens, sizeof tokens);
+    char error[kEvalMessageSize] = "";
+    const int live = Evaluate(copy, error);
+    char replayError[kEvalMessageSize] = "";
+    Complex replayed;
+    int hasValue = 0;
+    if (RunEvalProgram(program, calculatorState.x, replayed, hasValue, replayError) != live) {
+      __builtin_trap();
+    }
+    if (!live) {
+      if (std::strcmp(error, replayError) != 0) __builtin_trap();
+      continue;
+    }
+    const Token* value = copy;
+    while (value->kind != kTokenEnd && value->kind != kTokenNumber) ++value;
+    if ((value->kind == kTokenNumber) != (hasValue != 0)) __builtin_trap();
+    if (hasValue && std::memcmp(&value->value, &replayed, sizeof replayed) != 0) __builtin_trap();
+  }
 
   TypesetSurface surface = {nullptr, MeasureFixed, CheckPiece};
   if (LayOutExpression(surface, kLeft, kTop, kRight, text.data(), warning,

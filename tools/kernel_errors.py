@@ -85,7 +85,7 @@ def main():
            0, reach)
     report('asin y', '|y| <= 1/2', lambda y: y + y ** 3 * poly(p, y * y), mp.asin,
            mp.mpf(2) ** -30, mp.mpf(1) / 2)
-    report('atan t (after the table)', '|t| <= 1/128', lambda t: t + t ** 3 * poly(a, t * t),
+    report('atan t (after the table)', '|t| <= 1/120', lambda t: t + t ** 3 * poly(a, t * t),
            mp.atan, mp.mpf(2) ** -30, mp.mpf(1) / 120)
     report('atan q (below the table)', 'q <= 3.5/64', lambda q: q + q ** 3 * poly(d, q * q),
            mp.atan, mp.mpf(2) ** -30, mp.mpf(3.5) / 64 + mp.mpf(2) ** -40)

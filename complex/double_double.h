@@ -4,12 +4,16 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
+
+#include "complex/double_bits.h"
 
 struct DoubleDouble {
   double hi;
   double lo;
 };
+
+// pi/2 to twice a double's precision; pi/4 and pi are its exact halves and doubles.
+constexpr DoubleDouble kHalfPi = {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54};
 
 // a + b exactly, when a is zero or no smaller in magnitude (exponent) than b.
 inline DoubleDouble FastTwoSum(double a, double b) {
@@ -35,11 +39,7 @@ inline DoubleDouble Split(double a) {
 // The halves of a by its bits: the top 26 significant bits, and the rest (27 bits). Faster
 // than Split where a comes late; its products with Split's halves are exact too.
 inline DoubleDouble SplitByMask(double a) {
-  uint64_t bits;
-  std::memcpy(&bits, &a, sizeof bits);
-  bits &= ~((1ull << 27) - 1);
-  double hi;
-  std::memcpy(&hi, &bits, sizeof hi);
+  const double hi = DoubleOf(BitsOf(a) & ~((1ull << 27) - 1));
   return {hi, a - hi};
 }
 

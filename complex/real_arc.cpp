@@ -6,19 +6,17 @@
 // result is rounded essentially once.
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
+#include "complex/double_bits.h"
 #include "complex/double_double.h"
 #include "complex/fpu.h"
-#include "complex/power_of_two.h"
 #include "complex/real_trig.h"
 
 namespace {
 
 constexpr DoubleDouble kZero = {0.0, 0.0};
-constexpr DoubleDouble kHalfPi = {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54};
-constexpr DoubleDouble kPiDd = {0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53};
-constexpr double kQuarterPi = 0x1.921fb54442d18p-1;
+constexpr DoubleDouble kPiDd = {2.0 * kHalfPi.hi, 2.0 * kHalfPi.lo};
+constexpr double kQuarterPi = 0.5 * kHalfPi.hi;
 constexpr double kThreeQuarterPi = 0x1.2d97c7f3321d2p+1;
 
 // Below this, atan x and asin x round to x, and a ratio's arc tangent is the ratio.
@@ -195,8 +193,7 @@ inline double AngleOfQuotient(double n, double d, const DoubleDouble& base, doub
 
 // The unbiased exponent of a finite v > 0, subnormals included.
 int ExponentOf(double v) {
-  uint64_t bits;
-  std::memcpy(&bits, &v, sizeof bits);
+  const uint64_t bits = BitsOf(v);
   const int biased = static_cast<int>(bits >> 52);
   if (biased != 0) return biased - 1023;
   return ExponentOf(v * 0x1p54) - 54;

@@ -9,9 +9,9 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
+#include "complex/double_bits.h"
 #include "complex/double_double.h"
 #include "complex/fpu.h"
 
@@ -36,21 +36,6 @@ extern const double kLogLn2Hi;
 extern const double kLogLn2Lo;
 extern const double kLogPoly[6];
 extern const LogTableEntry kLogTable[256];
-
-inline uint64_t BitsOf(double v) {
-  uint64_t bits;
-  std::memcpy(&bits, &v, sizeof bits);
-  return bits;
-}
-
-inline double DoubleOf(uint64_t bits) {
-  double v;
-  std::memcpy(&v, &bits, sizeof v);
-  return v;
-}
-
-// 2^n for n in [-1022, 1023].
-inline double PowerOfTwo(int n) { return DoubleOf(static_cast<uint64_t>(n + 1023) << 52); }
 
 // The exponential's table has 2^kExpTableBits entries.
 constexpr int kExpTableBits = 7;

@@ -4,14 +4,10 @@
 #include "complex/trig_reduce.h"
 
 #include <cstdint>
-#include <cstring>
 
-#include "complex/power_of_two.h"
+#include "complex/double_bits.h"
 
 namespace {
-
-constexpr double kHalfPiHi = 0x1.921fb54442d18p+0;
-constexpr double kHalfPiLo = 0x1.1a62633145c07p-54;
 
 // 2/pi = sum of kTwoOverPiWords[i] * 2^(-32 (i + 1)): 1280 bits, enough for the largest double.
 constexpr uint32_t kTwoOverPiWords[40] = {
@@ -66,8 +62,7 @@ int LeadingZeros(uint64_t v) {
 }  // namespace
 
 int ReduceLargeQuarterTurns(double a, DoubleDouble& r) {
-  uint64_t bits;
-  std::memcpy(&bits, &a, sizeof bits);
+  const uint64_t bits = BitsOf(a);
   // a = m * 2^e with the integer mantissa m of 53 bits.
   const int e = static_cast<int>((bits >> 52) & 0x7FF) - 1075;
   const uint64_t m = (bits & ((1ull << 52) - 1)) | (1ull << 52);
@@ -119,8 +114,8 @@ int ReduceLargeQuarterTurns(double a, DoubleDouble& r) {
   const double fh = static_cast<double>(static_cast<int64_t>(high53)) * PowerOfTwo(-53 - shift);
   const double fl = static_cast<double>(static_cast<int64_t>(low53)) * PowerOfTwo(-106 - shift);
   // r = fraction * pi/2.
-  const DoubleDouble head = TwoProduct(fh, kHalfPiHi);
-  r = FastTwoSum(head.hi, head.lo + (fh * kHalfPiLo + fl * kHalfPiHi));
+  const DoubleDouble head = TwoProduct(fh, kHalfPi.hi);
+  r = FastTwoSum(head.hi, head.lo + (fh * kHalfPi.lo + fl * kHalfPi.hi));
   if (negative) {
     r.hi = -r.hi;
     r.lo = -r.lo;

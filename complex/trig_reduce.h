@@ -10,7 +10,7 @@
 
 namespace quarter_turns {
 
-constexpr double kQuarterPi = 0x1.921fb54442d18p-1;
+constexpr double kQuarterPi = 0.5 * kHalfPi.hi;
 constexpr double kTwoOverPi = 0x1.45f306dc9c883p-1;
 
 // pi/2 = kCw1 + kCw2 + kCw3 + kCw4 + O(2^-154): 33, 33, 29 and 53 significant bits.

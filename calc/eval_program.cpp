@@ -21,10 +21,11 @@ int RunEvalProgram(EvalProgram& program, const Complex& x, Complex& result, int&
       case ProgramStep::Negate:
         r[o.out] = Negated(r[o.a]);
         break;
-      case ProgramStep::Fail:
-        CopyMessage(message, program.failure);
-        return 0;
     }
+  }
+  if (program.failure[0] != '\0') {
+    CopyMessage(message, program.failure);
+    return 0;
   }
   hasResult = program.result >= 0;
   if (hasResult) result = r[program.result];

@@ -2,9 +2,10 @@
 // order, with the values named by registers instead of standing in tokens. Which operations
 // run, and on what, depends only on the kinds of the tokens, never on the values: the passes
 // look at kinds alone, and the one operation that can fail on a value, the factorial, is
-// recorded as an operation that may fail. So one recording, replayed with another x, computes
-// exactly what Evaluate computes on a fresh copy of the array with that x, and fails where and
-// how it fails. The graph plot records once and replays for every sample.
+// recorded as an operation that may fail; a failure met while recording ends the program. So
+// one recording, replayed with another x, computes exactly what Evaluate computes on a fresh
+// copy of the array with that x, and fails where and how it fails. The graph plot records once
+// and replays for every sample.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +19,6 @@ enum class ProgramStep : uint8_t {
   Factorial,  // out = a!, or the evaluation fails
   Binary,     // out = ApplyBinary (op, a, b)
   Negate,     // out = Negated (a)
-  Fail,       // the evaluation fails with the recorded text
 };
 
 struct ProgramOperation {
@@ -34,11 +34,12 @@ struct EvalProgram {
   std::vector<ProgramOperation> operations;
   int xRegister = -1;              // the register that holds x, or -1 when x is not used
   int result = -1;                 // the register of the value left, or -1 when none is left
-  char failure[kEvalMessageSize] = "";
+  char failure[kEvalMessageSize] = "";  // when not empty, the text the evaluation fails with
+                                        // after the operations
 };
 
 // Records the evaluation of tokens (not changed) with the current constants and variables; x
-// gets a register of its own. Always succeeds: a failure is recorded as a step.
+// gets a register of its own. Always succeeds: a failure is recorded as the program's end.
 void RecordEvaluation(const Token* tokens, EvalProgram& program);
 
 // Runs the program with x in its register. Returns 1 with the value left in result (hasResult

@@ -309,7 +309,6 @@ void RecordEvaluation(const Token* tokens, EvalProgram& program) {
   char message[kEvalMessageSize] = "";
   if (!EvaluateSpan(values, work.data(), message)) {
     CopyMessage(program.failure, message);
-    program.operations.push_back(ProgramOperation{ProgramStep::Fail, 0, 0, 0, 0});
     return;
   }
   const Token* value = FirstValue(work.data());

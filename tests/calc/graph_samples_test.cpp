@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc_test_support.h"
+#include "complex/double_bits.h"
 #include "expression_writer.h"
 
 namespace {
@@ -94,12 +95,6 @@ int SampleByEvaluating(const Token* tokens, double xStep, Complex* samples, char
   return 1;
 }
 
-uint64_t Bits(double v) {
-  uint64_t bits;
-  std::memcpy(&bits, &v, sizeof bits);
-  return bits;
-}
-
 // The whole language with x in it, and factorials of x, which fail at some x and not others.
 const Vocabulary kGraphLanguage{
     {"sin", "cos", "tan", "asin", "acos", "atan", "sinh", "cosh", "tanh", "exp", "ln", "log",
@@ -152,10 +147,10 @@ TEST(GraphReplay, SamplesExactlyAsEvaluatingEverySample) {
     if (!expectedOk) {
       EXPECT_STREQ(actualError, expectedError);
     }
-    EXPECT_EQ(Bits(actualX.re), Bits(expectedX.re));
+    EXPECT_EQ(BitsOf(actualX.re), BitsOf(expectedX.re));
     for (int k = 0; k < kGraphSampleCount; ++k) {
-      ASSERT_EQ(Bits(actual[k].re), Bits(expected[k].re)) << "sample " << k;
-      ASSERT_EQ(Bits(actual[k].im), Bits(expected[k].im)) << "sample " << k;
+      ASSERT_EQ(BitsOf(actual[k].re), BitsOf(expected[k].re)) << "sample " << k;
+      ASSERT_EQ(BitsOf(actual[k].im), BitsOf(expected[k].im)) << "sample " << k;
     }
   }
   // The stream holds both kinds of line.

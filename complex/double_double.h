@@ -53,3 +53,13 @@ inline DoubleDouble ProductOfHalves(double product, const DoubleDouble& a, const
 inline DoubleDouble TwoProduct(double a, double b) {
   return ProductOfHalves(a * b, Split(a), Split(b));
 }
+
+// (n.hi + n.lo) / (d.hi + d.lo), rounded essentially once: an approximate quotient corrected
+// by its exact remainder, both scaled by one reciprocal.
+inline double Quotient(const DoubleDouble& n, const DoubleDouble& d) {
+  const double reciprocal = 1.0 / d.hi;
+  const double q = n.hi * reciprocal;
+  const DoubleDouble p = TwoProduct(q, d.hi);
+  const double remainder = ((n.hi - p.hi) - p.lo) + (n.lo - q * d.lo);
+  return q + remainder * reciprocal;
+}

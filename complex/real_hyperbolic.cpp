@@ -73,19 +73,12 @@ double SinhOfMagnitude(double a) {
 double TanhOfMagnitude(double a) {
   if (a < kTanhSeriesBound) return OddSeries(a, kTanhSeries);
   if (a > kOneSidedArgument) return 1.0;
-  // tanh a = (E - 1) / (E + 1) with E = e^2a as a double-double; the quotient of the high
-  // parts is corrected by its exact remainder.
+  // tanh a = (E - 1) / (E + 1) with E = e^2a as a double-double.
   DoubleDouble scaled = Unscaled(ExpCore(2 * a, 0.0));
   DoubleDouble e = FastTwoSum(scaled.hi, scaled.lo);  // |e.lo| <= ulp(e.hi) / 2
   DoubleDouble n = FastTwoSum(e.hi, -1.0);
   DoubleDouble d = FastTwoSum(e.hi, 1.0);
-  double nlo = n.lo + e.lo;
-  double dlo = d.lo + e.lo;
-  double inverse = 1.0 / d.hi;
-  double q = n.hi * inverse;
-  DoubleDouble p = TwoProduct(q, d.hi);
-  double remainder = ((n.hi - p.hi) - p.lo) + (nlo - q * dlo);
-  return q + remainder * inverse;
+  return Quotient(DoubleDouble{n.hi, n.lo + e.lo}, DoubleDouble{d.hi, d.lo + e.lo});
 }
 
 // An odd function from its values on magnitudes of at least kTinyArgument: x itself below

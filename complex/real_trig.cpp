@@ -80,16 +80,6 @@ double Magnitude(double x) { return x < 0 ? -x : x; }
 
 bool IsFinite(double x) { return x - x == 0.0; }
 
-// (n.hi + n.lo) / (d.hi + d.lo), rounded essentially once: an approximate quotient corrected
-// by its exact remainder, both scaled by one reciprocal.
-double Quotient(const DoubleDouble& n, const DoubleDouble& d) {
-  const double reciprocal = 1.0 / d.hi;
-  const double q = n.hi * reciprocal;
-  const DoubleDouble p = TwoProduct(q, d.hi);
-  const double remainder = ((n.hi - p.hi) - p.lo) + n.lo - q * d.lo;
-  return q + remainder * reciprocal;
-}
-
 }  // namespace
 
 double Sine(double x) {

@@ -1,9 +1,10 @@
 // Argument reduction of the trigonometric functions: a finite a >= 0 written as
 // a = k * pi/2 + r with |r| <= pi/4 (a hair more when a rounds onto the boundary), r returned
-// as a DoubleDouble whose relative error stays below 2^-66 for every double a, however close a
-// lies to a multiple of pi/2. Small arguments go through Cody-Waite, inline: k * pi/2
-// subtracted in four pieces, the first three short enough that their products with k are
-// exact. Large ones through the Payne-Hanek method (trig_reduce.cpp).
+// as a DoubleDouble whose relative error stays below 2^-61 for every double a, however close a
+// lies to a multiple of pi/2 (below 2^-66 within 2^-5 of one, and for large a). Small
+// arguments go through Cody-Waite, inline: k * pi/2 subtracted in two pieces where r is not
+// small, and in four near a multiple of pi/2, the first three short enough that their products
+// with k are exact. Large ones through the Payne-Hanek method (trig_reduce.cpp).
 #pragma once
 
 #include "complex/double_double.h"
@@ -24,17 +25,34 @@ constexpr double kCw4 = 0x1.b839a252049c1p-104;
 // result, so the fast form of the error-free sum holds throughout.
 constexpr double kCodyWaiteLimit = 0x1p19;
 
+// Adding this rounds a value below 2^51 in magnitude to an integer, which the sum's low
+// mantissa bits then hold.
+constexpr double kRoundingShift = 0x1.8p52;
+
+// pi/2 - kCw1 rounded to a double. Its product with k is rounded, which costs below 2^-67; the
+// rest of pi/2 beyond it, times k, is below 2^-68.
+constexpr double kCwRest = 0x1.0b4611a626331p-34;
+
+// From this bound on, the quick form of r is good to 2^-61 of r.
+constexpr double kFarFromAxis = 0x1p-5;
+
 inline int ReduceModerate(double a, DoubleDouble& r) {
-  const int k = static_cast<int>(a * kTwoOverPi + 0.5);
-  const double kd = k;
-  // a and k * kCw1 lie within a factor of two of each other, so the difference is exact; the
-  // two further pieces are taken off exactly as sums with their rounding errors.
+  const double shifted = a * kTwoOverPi + kRoundingShift;
+  const double kd = shifted - kRoundingShift;
+  const int quadrant = static_cast<int>(BitsOf(shifted)) & 3;
+  // a and k * kCw1 lie within a factor of two of each other, so the difference is exact.
   const double t = a - kd * kCw1;
+  if (t >= kFarFromAxis || t <= -kFarFromAxis) {
+    r = FastTwoSum(t, -(kd * kCwRest));
+    return quadrant;
+  }
+  // Near a multiple of pi/2 the further pieces are taken off exactly, as sums with their
+  // rounding errors.
   const DoubleDouble d1 = FastTwoSum(t, -(kd * kCw2));
   const DoubleDouble d2 = FastTwoSum(d1.hi, -(kd * kCw3));
   const double low = (d1.lo + d2.lo) - kd * kCw4;
   r = FastTwoSum(d2.hi, low);
-  return k & 3;
+  return quadrant;
 }
 
 }  // namespace quarter_turns

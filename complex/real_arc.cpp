@@ -1,9 +1,9 @@
 // Arc sine, arc cosine and arc tangents. The arc tangents are written as B + sign * atan (n/d)
 // with 0 < n <= d and B one of 0, pi/2 and pi; atan (n/d) comes from a table of atan (j/64)
 // and a short polynomial for the rest, atan (n/d) = atan (c) + atan ((n - c d) / (d + c n)).
-// The arc sine and cosine use one polynomial for asin on [-1/2, 1/2] and the half-angle form
-// beyond. The large parts are added exactly and everything else is summed apart, so the
-// result is rounded essentially once.
+// The arc sine and cosine use a table of short polynomials for asin on [-1/2, 1/2] and the
+// half-angle form beyond. The large parts are added exactly and everything else is summed
+// apart, so the result is rounded essentially once.
 #include <cmath>
 #include <cstdint>
 
@@ -109,45 +109,103 @@ constexpr double kD[8] = {-0x1.5555555555555p-2, 0x1.999999999999ap-3, -0x1.2492
                           0x1.c71c71c71c71cp-4,  -0x1.745d1745d1746p-4, 0x1.3b13b13b13b14p-4,
                           -0x1.1111111111111p-4, 0x1.e1e1e1e1e1e1ep-5};
 
-// asin y = y + y^3 (kP0 + kP1 z + ... + kP13 z^13), z = y^2 <= 1/4: Chebyshev fit, error below
-// 2^-58 of the result.
-constexpr double kP[14] = {
-    0x1.5555555555555p-3, 0x1.3333333333388p-4,  0x1.6db6db6dac1e0p-5, 0x1.f1c71c7a52ba3p-6,
-    0x1.6e8ba123e494cp-6, 0x1.1c4efce23019fp-6,  0x1.c990ad3d8fdcap-7, 0x1.7b027ee1dd585p-7,
-    0x1.3b49de7121487p-7, 0x1.31622469ce5adp-7,  0x1.8f193743418ffp-9, 0x1.406192d124629p-6,
-    -0x1.3b416bb7d9257p-6, 0x1.e529c6fce9bb4p-6};
+// asin y = y (1 + s (z)), z = y^2 <= 1/4: the series s as one short polynomial per 1/64 of z,
+// in d = z - mid (tools/asin_table.py). Each row's error is below 2^-57.5, absolute, where s
+// is at most 0.048; row 0 has no constant and its error is relative to s. Row 16 only serves
+// z = 1/4 itself.
+struct ArcSineRow {
+  double mid;
+  double c[7];
+};
+constexpr int kArcSineSteps = 64;
+constexpr ArcSineRow kArcSineRows[kArcSineSteps / 4 + 1] = {
+    {0.0,
+     {0.0, 0x1.5555555555552p-3, 0x1.333333333b8fep-4, 0x1.6db6db3cfb2a4p-5,
+      0x1.f1c784356f42ap-6, 0x1.6e59ca6da5282p-6, 0x1.274c4268a2fe4p-6}},
+    {0x1.8000000000000p-6,
+     {0x1.02bcffd6accc8p-8, 0x1.5caff1735190fp-3, 0x1.407abbc04fecbp-4, 0x1.86179b7928d49p-5,
+      0x1.0f9752065a3f0p-5, 0x1.9956432caac30p-6, 0x1.44f6691a46c31p-6}},
+    {0x1.4000000000000p-5,
+     {0x1.b2588811eeb03p-8, 0x1.61c46a67205e2p-3, 0x1.49d33a6eeae26p-4, 0x1.9794384e99720p-5,
+      0x1.20316ae346481p-5, 0x1.b939b69e68e78p-6, 0x1.63db71744d917p-6}},
+    {0x1.c000000000000p-5,
+     {0x1.3243e462eb854p-7, 0x1.66ff1b67d5d82p-3, 0x1.5397d61337409p-4, 0x1.aa24bcdb2c4d8p-5,
+      0x1.3219610410effp-5, 0x1.dc2be6dae8565p-6, 0x1.8642bd0f8e5e7p-6}},
+    {0x1.2000000000000p-4,
+     {0x1.8caf26241f854p-7, 0x1.6c61c22d90904p-3, 0x1.5dcf46ab9f2edp-4, 0x1.bddf049231bc6p-5,
+      0x1.456f7daeb5ca7p-5, 0x1.0143406d6e293p-5, 0x1.aca390a4706a1p-6}},
+    {0x1.6000000000000p-4,
+     {0x1.e8784157e63e0p-7, 0x1.71ee385efdf1cp-3, 0x1.6880cda2d38abp-4, 0x1.d2db0cb50db3fp-5,
+      0x1.5a57c56241d95p-5, 0x1.16579a7e4c772p-5, 0x1.d787673d0779ep-6}},
+    {0x1.a000000000000p-4,
+     {0x1.22d4f41641ed6p-6, 0x1.77a675d1978d7p-3, 0x1.73b4435583441p-4, 0x1.e93333f702b25p-5,
+      0x1.70fa78f34bf17p-5, 0x1.2d8cc8758c44cp-5, 0x1.03c68d40fa2c2p-5}},
+    {0x1.e000000000000p-4,
+     {0x1.5227a7666654fp-6, 0x1.7d8c93031469dp-3, 0x1.7f72262f53317p-4, 0x1.0082416789111p-4,
+      0x1.8984aabc41799p-5, 0x1.472496393ec53p-5, 0x1.1eb654400f45fp-5}},
+    {0x1.1000000000000p-3,
+     {0x1.823a19effcc0ep-6, 0x1.83a2cbd2d8bc2p-3, 0x1.8bc3ab9724ca8p-4, 0x1.0d377eea5a6fap-4,
+      0x1.a428eb6d5ace5p-5, 0x1.636a1cc8bedccp-5, 0x1.3cfddc8b56d8cp-5}},
+    {0x1.3000000000000p-3,
+     {0x1.b31274e051af2p-6, 0x1.89eb82831ff11p-3, 0x1.98b2d2eb9bb65p-4, 0x1.1acb01e12f165p-4,
+      0x1.c12012bc4cb01p-5, 0x1.82b345d537993p-5, 0x1.5f1986b971852p-5}},
+    {0x1.5000000000000p-3,
+     {0x1.e4b7303ef47fbp-6, 0x1.9069430ab50b2p-3, 0x1.a64a7adb4cdd1p-4, 0x1.29505c81b16eap-4,
+      0x1.e0aa290ff4af2p-5, 0x1.a5629714052f6p-5, 0x1.859a8730995aep-5}},
+    {0x1.7000000000000p-3,
+     {0x1.0b978c2f07828p-5, 0x1.971ec6c153211p-3, 0x1.b49679706896ap-4, 0x1.38dd4186639cap-4,
+      0x1.0187bc290a426p-4, 0x1.cbe9543a54903p-5, 0x1.b12addb47721fp-5}},
+    {0x1.9000000000000p-3,
+     {0x1.2540a9e345f77p-5, 0x1.9e0ef87243a5fp-3, 0x1.c3a3b7366a2dep-4, 0x1.4989cb168d364p-4,
+      0x1.1450e5ae8ed47p-4, 0x1.f6ca0a09ba78fp-5, 0x1.e29226baa72b0p-5}},
+    {0x1.b000000000000p-3,
+     {0x1.3f5ab4d6d1f23p-5, 0x1.a53cf8e28c549p-3, 0x1.d3804df1de3c7p-4, 0x1.5b70cc81a07dbp-4,
+      0x1.28def28af3c62p-4, 0x1.134dcc994252fp-4, 0x1.0d5dbd54c12ffp-4}},
+    {0x1.d000000000000p-3,
+     {0x1.59e9a4819988fp-5, 0x1.acac23da077dbp-3, 0x1.e43bab7741b22p-4, 0x1.6eb030b62d829p-4,
+      0x1.3f669d1e9af70p-4, 0x1.2e066ea992571p-4, 0x1.2d5e4e7df5690p-4}},
+    {0x1.f000000000000p-3,
+     {0x1.74f1a81524bf5p-5, 0x1.b46015c1262afp-3, 0x1.f5e6b94713fddp-4, 0x1.836967be5cfe6p-4,
+      0x1.5823fdbea40fbp-4, 0x1.4bf489aca6c51p-4, 0x1.51ef679469674p-4}},
+    {0x1.0800000000000p-2,
+     {0x1.90772ab7e6315p-5, 0x1.bc5cb1e7ee6f0p-3, 0x1.044a04d9b2f90p-3, 0x1.99c1e603f1540p-4,
+      0x1.735bc0270002ap-4, 0x1.6d8e95b8a00b6p-4, 0x1.7bd4d93563729p-4}},
+};
 
 double Magnitude(double x) { return x < 0 ? -x : x; }
 
-// asin (y.hi + y.lo) - y.hi for |y| <= 1/2, by Estrin's scheme on z = y.hi^2.
-double ArcSineTail(const DoubleDouble& y) {
-  const double z = y.hi * y.hi;
-  const double z2 = z * z, z4 = z2 * z2, z8 = z4 * z4;
-  const double p01 = kP[0] + z * kP[1], p23 = kP[2] + z * kP[3], p45 = kP[4] + z * kP[5];
-  const double p67 = kP[6] + z * kP[7], p89 = kP[8] + z * kP[9], p1011 = kP[10] + z * kP[11];
-  const double p1213 = kP[12] + z * kP[13];
-  const double low = (p01 + z2 * p23) + z4 * (p45 + z2 * p67);
-  const double high = (p89 + z2 * p1011) + z4 * p1213;
-  return y.hi * z * (low + z8 * high) + y.lo * (1.0 + 0.5 * z);
+// s (z) = asin (y) / y - 1 for y = sqrt (z), 0 <= z <= 1/4, from its row of the table.
+double ArcSineSeries(double z) {
+  const ArcSineRow& row = kArcSineRows[static_cast<int>(z * kArcSineSteps)];
+  const double* c = row.c;
+  const double d = z - row.mid;
+  const double d2 = d * d;
+  return ((c[0] + d * c[1]) + d2 * (c[2] + d * c[3])) +
+         (d2 * d2) * ((c[4] + d * c[5]) + d2 * c[6]);
 }
 
-// sqrt (w) as a DoubleDouble for a normal w > 0, or zero.
-DoubleDouble SquareRoot(double w) {
-  if (w == 0.0) return kZero;
-  DoubleDouble y;
-  y.hi = __builtin_sqrt(w);
-  const DoubleDouble square = TwoProduct(y.hi, y.hi);
-  y.lo = ((w - square.hi) - square.lo) / (2.0 * y.hi);
-  return y;
+// About 1 / sqrt (w) for 0 <= w <= 1/4, to within 3.5 %, from w's bits alone; finite for w = 0.
+double ReciprocalRootGuess(double w) {
+  return DoubleOf(0x5fe6eb50c7b537a9ull - (BitsOf(w) >> 1));
 }
 
-// base + sign * 2 asin (y), y = sqrt ((1 - a) / 2) for 1/2 < a <= 1: the half-angle form of
-// asin a = pi/2 - 2 asin y, (1 - a) / 2 being exact.
+// base + sign * 2 asin (sqrt (w)), w = (1 - a) / 2 for 1/2 < a <= 1: the half-angle form of
+// asin a = pi/2 - 2 asin sqrt (w), (1 - a) / 2 being exact. With s the rounded square root,
+// 2 asin sqrt (w) = 2 s (1 + series) + (w - s^2) / s (1 + series), and the last term, below
+// an ulp of s, needs only a few bits: w - s^2 is formed exactly from s's halves (but for the
+// square of the lower half, far below it) and divided by a guess at sqrt (w) from w's bits.
+// The series and the guess run on w beside the square root.
 double HalfAngle(double a, const DoubleDouble& base, double sign) {
-  const DoubleDouble y = SquareRoot((1.0 - a) * 0.5);
-  const double tail = ArcSineTail(y);
-  const DoubleDouble sum = TwoSum(base.hi, sign * 2.0 * y.hi);
-  return sum.hi + (sum.lo + (base.lo + sign * 2.0 * tail));
+  const double w = (1.0 - a) * 0.5;
+  const double series = ArcSineSeries(w);
+  const double guess = ReciprocalRootGuess(w);
+  const double s = __builtin_sqrt(w);
+  const DoubleDouble h = SplitByMask(s);
+  const double rest = (((w - h.hi * h.hi) - (h.hi + h.hi) * h.lo) - h.lo * h.lo) * guess;
+  // base is zero or above 2 s, so their sum is exact as two doubles.
+  const double twice = sign * (s + s);
+  const DoubleDouble sum = FastTwoSum(base.hi, twice);
+  return sum.hi + ((sum.lo + (base.lo + twice * series)) + (sign * rest) * (1.0 + series));
 }
 
 double WithSignOf(double v, double x) { return x < 0 ? -v : v; }
@@ -290,7 +348,7 @@ double ArcSine(double x) {
   if (a < kTinyRatio) return x;
   double angle;
   if (a <= 0.5) {
-    angle = a + ArcSineTail(DoubleDouble{a, 0.0});
+    angle = a + a * ArcSineSeries(a * a);
   } else {
     angle = HalfAngle(a, kHalfPi, -1.0);  // pi/2 - 2 asin y
   }
@@ -304,7 +362,7 @@ double ArcCosine(double x) {
   double angle;
   if (a <= 0.5) {
     // acos x = pi/2 - asin x.
-    const double tail = a < kTinyRatio ? 0.0 : ArcSineTail(DoubleDouble{x, 0.0});
+    const double tail = a < kTinyRatio ? 0.0 : x * ArcSineSeries(x * x);
     const DoubleDouble sum = TwoSum(kHalfPi.hi, -x);
     angle = sum.hi + (sum.lo + (kHalfPi.lo - tail));
   } else if (x > 0) {

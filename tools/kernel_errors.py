@@ -39,6 +39,15 @@ def array(text, name):
     return [mp.mpf(float.fromhex(v)) for v in re.findall(HEX, m.group(1))]
 
 
+def rows(text, name):
+    """The rows {mid, {c0, c1, ...}} of the table kName[...] = {...}, as mpmath numbers."""
+    m = re.search(r'\b%s\[[^]]*\]\s*=\s*\{(.*?)\n\};' % name, text, re.S)
+    found = re.findall(r'\{(%s|0\.0),\s*\{([^}]*)\}\}' % HEX, m.group(1))
+    return [(mp.mpf(float.fromhex(mid)) if mid != '0.0' else mp.mpf(0),
+             [mp.mpf(float.fromhex(v)) if v != '0.0' else mp.mpf(0)
+              for v in re.findall(HEX + r'|0\.0', cs)]) for mid, cs in found]
+
+
 def poly(coefficients, z):
     s = mp.mpf(0)
     for c in reversed(coefficients):
@@ -76,15 +85,22 @@ def main():
     c = scalars(trig, ['kC%d' % k for k in range(1, 7)])
     a = scalars(arc, ['kA1', 'kA2', 'kA3'])
     d = array(arc, 'kD')
-    p = array(arc, 'kP')
+    table = rows(arc, 'kArcSineRows')
     reach = mp.pi / 4 + mp.mpf(2) ** -20  # a reduced angle can round a hair past pi/4
     print('%-28s %-22s %s' % ('kernel', 'interval', 'largest relative error'))
     report('sin r', '|r| <= pi/4', lambda r: r + r ** 3 * poly(s, r * r), mp.sin,
            mp.mpf(2) ** -30, reach)
     report('cos r', '|r| <= pi/4', lambda r: 1 - r * r / 2 + r ** 4 * poly(c, r * r), mp.cos,
            0, reach)
-    report('asin y', '|y| <= 1/2', lambda y: y + y ** 3 * poly(p, y * y), mp.asin,
-           mp.mpf(2) ** -30, mp.mpf(1) / 2)
+    # asin y = y (1 + s (y^2)), one row of the table per 1/64 of y^2 (the last row only
+    # serves y = 1/2).
+    worst = mp.mpf(0)
+    for j, (mid, c) in enumerate(table[:-1]):
+        low = max(mp.sqrt(mp.mpf(j) / 64), mp.mpf(2) ** -30)
+        high = mp.sqrt(mp.mpf(j + 1) / 64)
+        worst = max(worst, largest_relative_error(
+            lambda y: y * (1 + poly(c, y * y - mid)), mp.asin, low, high, points=400))
+    print('%-28s %-22s 2^%.1f' % ('asin y (table of 16 rows)', '|y| <= 1/2', mp.log(worst, 2)))
     report('atan t (after the table)', '|t| <= 1/120', lambda t: t + t ** 3 * poly(a, t * t),
            mp.atan, mp.mpf(2) ** -30, mp.mpf(1) / 120)
     report('atan q (below the table)', 'q <= 3.5/64', lambda q: q + q ** 3 * poly(d, q * q),

@@ -127,8 +127,8 @@ const std::vector<UnaryFunctionCase>& UnaryFunctionCases() {
       {"sin", Sine, AngleRanges(), 0x0e68f3cdc946526dull},
       {"cos", Cosine, AngleRanges(), 0x02c9964f9608a733ull},
       {"tan", Tangent, AngleRanges(), 0x8fcd3c93f6fb69fbull},
-      {"asin", ArcSine, UnitRanges(), 0x8f4c54fdbf958ad6ull},
-      {"acos", ArcCosine, UnitRanges(), 0xa17985649c28ee24ull},
+      {"asin", ArcSine, UnitRanges(), 0x20fb294aefa1acb9ull},
+      {"acos", ArcCosine, UnitRanges(), 0xfa24ca3da8e09b0eull},
       {"atan", ArcTangent, {kSubnormal, kTiny, kOrdinary, kHuge, kSlopes, kNegativeOrdinary},
        0xd2773e6f5b8db1a5ull},
   };

@@ -98,9 +98,10 @@ double Power(double x, double y) {
   double magnitude = estimate < 0 ? -estimate : estimate;
   if (!(magnitude < kPowerLogBound)) return estimate > 0 ? sign * kInfinity : sign * 0.0;
   if (magnitude < kPowerLogNegligible) return sign;
-  // y log x as a double-double: its product is exact, for |y| < 2^63 here. Normalised, so
-  // that the exponential's reduction, which looks at the high part, sees the whole sum.
+  // y log x = estimate + rest: the product is exact, for |y| < 2^63 here, and y times log x's
+  // low part, up to 2^-17 of the whole, is added on. The exponential's reduction is picked
+  // from estimate + y logX.lo, within 2^-52 of the sum, before the product's error is known.
+  const double lowProduct = y * logX.lo;
   DoubleDouble product = ProductOfHalves(estimate, Split(y), SplitByMask(logX.hi));
-  DoubleDouble t = FastTwoSum(product.hi, product.lo + y * logX.lo);
-  return sign * RoundScaled(ExpCore(t.hi, t.lo));
+  return sign * RoundScaled(ExpCore(estimate, product.lo + lowProduct, estimate + lowProduct));
 }

@@ -41,18 +41,20 @@ extern const LogTableEntry kLogTable[256];
 constexpr int kExpTableBits = 7;
 constexpr int kExpTableSize = 1 << kExpTableBits;
 
-// x + dx = k ln2/128 + r with |r| <= ln2/256 (a hair more through rounding). |x| < 2^17 ln 2,
-// so that k C1 is exact.
+// x + dx = k ln2/128 + r with k the integer nearest guide 128/ln2, so |r| <= ln2/256 and a
+// hair more through rounding when guide is x + dx or within 2^-40 of it. |x| < 2^17 ln 2, so
+// that k C1 is exact.
 struct ExpReduction {
   int k;
   double r;
 };
 
-inline ExpReduction ReduceExp(double x, double dx) {
-  const double shift = 0x1.8p52;  // adding it rounds to an integer
-  double kd = (x * kExpInvLn2N + shift) - shift;
-  double r = (x - kd * kExpLn2NHi) - kd * kExpLn2NLo + dx;
-  return {static_cast<int>(kd), r};
+inline ExpReduction ReduceExp(double x, double dx, double guide) {
+  const double shift = 0x1.8p52;  // adding it rounds to an integer, held in the low bits
+  const double shifted = guide * kExpInvLn2N + shift;
+  const double kd = shifted - shift;
+  const double r = (x - kd * kExpLn2NHi) - kd * kExpLn2NLo + dx;
+  return {static_cast<int32_t>(static_cast<uint32_t>(BitsOf(shifted))), r};
 }
 
 // 2^scale (hi + lo).
@@ -82,12 +84,15 @@ inline ScaledSum ExpOfReduction(int k, double p) {
   return {t.hi, t.lo + t.hi * p, scale};
 }
 
-// e^(x + dx) for |x| < 745 or so.
-[[gnu::always_inline]] inline ScaledSum ExpCore(double x, double dx) {
-  ExpReduction red = ReduceExp(x, dx);
+// e^(x + dx) for |x| < 745 or so, the reduction picked from guide (see ReduceExp).
+[[gnu::always_inline]] inline ScaledSum ExpCore(double x, double dx, double guide) {
+  ExpReduction red = ReduceExp(x, dx, guide);
   ExpPolynomial q = ExpPolynomialOf(red.r);
   return ExpOfReduction(red.k, red.r + q.r2 * (q.even + q.odd));
 }
+
+// e^(x + dx) for |x| < 745 or so and |dx| far below ln2/256.
+[[gnu::always_inline]] inline ScaledSum ExpCore(double x, double dx) { return ExpCore(x, dx, x); }
 
 // The scaled sum as one double, hi + lo rounded once: to infinity above the double range, in
 // the subnormal range with the subnormal spacing.

@@ -47,7 +47,7 @@ DoubleDouble Unscaled(const ScaledSum& s) {
 
 // e^a and e^-a for 0 <= a <= kOneSidedArgument, from one reduction and one polynomial.
 void ExpBothSigns(double a, DoubleDouble& plus, DoubleDouble& minus) {
-  ExpReduction red = ReduceExp(a, 0.0);
+  ExpReduction red = ReduceExp(a, 0.0, a);
   ExpPolynomial q = ExpPolynomialOf(red.r);
   plus = Unscaled(ExpOfReduction(red.k, red.r + q.r2 * (q.even + q.odd)));
   minus = Unscaled(ExpOfReduction(-red.k, -red.r + q.r2 * (q.even - q.odd)));

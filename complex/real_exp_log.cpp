@@ -1,5 +1,6 @@
 #include "complex/real_exp_log.h"
 
+#include <cmath>
 #include <limits>
 
 #include "complex/real_exp_log_core.h"
@@ -93,9 +94,9 @@ double Power(double x, double y) {
       x = -x;
     }
   }
-  DoubleDouble logX = LogCore<true>(x);
+  DoubleDouble logX = LogCore<true>(x, y);
   double estimate = y * logX.hi;
-  double magnitude = estimate < 0 ? -estimate : estimate;
+  double magnitude = std::fabs(estimate);
   if (!(magnitude < kPowerLogBound)) return estimate > 0 ? sign * kInfinity : sign * 0.0;
   if (magnitude < kPowerLogNegligible) return sign;
   // y log x = estimate + rest: the product is exact, for |y| < 2^63 here, and y times log x's

@@ -8,6 +8,7 @@
 // control computes the same bits as the SSE2 builds.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -121,11 +122,12 @@ constexpr int kLogTableBits = 8;
 constexpr int kLogSplitBits = 9;
 
 // log x as hi + lo for a positive finite x (subnormals included). Plain: hi is log x rounded
-// to double, within a hair of half an ulp. Precise adds the rounding error of r^2, which the
-// power needs: then hi + lo is within about 2^-68 |log x| of log x, with |lo| below 2^-8 |hi|
-// (not rounded to one double: the power multiplies the parts on).
+// to double, within a hair of half an ulp. Precise, for the power x^y: hi + lo is within about
+// 2^-68 |log x| of log x, with |lo| below 2^-17 |hi| (not rounded to one double: the power
+// multiplies the parts on). That takes the rounding error of r^2, which is added only where
+// it can matter, for |y| r^2 above 2^-8; elsewhere it moves y log x by 2^-62 at most.
 template <bool precise>
-[[gnu::always_inline]] inline DoubleDouble LogCore(double x) {
+[[gnu::always_inline]] inline DoubleDouble LogCore(double x, double y = 0.0) {
   uint64_t ix = BitsOf(x);
   int e = 0;
   if (ix < 0x0010000000000000ull) {  // subnormal: scale into the normal range
@@ -155,7 +157,8 @@ template <bool precise>
                                                         r2 * (kLogPoly[4] + r * kLogPoly[5]));
   double tail = r2 * r * poly + kl;
   if (!precise) return FastTwoSum(s.hi, (s.lo - 0.5 * r2) + tail);
-  double r2lo = TwoProduct(r, r).lo;
+  double r2lo = 0.0;
+  if (std::fabs(y) * r2 > 0x1p-8) r2lo = TwoProduct(r, r).lo;
   DoubleDouble u = FastTwoSum(s.hi, -0.5 * r2);
   return {u.hi, ((s.lo + u.lo) - 0.5 * r2lo) + tail};
 }

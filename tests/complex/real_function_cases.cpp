@@ -144,7 +144,7 @@ const std::vector<BinaryFunctionCase>& BinaryFunctionCases() {
         {kBaseNearOne, kExponentHuge},
         {kBaseSubnormal, kExponentFraction},
         {kBaseNegative, kExponentInteger}},
-       0xc7e1fa470eb96186ull},
+       0x758632b8a06744c7ull},
       // atan2 (y, x): the first of each pair is y. Every quadrant, and quotients that overflow,
       // underflow or land in the subnormal range.
       {"atan2", ArcTangent2,

@@ -172,8 +172,6 @@ constexpr ArcSineRow kArcSineRows[kArcSineSteps / 4 + 1] = {
       0x1.735bc0270002ap-4, 0x1.6d8e95b8a00b6p-4, 0x1.7bd4d93563729p-4}},
 };
 
-double Magnitude(double x) { return x < 0 ? -x : x; }
-
 // s (z) = asin (y) / y - 1 for y = sqrt (z), 0 <= z <= 1/4, from its row of the table.
 double ArcSineSeries(double z) {
   const ArcSineRow& row = kArcSineRows[static_cast<int>(z * kArcSineSteps)];
@@ -308,7 +306,7 @@ double OutsideDomain() {
 }  // namespace
 
 double ArcTangent(double x) {
-  const double a = Magnitude(x);
+  const double a = std::fabs(x);
   if (x != x) return x + x;
   if (a < kTinyRatio) return x;
   double angle;
@@ -324,7 +322,7 @@ double ArcTangent(double x) {
 
 double ArcTangent2(double y, double x) {
   if (x != x || y != y) return x + y;
-  const double ay = Magnitude(y), ax = Magnitude(x);
+  const double ay = std::fabs(y), ax = std::fabs(x);
   const bool xNegative = std::signbit(x);
   double angle;
   if (ay == 0.0) {
@@ -342,7 +340,7 @@ double ArcTangent2(double y, double x) {
 }
 
 double ArcSine(double x) {
-  const double a = Magnitude(x);
+  const double a = std::fabs(x);
   if (x != x) return x + x;
   if (!(a <= 1.0)) return OutsideDomain();
   if (a < kTinyRatio) return x;
@@ -356,7 +354,7 @@ double ArcSine(double x) {
 }
 
 double ArcCosine(double x) {
-  const double a = Magnitude(x);
+  const double a = std::fabs(x);
   if (x != x) return x + x;
   if (!(a <= 1.0)) return OutsideDomain();
   double angle;

@@ -3,6 +3,8 @@
 // more precise forms of the two kernels, kept as DoubleDoubles.
 #include "complex/real_trig.h"
 
+#include <cmath>
+
 #include "complex/double_double.h"
 #include "complex/fpu.h"
 #include "complex/trig_reduce.h"
@@ -76,14 +78,12 @@ double SineOf(int quadrant, const DoubleDouble& r) {
 
 double CosineOf(int quadrant, const DoubleDouble& r) { return SineOf((quadrant + 1) & 3, r); }
 
-double Magnitude(double x) { return x < 0 ? -x : x; }
-
 bool IsFinite(double x) { return x - x == 0.0; }
 
 }  // namespace
 
 double Sine(double x) {
-  const double a = Magnitude(x);
+  const double a = std::fabs(x);
   if (!IsFinite(x)) return x - x;
   if (a < kTinyAngle) return x;
   DoubleDouble r;
@@ -93,7 +93,7 @@ double Sine(double x) {
 }
 
 double Cosine(double x) {
-  const double a = Magnitude(x);
+  const double a = std::fabs(x);
   if (!IsFinite(x)) return x - x;
   if (a < kTinyAngle) return 1.0;
   DoubleDouble r;
@@ -102,7 +102,7 @@ double Cosine(double x) {
 }
 
 void SineCosine(double x, double& sine, double& cosine) {
-  const double a = Magnitude(x);
+  const double a = std::fabs(x);
   if (!IsFinite(x)) {
     sine = cosine = x - x;
     return;
@@ -122,7 +122,7 @@ void SineCosine(double x, double& sine, double& cosine) {
 }
 
 double Tangent(double x) {
-  const double a = Magnitude(x);
+  const double a = std::fabs(x);
   if (!IsFinite(x)) return x - x;
   if (a < kTinyAngle) return x;
   DoubleDouble r;

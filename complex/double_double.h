@@ -54,12 +54,14 @@ inline DoubleDouble TwoProduct(double a, double b) {
   return ProductOfHalves(a * b, Split(a), Split(b));
 }
 
-// (n.hi + n.lo) / (d.hi + d.lo), rounded essentially once: an approximate quotient corrected
-// by its exact remainder, both scaled by one reciprocal.
+// (n.hi + n.lo) / (d.hi + d.lo) for a normalised divisor, rounded essentially once: a first
+// quotient cut to 26 bits, whose products with the halves of d.hi are exact, corrected by its
+// remainder scaled by the reciprocal. The remainder, near 2^-25 of n, is formed exactly but
+// for roundings below 2^-78 of n.
 inline double Quotient(const DoubleDouble& n, const DoubleDouble& d) {
   const double reciprocal = 1.0 / d.hi;
-  const double q = n.hi * reciprocal;
-  const DoubleDouble p = TwoProduct(q, d.hi);
-  const double remainder = ((n.hi - p.hi) - p.lo) + (n.lo - q * d.lo);
+  const double q = SplitByMask(n.hi * reciprocal).hi;
+  const DoubleDouble dHalves = Split(d.hi);
+  const double remainder = (((n.hi - q * dHalves.hi) - q * dHalves.lo) + n.lo) - q * d.lo;
   return q + remainder * reciprocal;
 }

@@ -1,10 +1,12 @@
 // Sine, cosine and tangent: the argument reduced to r in [-pi/4, pi/4] plus a quarter turn,
-// then polynomial kernels for sin r and cos r that carry r's low part. The tangent divides
-// more precise forms of the two kernels, kept as DoubleDoubles.
+// then polynomial kernels for sin r and cos r that carry r's low part. The tangent takes
+// tan r from a table of tan (j/32) and a short series for the rest, one quotient in all.
 #include "complex/real_trig.h"
 
 #include <cmath>
+#include <cstdint>
 
+#include "complex/double_bits.h"
 #include "complex/double_double.h"
 #include "complex/fpu.h"
 #include "complex/trig_reduce.h"
@@ -52,14 +54,88 @@ double CosineTail(const DoubleDouble& r, double z, double& w) {
   return q + (wError - r.hi * r.lo);
 }
 
-// sin r and cos r for the tangent, as DoubleDoubles and with the square of r.hi exact: the
-// quotient needs them to better than half an ulp.
-void PreciseSineCosine(const DoubleDouble& r, DoubleDouble& s, DoubleDouble& c) {
-  const DoubleDouble z = TwoProduct(r.hi, r.hi);
-  s = FastTwoSum(r.hi, SineTail(r, z.hi) + r.hi * z.lo * kS1);
-  double w;
-  const double tail = CosineTail(r, z.hi, w) - 0.5 * z.lo;
-  c = FastTwoSum(w, tail);
+// The tangent's table: tan (j / kTanSteps) for j = -kTanReach ... kTanReach, high and low
+// parts (tools/tan_table.py); 26 steps reach pi/4 and a hair.
+constexpr int kTanSteps = 32;
+constexpr int kTanReach = 26;
+constexpr DoubleDouble kTanTable[2 * kTanReach + 1] = {
+    {-0x1.0e442aa4c1ea0p+0, 0x1.1f90dd92d21f9p-55},
+    {-0x1.fbc511df5917fp-1, -0x1.4e6ef3dde2f07p-55},
+    {-0x1.dcfa36110eeecp-1, 0x1.f3cf665127fd2p-57},
+    {-0x1.bfed7cca66b49p-1, -0x1.8d237cd4d9245p-55},
+    {-0x1.a46cb2be6a0b2p-1, 0x1.29a64ecb1df2ep-56},
+    {-0x1.8a4c52ca75a77p-1, -0x1.4d66e6bea4d61p-55},
+    {-0x1.7166689d41ef0p-1, 0x1.f44ffce65ed2bp-55},
+    {-0x1.5999a9e0f5129p-1, 0x1.ebf504ca1c5d4p-56},
+    {-0x1.42c8ba0e9537ap-1, 0x1.1817d3747956ap-56},
+    {-0x1.2cd98fea0ab88p-1, -0x1.bf004c33955cbp-57},
+    {-0x1.17b4f5bf3474ap-1, -0x1.0c5e59201e209p-55},
+    {-0x1.03461f08a685dp-1, 0x1.71d22a449a2eap-55},
+    {-0x1.def49eaab37a1p-2, -0x1.1e48c7a265428p-56},
+    {-0x1.b8811e4d009c3p-2, 0x1.2f8192327ea6bp-58},
+    {-0x1.9312d859bf8b0p-2, 0x1.de9ddeb7d4180p-57},
+    {-0x1.6e8d85a6493e1p-2, 0x1.80e8ea578b238p-56},
+    {-0x1.4ad71ed51ce39p-2, 0x1.b8c42b22fff4bp-56},
+    {-0x1.27d78b40b7704p-2, -0x1.f391de0df335dp-56},
+    {-0x1.05785a43c4c56p-2, 0x1.9c6bfe7769a3dp-58},
+    {-0x1.c7490a1d1e12dp-3, -0x1.d2fc0e48d3694p-58},
+    {-0x1.84906f1132568p-3, -0x1.20efcd2f809c3p-60},
+    {-0x1.42a13df7bb968p-3, 0x1.981948de81ac0p-57},
+    {-0x1.01577af1511a5p-3, 0x1.fba60a478d2b0p-59},
+    {-0x1.8121042019d39p-4, -0x1.e53de54163d36p-58},
+    {-0x1.005577854df01p-4, 0x1.f35b10671bea1p-58},
+    {-0x1.00155777aec08p-5, -0x1.5f48b25fa0262p-59},
+    {0.0, 0.0},
+    {0x1.00155777aec08p-5, 0x1.5f48b25fa0262p-59},
+    {0x1.005577854df01p-4, -0x1.f35b10671bea1p-58},
+    {0x1.8121042019d39p-4, 0x1.e53de54163d36p-58},
+    {0x1.01577af1511a5p-3, -0x1.fba60a478d2b0p-59},
+    {0x1.42a13df7bb968p-3, -0x1.981948de81ac0p-57},
+    {0x1.84906f1132568p-3, 0x1.20efcd2f809c3p-60},
+    {0x1.c7490a1d1e12dp-3, 0x1.d2fc0e48d3694p-58},
+    {0x1.05785a43c4c56p-2, -0x1.9c6bfe7769a3dp-58},
+    {0x1.27d78b40b7704p-2, 0x1.f391de0df335dp-56},
+    {0x1.4ad71ed51ce39p-2, -0x1.b8c42b22fff4bp-56},
+    {0x1.6e8d85a6493e1p-2, -0x1.80e8ea578b238p-56},
+    {0x1.9312d859bf8b0p-2, -0x1.de9ddeb7d4180p-57},
+    {0x1.b8811e4d009c3p-2, -0x1.2f8192327ea6bp-58},
+    {0x1.def49eaab37a1p-2, 0x1.1e48c7a265428p-56},
+    {0x1.03461f08a685dp-1, -0x1.71d22a449a2eap-55},
+    {0x1.17b4f5bf3474ap-1, 0x1.0c5e59201e209p-55},
+    {0x1.2cd98fea0ab88p-1, 0x1.bf004c33955cbp-57},
+    {0x1.42c8ba0e9537ap-1, -0x1.1817d3747956ap-56},
+    {0x1.5999a9e0f5129p-1, -0x1.ebf504ca1c5d4p-56},
+    {0x1.7166689d41ef0p-1, -0x1.f44ffce65ed2bp-55},
+    {0x1.8a4c52ca75a77p-1, 0x1.4d66e6bea4d61p-55},
+    {0x1.a46cb2be6a0b2p-1, -0x1.29a64ecb1df2ep-56},
+    {0x1.bfed7cca66b49p-1, 0x1.8d237cd4d9245p-55},
+    {0x1.dcfa36110eeecp-1, -0x1.f3cf665127fd2p-57},
+    {0x1.fbc511df5917fp-1, 0x1.4e6ef3dde2f07p-55},
+    {0x1.0e442aa4c1ea0p+0, -0x1.1f90dd92d21f9p-55},
+};
+
+// tan d = d + d^3 (kT1 + kT2 z + kT3 z^2 + kT4 z^3), z = d^2, for |d| <= 1/64 and a hair: the
+// series' own terms; the rest is below 2^-66 of d.
+constexpr double kT1 = 0x1.5555555555555p-2;  // 1/3
+constexpr double kT2 = 0x1.1111111111111p-3;  // 2/15
+constexpr double kT3 = 0x1.ba1ba1ba1ba1cp-5;  // 17/315
+constexpr double kT4 = 0x1.664f4882c10fap-6;  // 62/2835
+
+// tan r = num / den for |r.hi| <= pi/4 and a hair: with c = j/32 the nearest step and
+// d = r - c, tan r = (tan c + tan d) / (1 - tan c tan d). Both parts come out as normalised
+// pairs of doubles good to 2^-59, as the quotient needs its divisor: c's table entry and d are
+// added exactly, and tan c tan d, below 1/64, is rounded once beside the denominator's 1.
+void TangentParts(const DoubleDouble& r, DoubleDouble& num, DoubleDouble& den) {
+  const double shifted = r.hi * kTanSteps + quarter_turns::kRoundingShift;
+  const int j = static_cast<int32_t>(static_cast<uint32_t>(BitsOf(shifted)));
+  const double d = r.hi - (shifted - quarter_turns::kRoundingShift) * (1.0 / kTanSteps);
+  const double z = d * d;
+  const double tail = d * z * (kT1 + z * (kT2 + z * (kT3 + z * kT4))) + r.lo;
+  const DoubleDouble& t = kTanTable[j + kTanReach];
+  // |d| is at most half a step, below |tan c| from the first step on, so the sum is exact.
+  const DoubleDouble sum = FastTwoSum(t.hi, d);
+  num = FastTwoSum(sum.hi, sum.lo + (t.lo + tail));
+  den = FastTwoSum(1.0, -(t.hi * d + (t.hi * tail + t.lo * d)));
 }
 
 double FastSine(const DoubleDouble& r) { return r.hi + SineTail(r, r.hi * r.hi); }
@@ -127,8 +203,9 @@ double Tangent(double x) {
   if (a < kTinyAngle) return x;
   DoubleDouble r;
   const int quadrant = ReduceQuarterTurns(a, r);
-  DoubleDouble s, c;
-  PreciseSineCosine(r, s, c);
-  const double t = (quadrant & 1) ? -Quotient(c, s) : Quotient(s, c);
+  // In the odd quarter turns tan x = -1 / tan r.
+  DoubleDouble num, den;
+  TangentParts(r, num, den);
+  const double t = (quadrant & 1) ? -Quotient(den, num) : Quotient(num, den);
   return StoredDouble(x < 0 ? -t : t);
 }

@@ -83,6 +83,7 @@ def main():
     arc = source('real_arc.cpp')
     s = scalars(trig, ['kS%d' % k for k in range(1, 8)])
     c = scalars(trig, ['kC%d' % k for k in range(1, 7)])
+    t = scalars(trig, ['kT%d' % k for k in range(1, 5)])
     a = scalars(arc, ['kA1', 'kA2', 'kA3'])
     d = array(arc, 'kD')
     table = rows(arc, 'kArcSineRows')
@@ -92,6 +93,8 @@ def main():
            mp.mpf(2) ** -30, reach)
     report('cos r', '|r| <= pi/4', lambda r: 1 - r * r / 2 + r ** 4 * poly(c, r * r), mp.cos,
            0, reach)
+    report('tan d (after the table)', '|d| <= 1/64', lambda d: d + d ** 3 * poly(t, d * d),
+           mp.tan, mp.mpf(2) ** -30, mp.mpf(1) / 64 + mp.mpf(2) ** -20)
     # asin y = y (1 + s (y^2)), one row of the table per 1/64 of y^2 (the last row only
     # serves y = 1/2).
     worst = mp.mpf(0)

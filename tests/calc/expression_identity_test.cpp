@@ -78,7 +78,7 @@ TEST(ExpressionIdentity, AnswersAreTheSameOnEveryBuild) {
 TEST(ExpressionIdentity, TheWholeLanguageGivesTheSameAnswersOnEveryBuild) {
   StreamHashes h = SolveStream(kWholeLanguage, 20261216);
   EXPECT_GT(h.finite, kExpressions / 3);
-  EXPECT_EQ(Hex(h.bits), Hex(0x6f501633c5c2dc8cull));
+  EXPECT_EQ(Hex(h.bits), Hex(0x79626f65555aeeecull));
   EXPECT_EQ(Hex(h.texts), Hex(0x1bcddd00fbd60850ull));
 }
 

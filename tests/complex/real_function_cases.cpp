@@ -126,7 +126,7 @@ const std::vector<UnaryFunctionCase>& UnaryFunctionCases() {
        0x0cf07e848f70e968ull},
       {"sin", Sine, AngleRanges(), 0x0e68f3cdc946526dull},
       {"cos", Cosine, AngleRanges(), 0x02c9964f9608a733ull},
-      {"tan", Tangent, AngleRanges(), 0x8fcd3c93f6fb69fbull},
+      {"tan", Tangent, AngleRanges(), 0x9a3e6551e17ab12aull},
       {"asin", ArcSine, UnitRanges(), 0x20fb294aefa1acb9ull},
       {"acos", ArcCosine, UnitRanges(), 0xfa24ca3da8e09b0eull},
       {"atan", ArcTangent, {kSubnormal, kTiny, kOrdinary, kHuge, kSlopes, kNegativeOrdinary},

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 
 #include "complex/real_exp_log.h"
@@ -85,11 +86,10 @@ double TanhOfMagnitude(double a) {
 // (signed zeros and subnormals kept), NaN as it came.
 double Odd(double (*ofMagnitude)(double), double x) {
   if (x != x) return x + x;
-  bool negative = x < 0;
-  double a = negative ? -x : x;
+  double a = std::fabs(x);
   if (a < kTinyArgument) return x;
   double v = StoredDouble(ofMagnitude(a));
-  return negative ? -v : v;
+  return x < 0 ? -v : v;
 }
 
 }  // namespace
@@ -98,7 +98,7 @@ double HyperbolicSine(double x) { return Odd(SinhOfMagnitude, x); }
 
 double HyperbolicCosine(double x) {
   if (x != x) return x * x;
-  double a = x < 0 ? -x : x;
+  double a = std::fabs(x);
   if (a > kOneSidedArgument) return HalfExp(a);
   DoubleDouble plus, minus;
   ExpBothSigns(a, plus, minus);

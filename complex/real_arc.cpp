@@ -110,73 +110,51 @@ constexpr double kD[8] = {-0x1.5555555555555p-2, 0x1.999999999999ap-3, -0x1.2492
                           -0x1.1111111111111p-4, 0x1.e1e1e1e1e1e1ep-5};
 
 // asin y = y (1 + s (z)), z = y^2 <= 1/4: the series s as one short polynomial per 1/64 of z,
-// in d = z - mid (tools/asin_table.py). Each row's error is below 2^-57.5, absolute, where s
-// is at most 0.048; row 0 has no constant and its error is relative to s. Row 16 only serves
-// z = 1/4 itself.
-struct ArcSineRow {
-  double mid;
-  double c[7];
-};
+// row j around j/64 in d = z - j/64 (tools/asin_table.py). Each row's error is below 2^-57.5,
+// absolute, where s is at most 0.048; row 0 has no constant and its error is relative to s.
 constexpr int kArcSineSteps = 64;
-constexpr ArcSineRow kArcSineRows[kArcSineSteps / 4 + 1] = {
-    {0.0,
-     {0.0, 0x1.5555555555552p-3, 0x1.333333333b8fep-4, 0x1.6db6db3cfb2a4p-5,
-      0x1.f1c784356f42ap-6, 0x1.6e59ca6da5282p-6, 0x1.274c4268a2fe4p-6}},
-    {0x1.8000000000000p-6,
-     {0x1.02bcffd6accc8p-8, 0x1.5caff1735190fp-3, 0x1.407abbc04fecbp-4, 0x1.86179b7928d49p-5,
-      0x1.0f9752065a3f0p-5, 0x1.9956432caac30p-6, 0x1.44f6691a46c31p-6}},
-    {0x1.4000000000000p-5,
-     {0x1.b2588811eeb03p-8, 0x1.61c46a67205e2p-3, 0x1.49d33a6eeae26p-4, 0x1.9794384e99720p-5,
-      0x1.20316ae346481p-5, 0x1.b939b69e68e78p-6, 0x1.63db71744d917p-6}},
-    {0x1.c000000000000p-5,
-     {0x1.3243e462eb854p-7, 0x1.66ff1b67d5d82p-3, 0x1.5397d61337409p-4, 0x1.aa24bcdb2c4d8p-5,
-      0x1.3219610410effp-5, 0x1.dc2be6dae8565p-6, 0x1.8642bd0f8e5e7p-6}},
-    {0x1.2000000000000p-4,
-     {0x1.8caf26241f854p-7, 0x1.6c61c22d90904p-3, 0x1.5dcf46ab9f2edp-4, 0x1.bddf049231bc6p-5,
-      0x1.456f7daeb5ca7p-5, 0x1.0143406d6e293p-5, 0x1.aca390a4706a1p-6}},
-    {0x1.6000000000000p-4,
-     {0x1.e8784157e63e0p-7, 0x1.71ee385efdf1cp-3, 0x1.6880cda2d38abp-4, 0x1.d2db0cb50db3fp-5,
-      0x1.5a57c56241d95p-5, 0x1.16579a7e4c772p-5, 0x1.d787673d0779ep-6}},
-    {0x1.a000000000000p-4,
-     {0x1.22d4f41641ed6p-6, 0x1.77a675d1978d7p-3, 0x1.73b4435583441p-4, 0x1.e93333f702b25p-5,
-      0x1.70fa78f34bf17p-5, 0x1.2d8cc8758c44cp-5, 0x1.03c68d40fa2c2p-5}},
-    {0x1.e000000000000p-4,
-     {0x1.5227a7666654fp-6, 0x1.7d8c93031469dp-3, 0x1.7f72262f53317p-4, 0x1.0082416789111p-4,
-      0x1.8984aabc41799p-5, 0x1.472496393ec53p-5, 0x1.1eb654400f45fp-5}},
-    {0x1.1000000000000p-3,
-     {0x1.823a19effcc0ep-6, 0x1.83a2cbd2d8bc2p-3, 0x1.8bc3ab9724ca8p-4, 0x1.0d377eea5a6fap-4,
-      0x1.a428eb6d5ace5p-5, 0x1.636a1cc8bedccp-5, 0x1.3cfddc8b56d8cp-5}},
-    {0x1.3000000000000p-3,
-     {0x1.b31274e051af2p-6, 0x1.89eb82831ff11p-3, 0x1.98b2d2eb9bb65p-4, 0x1.1acb01e12f165p-4,
-      0x1.c12012bc4cb01p-5, 0x1.82b345d537993p-5, 0x1.5f1986b971852p-5}},
-    {0x1.5000000000000p-3,
-     {0x1.e4b7303ef47fbp-6, 0x1.9069430ab50b2p-3, 0x1.a64a7adb4cdd1p-4, 0x1.29505c81b16eap-4,
-      0x1.e0aa290ff4af2p-5, 0x1.a5629714052f6p-5, 0x1.859a8730995aep-5}},
-    {0x1.7000000000000p-3,
-     {0x1.0b978c2f07828p-5, 0x1.971ec6c153211p-3, 0x1.b49679706896ap-4, 0x1.38dd4186639cap-4,
-      0x1.0187bc290a426p-4, 0x1.cbe9543a54903p-5, 0x1.b12addb47721fp-5}},
-    {0x1.9000000000000p-3,
-     {0x1.2540a9e345f77p-5, 0x1.9e0ef87243a5fp-3, 0x1.c3a3b7366a2dep-4, 0x1.4989cb168d364p-4,
-      0x1.1450e5ae8ed47p-4, 0x1.f6ca0a09ba78fp-5, 0x1.e29226baa72b0p-5}},
-    {0x1.b000000000000p-3,
-     {0x1.3f5ab4d6d1f23p-5, 0x1.a53cf8e28c549p-3, 0x1.d3804df1de3c7p-4, 0x1.5b70cc81a07dbp-4,
-      0x1.28def28af3c62p-4, 0x1.134dcc994252fp-4, 0x1.0d5dbd54c12ffp-4}},
-    {0x1.d000000000000p-3,
-     {0x1.59e9a4819988fp-5, 0x1.acac23da077dbp-3, 0x1.e43bab7741b22p-4, 0x1.6eb030b62d829p-4,
-      0x1.3f669d1e9af70p-4, 0x1.2e066ea992571p-4, 0x1.2d5e4e7df5690p-4}},
-    {0x1.f000000000000p-3,
-     {0x1.74f1a81524bf5p-5, 0x1.b46015c1262afp-3, 0x1.f5e6b94713fddp-4, 0x1.836967be5cfe6p-4,
-      0x1.5823fdbea40fbp-4, 0x1.4bf489aca6c51p-4, 0x1.51ef679469674p-4}},
-    {0x1.0800000000000p-2,
-     {0x1.90772ab7e6315p-5, 0x1.bc5cb1e7ee6f0p-3, 0x1.044a04d9b2f90p-3, 0x1.99c1e603f1540p-4,
-      0x1.735bc0270002ap-4, 0x1.6d8e95b8a00b6p-4, 0x1.7bd4d93563729p-4}},
+constexpr double kArcSineRows[kArcSineSteps / 4 + 1][7] = {
+    {0.0, 0x1.5555555555555p-3, 0x1.333333333374dp-4, 0x1.6db6db6ab9cb4p-5,
+     0x1.f1c7292ee91c6p-6, 0x1.6e7f600472ab8p-6, 0x1.21bc5f0bbae0bp-6},
+    {0x1.57c18253c3c18p-9, 0x1.5a3385d5c7bb2p-3, 0x1.3bf51056f664dp-4, 0x1.7dba76aaa22a8p-5,
+     0x1.07be4afdc11a5p-5, 0x1.8a70ee5d3e12bp-6, 0x1.36b3ca44030f9p-6},
+    {0x1.5a397cf0f1bc2p-8, 0x1.5f3581be7b09ap-3, 0x1.4519ddf1ae54ap-4, 0x1.8eb4b6e6f9499p-5,
+     0x1.17bc853b79d79p-5, 0x1.a8eb5374fe51ep-6, 0x1.53ff7661387b7p-6},
+    {0x1.058e3ef82ba62p-7, 0x1.645ce0ab901ccp-3, 0x1.4ea79c34fc7c2p-4, 0x1.a0b8ac0085100p-5,
+     0x1.28f9bab66efc6p-5, 0x1.ca4b9f5b946adp-6, 0x1.7497bf4dbbd39p-6},
+    {0x1.5f4e705c3e68fp-7, 0x1.69ab5325bc36cp-3, 0x1.58a4c3097aad3p-4, 0x1.b3db35fcf723fp-5,
+     0x1.3b94820fc9be4p-5, 0x1.eee618e0151ffp-6, 0x1.98ebd43702fbep-6},
+    {0x1.ba67506064f4ep-7, 0x1.6f22a497b2ed5p-3, 0x1.63184d8a79dd9p-4, 0x1.c83339c0ed7eap-5,
+     0x1.4faef32883ea2p-5, 0x1.0b8d1c0910460p-5, 0x1.c17bb8a68c29ep-6},
+    {0x1.0b71a997fefb2p-6, 0x1.74c4bd7412fb5p-3, 0x1.6e09c6d2b72e6p-4, 0x1.ddd9dccee5c76p-5,
+     0x1.656f1f5909ca0p-5, 0x1.21aa2df18a814p-5, 0x1.eedb28cc38ad6p-6},
+    {0x1.3a66b5792f321p-6, 0x1.7a93a59172026p-3, 0x1.7981584731c34p-4, 0x1.f4eac919f175ap-5,
+     0x1.7cff9c3010963p-5, 0x1.3a07e5d5e16f6p-5, 0x1.10da865977e7bp-5},
+    {0x1.6a1887fac5ab8p-6, 0x1.809186c2e57fbp-3, 0x1.8587d99442dfep-4, 0x1.06c23d16e5382p-4,
+     0x1.969023f6ce724p-5, 0x1.54ec89b06e469p-5, 0x1.2d67cc8e49ffdp-5},
+    {0x1.9a8d24c3b232bp-6, 0x1.86c0afb447a96p-3, 0x1.9226e29948ddap-4, 0x1.13e44a935d38dp-4,
+     0x1.b2564fdc11fa0p-5, 0x1.72a8663b4cbbdp-5, 0x1.4d88a20966910p-5},
+    {0x1.cbcadbc79802dp-6, 0x1.8d2397127aee1p-3, 0x1.9f68df88da564p-4, 0x1.21ee269bf1a8ep-4,
+     0x1.d08e706ed7a60p-5, 0x1.939774b7ea80dp-5, 0x1.71c35e3a58b3dp-5},
+    {0x1.fdd84e7dd8760p-6, 0x1.93bcdf091ccd1p-3, 0x1.ad59278edc481p-4, 0x1.30f46b682d98dp-4,
+     0x1.f17c8a049b8d8p-5, 0x1.b8234f854c7f7p-5, 0x1.9ab50fbd2357bp-5},
+    {0x1.185e3ac71c983p-5, 0x1.9a8f592078655p-3, 0x1.bc04165b57b11p-4, 0x1.410df5e92d010p-4,
+     0x1.0ab6bde96496ep-4, 0x1.e0c586176ba57p-5, 0x1.c915db032db52p-5},
+    {0x1.323f537ff7e7fp-5, 0x1.a19e0a8823bb7p-3, 0x1.cb772900f9c92p-4, 0x1.525431e3a4d69p-4,
+     0x1.1e5c2cf9a9bfcp-4, 0x1.07053262d5447p-4, 0x1.fdbe4b50105ddp-5},
+    {0x1.4c934e7cc3e46p-5, 0x1.a8ec30dc938d0p-3, 0x1.dbc11ea9506a4p-4, 0x1.64e371c664828p-4,
+     0x1.33e0022a4aac1p-4, 0x1.204a24e67e744p-4, 0x1.1cd6e854805afp-4},
+    {0x1.675e3e9101764p-5, 0x1.b07d4778263f7p-3, 0x1.ecf21db7be184p-4, 0x1.78db5453e1361p-4,
+     0x1.4b7a83658c6c6p-4, 0x1.3c8fd38b11b42p-4, 0x1.3f095a87bfa89p-4},
+    {0x1.82a4705ae6cb1p-5, 0x1.b8550d62bfb64p-3, 0x1.ff1bde0f9ae67p-4, 0x1.8e5f3a9bee181p-4,
+     0x1.656bc284f70a7p-4, 0x1.5c1d5eeb08622p-4, 0x1.5bd823d33b0b8p-4},
 };
 
-// s (z) = asin (y) / y - 1 for y = sqrt (z), 0 <= z <= 1/4, from its row of the table.
+// s (z) = asin (y) / y - 1 for y = sqrt (z), 0 <= z <= 1/4, from the row of the nearest j/64.
 double ArcSineSeries(double z) {
-  const ArcSineRow& row = kArcSineRows[static_cast<int>(z * kArcSineSteps)];
-  const double* c = row.c;
-  const double d = z - row.mid;
+  const double shifted = z * kArcSineSteps + kIntegerShift;
+  const double* c = kArcSineRows[ShiftedInteger(shifted)];
+  const double d = z - (shifted - kIntegerShift) * (1.0 / kArcSineSteps);
   const double d2 = d * d;
   return ((c[0] + d * c[1]) + d2 * (c[2] + d * c[3])) +
          (d2 * d2) * ((c[4] + d * c[5]) + d2 * c[6]);

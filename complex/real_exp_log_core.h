@@ -51,11 +51,10 @@ struct ExpReduction {
 };
 
 inline ExpReduction ReduceExp(double x, double dx, double guide) {
-  const double shift = 0x1.8p52;  // adding it rounds to an integer, held in the low bits
-  const double shifted = guide * kExpInvLn2N + shift;
-  const double kd = shifted - shift;
+  const double shifted = guide * kExpInvLn2N + kIntegerShift;
+  const double kd = shifted - kIntegerShift;
   const double r = (x - kd * kExpLn2NHi) - kd * kExpLn2NLo + dx;
-  return {static_cast<int32_t>(static_cast<uint32_t>(BitsOf(shifted))), r};
+  return {ShiftedInteger(shifted), r};
 }
 
 // 2^scale (hi + lo).

@@ -126,9 +126,9 @@ constexpr double kT4 = 0x1.664f4882c10fap-6;  // 62/2835
 // pairs of doubles good to 2^-59, as the quotient needs its divisor: c's table entry and d are
 // added exactly, and tan c tan d, below 1/64, is rounded once beside the denominator's 1.
 void TangentParts(const DoubleDouble& r, DoubleDouble& num, DoubleDouble& den) {
-  const double shifted = r.hi * kTanSteps + quarter_turns::kRoundingShift;
-  const int j = static_cast<int32_t>(static_cast<uint32_t>(BitsOf(shifted)));
-  const double d = r.hi - (shifted - quarter_turns::kRoundingShift) * (1.0 / kTanSteps);
+  const double shifted = r.hi * kTanSteps + kIntegerShift;
+  const int j = ShiftedInteger(shifted);
+  const double d = r.hi - (shifted - kIntegerShift) * (1.0 / kTanSteps);
   const double z = d * d;
   const double tail = d * z * (kT1 + z * (kT2 + z * (kT3 + z * kT4))) + r.lo;
   const DoubleDouble& t = kTanTable[j + kTanReach];

@@ -25,10 +25,6 @@ constexpr double kCw4 = 0x1.b839a252049c1p-104;
 // result, so the fast form of the error-free sum holds throughout.
 constexpr double kCodyWaiteLimit = 0x1p19;
 
-// Adding this rounds a value below 2^51 in magnitude to an integer, which the sum's low
-// mantissa bits then hold.
-constexpr double kRoundingShift = 0x1.8p52;
-
 // pi/2 - kCw1 rounded to a double. Its product with k is rounded, which costs below 2^-67; the
 // rest of pi/2 beyond it, times k, is below 2^-68.
 constexpr double kCwRest = 0x1.0b4611a626331p-34;
@@ -37,9 +33,9 @@ constexpr double kCwRest = 0x1.0b4611a626331p-34;
 constexpr double kFarFromAxis = 0x1p-5;
 
 inline int ReduceModerate(double a, DoubleDouble& r) {
-  const double shifted = a * kTwoOverPi + kRoundingShift;
-  const double kd = shifted - kRoundingShift;
-  const int quadrant = static_cast<int>(BitsOf(shifted)) & 3;
+  const double shifted = a * kTwoOverPi + kIntegerShift;
+  const double kd = shifted - kIntegerShift;
+  const int quadrant = ShiftedInteger(shifted) & 3;
   // a and k * kCw1 lie within a factor of two of each other, so the difference is exact.
   const double t = a - kd * kCw1;
   if (t >= kFarFromAxis || t <= -kFarFromAxis) {

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Prints the table of the arc sine in complex/real_arc.cpp: for z = y^2 in [0, 1/4], the
-series s (z) = asin (y) / y - 1 as one short polynomial per 1/64 of z, in d = z - mid.
+series s (z) = asin (y) / y - 1 as one short polynomial per 1/64 of z, in d = z - j/64.
 
-Row j covers j/64 <= z <= (j + 1)/64 and is a Chebyshev fit around its midpoint; row 16 only
-serves z = 1/4 itself. Row 0 is fitted as z times a polynomial, so that its constant is 0 and
-its error is relative to s. On stderr, each row's largest error with the coefficients rounded to
-doubles, as a power of two (absolute; s is at most 0.048).
+Row j covers (j - 1/2)/64 <= z <= (j + 1/2)/64 (within [0, 1/4]), a Chebyshev fit around its
+centre j/64, so that rounding z 64 to the nearest integer picks the row. Row 0 is fitted as z
+times a polynomial, so that its constant is 0 and its error is relative to s. On stderr, each
+row's largest error with the coefficients rounded to doubles, as a power of two (absolute; s is
+at most 0.048).
 
     python3 tools/asin_table.py
 """
@@ -27,22 +28,24 @@ def series(z):
 
 
 def fit(j):
-    low, high = j * WIDTH, (j + 1) * WIDTH
+    """Row j: z from (j - 1/2)/64 to (j + 1/2)/64, within [0, 1/4], around mid = j/64."""
+    mid = j * WIDTH
+    low, high = max(mid - WIDTH / 2, 0), min(mid + WIDTH / 2, mp.mpf(1) / 4)
     if j == 0:
         quotient = lambda d: series(d) / d if d != 0 else mp.mpf(1) / 6
         c, _ = mp.chebyfit(quotient, [low, high], COEFFICIENTS - 1, error=True)
-        return 0.0, [0.0] + [float(v) for v in reversed(c)]
-    mid = float((low + high) / 2)
+        return [0.0] + [float(v) for v in reversed(c)]
     c, _ = mp.chebyfit(lambda d: series(d + mid), [low - mid, high - mid], COEFFICIENTS,
                        error=True)
-    return mid, [float(v) for v in reversed(c)]
+    return [float(v) for v in reversed(c)]
 
 
-def largest_error(j, mid, coefficients, points=400):
-    low = j * WIDTH
+def largest_error(j, coefficients, points=400):
+    mid = j * WIDTH
+    low, high = max(mid - WIDTH / 2, 0), min(mid + WIDTH / 2, mp.mpf(1) / 4)
     worst = mp.mpf(0)
     for k in range(points + 1):
-        z = low + WIDTH * k / points
+        z = low + (high - low) * k / points
         p = mp.mpf(0)
         for c in reversed(coefficients):
             p = p * (z - mid) + c
@@ -55,8 +58,6 @@ def text(v):
 
 
 for j in range(ROWS):
-    mid, coefficients = fit(j)
-    c = [text(v) for v in coefficients]
-    print("    {%s,\n     {%s,\n      %s}}," % (text(mid), ", ".join(c[:4]), ", ".join(c[4:])))
-    e = largest_error(j, mid, coefficients)
-    print("row %2d: 2^%.1f" % (j, mp.log(e, 2)), file=sys.stderr)
+    c = [text(v) for v in fit(j)]
+    print("    {%s,\n     %s}," % (", ".join(c[:4]), ", ".join(c[4:])))
+    print("row %2d: 2^%.1f" % (j, mp.log(largest_error(j, fit(j)), 2)), file=sys.stderr)

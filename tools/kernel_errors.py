@@ -40,12 +40,11 @@ def array(text, name):
 
 
 def rows(text, name):
-    """The rows {mid, {c0, c1, ...}} of the table kName[...] = {...}, as mpmath numbers."""
-    m = re.search(r'\b%s\[[^]]*\]\s*=\s*\{(.*?)\n\};' % name, text, re.S)
-    found = re.findall(r'\{(%s|0\.0),\s*\{([^}]*)\}\}' % HEX, m.group(1))
-    return [(mp.mpf(float.fromhex(mid)) if mid != '0.0' else mp.mpf(0),
-             [mp.mpf(float.fromhex(v)) if v != '0.0' else mp.mpf(0)
-              for v in re.findall(HEX + r'|0\.0', cs)]) for mid, cs in found]
+    """The rows {c0, c1, ...} of the table kName[...][...] = {...}, as mpmath numbers."""
+    m = re.search(r'\b%s\[[^]]*\]\[\w*\]\s*=\s*\{(.*?)\n\};' % name, text, re.S)
+    return [[mp.mpf(float.fromhex(v)) if v != '0.0' else mp.mpf(0)
+             for v in re.findall(HEX + r'|0\.0', row)]
+            for row in re.findall(r'\{([^{}]*)\}', m.group(1))]
 
 
 def poly(coefficients, z):
@@ -95,15 +94,15 @@ def main():
            0, reach)
     report('tan d (after the table)', '|d| <= 1/64', lambda d: d + d ** 3 * poly(t, d * d),
            mp.tan, mp.mpf(2) ** -30, mp.mpf(1) / 64 + mp.mpf(2) ** -20)
-    # asin y = y (1 + s (y^2)), one row of the table per 1/64 of y^2 (the last row only
-    # serves y = 1/2).
+    # asin y = y (1 + s (y^2)), row j of the table around y^2 = j/64.
     worst = mp.mpf(0)
-    for j, (mid, c) in enumerate(table[:-1]):
-        low = max(mp.sqrt(mp.mpf(j) / 64), mp.mpf(2) ** -30)
-        high = mp.sqrt(mp.mpf(j + 1) / 64)
+    for j, c in enumerate(table):
+        mid = mp.mpf(j) / 64
+        low = mp.sqrt(max(mid - mp.mpf(1) / 128, mp.mpf(2) ** -60))
+        high = mp.sqrt(min(mid + mp.mpf(1) / 128, mp.mpf(1) / 4))
         worst = max(worst, largest_relative_error(
             lambda y: y * (1 + poly(c, y * y - mid)), mp.asin, low, high, points=400))
-    print('%-28s %-22s 2^%.1f' % ('asin y (table of 16 rows)', '|y| <= 1/2', mp.log(worst, 2)))
+    print('%-28s %-22s 2^%.1f' % ('asin y (table of 17 rows)', '|y| <= 1/2', mp.log(worst, 2)))
     report('atan t (after the table)', '|t| <= 1/120', lambda t: t + t ** 3 * poly(a, t * t),
            mp.atan, mp.mpf(2) ** -30, mp.mpf(1) / 120)
     report('atan q (below the table)', 'q <= 3.5/64', lambda q: q + q ** 3 * poly(d, q * q),

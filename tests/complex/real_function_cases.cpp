@@ -127,8 +127,8 @@ const std::vector<UnaryFunctionCase>& UnaryFunctionCases() {
       {"sin", Sine, AngleRanges(), 0x0e68f3cdc946526dull},
       {"cos", Cosine, AngleRanges(), 0x02c9964f9608a733ull},
       {"tan", Tangent, AngleRanges(), 0x9a3e6551e17ab12aull},
-      {"asin", ArcSine, UnitRanges(), 0x20fb294aefa1acb9ull},
-      {"acos", ArcCosine, UnitRanges(), 0xfa24ca3da8e09b0eull},
+      {"asin", ArcSine, UnitRanges(), 0xbf8a9ebd6e940180ull},
+      {"acos", ArcCosine, UnitRanges(), 0x8e12eecfec2aa985ull},
       {"atan", ArcTangent, {kSubnormal, kTiny, kOrdinary, kHuge, kSlopes, kNegativeOrdinary},
        0xd2773e6f5b8db1a5ull},
   };

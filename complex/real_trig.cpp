@@ -16,23 +16,24 @@ namespace {
 // Below this, sin x and tan x round to x and cos x to 1.
 constexpr double kTinyAngle = 0x1p-27;
 
-// sin r = r + r^3 (kS1 + kS2 z + ... + kS7 z^6), z = r^2, |r| <= 0.787: Chebyshev fit, relative
-// error below 2^-57 (most of it the rounding of -1/6).
+// sin r = r + r^3 (kS1 + kS2 z + ... + kS7 z^6), z = r^2, |r| <= 0.787: Chebyshev fit
+// (tools/trig_kernels.py), relative error below 2^-57 (most of it the rounding of -1/6).
 constexpr double kS1 = -0x1.5555555555555p-3;
 constexpr double kS2 = 0x1.1111111111110p-7;
-constexpr double kS3 = -0x1.a01a01a019914p-13;
-constexpr double kS4 = 0x1.71de3a545c308p-19;
-constexpr double kS5 = -0x1.ae64540b27247p-26;
-constexpr double kS6 = 0x1.612179050e235p-33;
-constexpr double kS7 = -0x1.ab1448a1391b9p-41;
+constexpr double kS3 = -0x1.a01a01a019938p-13;
+constexpr double kS4 = 0x1.71de3a5460950p-19;
+constexpr double kS5 = -0x1.ae645412c4390p-26;
+constexpr double kS6 = 0x1.61217f0a95ad6p-33;
+constexpr double kS7 = -0x1.ab17d37ab5989p-41;
 
-// cos r = 1 - z/2 + z^2 (kC1 + kC2 z + ... + kC6 z^5): relative error below 2^-59.
+// cos r = 1 - z/2 + z^2 (kC1 + kC2 z + ... + kC6 z^5), fitted alike: relative error below
+// 2^-59.
 constexpr double kC1 = 0x1.5555555555555p-5;
-constexpr double kC2 = -0x1.6c16c16c16959p-10;
-constexpr double kC3 = 0x1.a01a019f4b5a0p-16;
-constexpr double kC4 = -0x1.27e4fa1388bf6p-22;
-constexpr double kC5 = 0x1.1eeb646bc534bp-29;
-constexpr double kC6 = -0x1.907a68f1c2aa4p-37;
+constexpr double kC2 = -0x1.6c16c16c16967p-10;
+constexpr double kC3 = 0x1.a01a019f4eaf9p-16;
+constexpr double kC4 = -0x1.27e4fa17d9624p-22;
+constexpr double kC5 = 0x1.1eeb68e88cbb9p-29;
+constexpr double kC6 = -0x1.907da2e9cd397p-37;
 
 // sin r - r for r.hi + r.lo and z = r.hi^2 as rounded: the rounding error of z is left out,
 // which costs at most 0.1 ulp.
@@ -55,7 +56,7 @@ double CosineTail(const DoubleDouble& r, double z, double& w) {
 }
 
 // The tangent's table: tan (j / kTanSteps) for j = -kTanReach ... kTanReach, high and low
-// parts (tools/tan_table.py); 26 steps reach pi/4 and a hair.
+// parts (tools/tan_table.py); the steps go past pi/4 and its hair, 25.5 steps being enough.
 constexpr int kTanSteps = 32;
 constexpr int kTanReach = 26;
 constexpr DoubleDouble kTanTable[2 * kTanReach + 1] = {

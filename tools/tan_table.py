@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Prints the table of the tangent in complex/real_trig.cpp: tan (j/32) for j = -26 ... 26, each
-as the nearest double and the nearest double to the rest. 26 steps reach pi/4 and a hair.
+as the nearest double and the nearest double to the rest. The steps go past pi/4 and a hair
+(25.5 steps would do).
 
     python3 tools/tan_table.py
 """

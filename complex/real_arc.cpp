@@ -184,7 +184,6 @@ double HalfAngle(double a, const DoubleDouble& base, double sign) {
   return sum.hi + ((sum.lo + (base.lo + twice * series)) + (sign * rest) * (1.0 + series));
 }
 
-double WithSignOf(double v, double x) { return x < 0 ? -v : v; }
 
 // base + sign * atan (n / d) for 0 < n <= d, both between 2^-500 and 2^500: with q near
 // n / d and c = j / kAtanPoints the nearest point of the table, atan q = atan c + atan t,
@@ -275,6 +274,8 @@ double AngleOfPoint(double ay, double ax, bool xNegative) {
   return AngleOfQuotient(Scaled(n, -ed), Scaled(d, -ed), base, sign);
 }
 
+double WithSignOf(double v, double x) { return x < 0 ? -v : v; }
+
 // The NaN of an arc sine or cosine outside [-1, 1], computed as the C library computes it.
 double OutsideDomain() {
   volatile double zero = 0.0;
@@ -285,8 +286,7 @@ double OutsideDomain() {
 
 double ArcTangent(double x) {
   const double a = std::fabs(x);
-  if (x != x) return x + x;
-  if (a < kTinyRatio) return x;
+  if (!(a >= kTinyRatio)) return x != x ? x + x : x;
   double angle;
   if (a <= 1.0) {
     angle = AngleOfQuotient(a, 1.0, kZero, 1.0);
@@ -319,8 +319,7 @@ double ArcTangent2(double y, double x) {
 
 double ArcSine(double x) {
   const double a = std::fabs(x);
-  if (x != x) return x + x;
-  if (!(a <= 1.0)) return OutsideDomain();
+  if (!(a <= 1.0)) return x != x ? x + x : OutsideDomain();
   if (a < kTinyRatio) return x;
   double angle;
   if (a <= 0.5) {
@@ -333,13 +332,12 @@ double ArcSine(double x) {
 
 double ArcCosine(double x) {
   const double a = std::fabs(x);
-  if (x != x) return x + x;
-  if (!(a <= 1.0)) return OutsideDomain();
+  if (!(a <= 1.0)) return x != x ? x + x : OutsideDomain();
   double angle;
   if (a <= 0.5) {
-    // acos x = pi/2 - asin x.
-    const double tail = a < kTinyRatio ? 0.0 : x * ArcSineSeries(x * x);
-    const DoubleDouble sum = TwoSum(kHalfPi.hi, -x);
+    // acos x = pi/2 - asin x; |x| is below pi/2, so the first sum is exact.
+    const double tail = x * ArcSineSeries(x * x);
+    const DoubleDouble sum = FastTwoSum(kHalfPi.hi, -x);
     angle = sum.hi + (sum.lo + (kHalfPi.lo - tail));
   } else if (x > 0) {
     angle = HalfAngle(a, kZero, 1.0);  // acos a = 2 asin y

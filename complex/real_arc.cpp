@@ -192,7 +192,8 @@ double HalfAngle(double a, const DoubleDouble& base, double sign) {
 // is all that t loses; below the first point q itself is used, with its exact remainder.
 inline double AngleOfQuotient(double n, double d, const DoubleDouble& base, double sign) {
   const double q = n / d;
-  int j = static_cast<int>(q * kAtanPoints + 0.5);
+  const double shifted = q * kAtanPoints + kIntegerShift;
+  int j = ShiftedInteger(shifted);
   double tHi, tLo, tail;
   if (j < kFirstReducedPoint) {
     j = 0;
@@ -207,7 +208,7 @@ inline double AngleOfQuotient(double n, double d, const DoubleDouble& base, doub
   } else {
     // c has at most 7 significant bits, so its products with the halves of n and d are exact,
     // and n lies within a factor of two of c times d's upper half, so their difference is too.
-    const double c = j * (1.0 / kAtanPoints);
+    const double c = (shifted - kIntegerShift) * (1.0 / kAtanPoints);
     const DoubleDouble dHalves = SplitByMask(d), nHalves = SplitByMask(n);
     const DoubleDouble num = TwoSum(n - c * dHalves.hi, -(c * dHalves.lo));
     const DoubleDouble upper = FastTwoSum(d, c * nHalves.hi);

@@ -1,7 +1,7 @@
 // Arc sine, arc cosine and arc tangents. The arc tangents are written as B + sign * atan (n/d)
 // with 0 < n <= d and B one of 0, pi/2 and pi; atan (n/d) comes from a table of atan (j/64)
 // and a short polynomial for the rest, atan (n/d) = atan (c) + atan ((n - c d) / (d + c n)).
-// The arc sine and cosine use a table of short polynomials for asin on [-1/2, 1/2] and the
+// The arc sine and cosine use a table of short polynomials for asin on [-0.66, 0.66] and the
 // half-angle form beyond. The large parts are added exactly and everything else is summed
 // apart, so the result is rounded essentially once.
 #include <cmath>
@@ -18,6 +18,10 @@ constexpr DoubleDouble kZero = {0.0, 0.0};
 constexpr DoubleDouble kPiDd = {2.0 * kHalfPi.hi, 2.0 * kHalfPi.lo};
 constexpr double kQuarterPi = 0.5 * kHalfPi.hi;
 constexpr double kThreeQuarterPi = 0x1.2d97c7f3321d2p+1;
+
+// Up to this, asin x = x (1 + s (x^2)) directly (x^2 <= 7/16, the table's reach); beyond,
+// the half-angle form, which needs the table up to (1 - 0.66) / 2 only.
+constexpr double kArcSineDirect = 0.66;
 
 // Below this, atan x and asin x round to x, and a ratio's arc tangent is the ratio.
 constexpr double kTinyRatio = 0x1p-27;
@@ -109,55 +113,79 @@ constexpr double kD[8] = {-0x1.5555555555555p-2, 0x1.999999999999ap-3, -0x1.2492
                           0x1.c71c71c71c71cp-4,  -0x1.745d1745d1746p-4, 0x1.3b13b13b13b14p-4,
                           -0x1.1111111111111p-4, 0x1.e1e1e1e1e1e1ep-5};
 
-// asin y = y (1 + s (z)), z = y^2 <= 1/4: the series s as one short polynomial per 1/64 of z,
-// row j around j/64 in d = z - j/64 (tools/asin_table.py). Each row's error is below 2^-57.5,
-// absolute, where s is at most 0.048; row 0 has no constant and its error is relative to s.
+// asin y = y (1 + s (z)), z = y^2 <= 7/16: the series s as one short polynomial per 1/64 of z,
+// row j around j/64 in d = z - j/64 (tools/asin_table.py). Each row's error is below 2^-57,
+// absolute, where s is at most 0.093; row 0 has no constant and its error is relative to s.
 constexpr int kArcSineSteps = 64;
-constexpr double kArcSineRows[kArcSineSteps / 4 + 1][7] = {
-    {0.0, 0x1.5555555555555p-3, 0x1.333333333374dp-4, 0x1.6db6db6ab9cb4p-5,
-     0x1.f1c7292ee91c6p-6, 0x1.6e7f600472ab8p-6, 0x1.21bc5f0bbae0bp-6},
-    {0x1.57c18253c3c18p-9, 0x1.5a3385d5c7bb2p-3, 0x1.3bf51056f664dp-4, 0x1.7dba76aaa22a8p-5,
-     0x1.07be4afdc11a5p-5, 0x1.8a70ee5d3e12bp-6, 0x1.36b3ca44030f9p-6},
-    {0x1.5a397cf0f1bc2p-8, 0x1.5f3581be7b09ap-3, 0x1.4519ddf1ae54ap-4, 0x1.8eb4b6e6f9499p-5,
-     0x1.17bc853b79d79p-5, 0x1.a8eb5374fe51ep-6, 0x1.53ff7661387b7p-6},
-    {0x1.058e3ef82ba62p-7, 0x1.645ce0ab901ccp-3, 0x1.4ea79c34fc7c2p-4, 0x1.a0b8ac0085100p-5,
-     0x1.28f9bab66efc6p-5, 0x1.ca4b9f5b946adp-6, 0x1.7497bf4dbbd39p-6},
-    {0x1.5f4e705c3e68fp-7, 0x1.69ab5325bc36cp-3, 0x1.58a4c3097aad3p-4, 0x1.b3db35fcf723fp-5,
-     0x1.3b94820fc9be4p-5, 0x1.eee618e0151ffp-6, 0x1.98ebd43702fbep-6},
-    {0x1.ba67506064f4ep-7, 0x1.6f22a497b2ed5p-3, 0x1.63184d8a79dd9p-4, 0x1.c83339c0ed7eap-5,
-     0x1.4faef32883ea2p-5, 0x1.0b8d1c0910460p-5, 0x1.c17bb8a68c29ep-6},
-    {0x1.0b71a997fefb2p-6, 0x1.74c4bd7412fb5p-3, 0x1.6e09c6d2b72e6p-4, 0x1.ddd9dccee5c76p-5,
-     0x1.656f1f5909ca0p-5, 0x1.21aa2df18a814p-5, 0x1.eedb28cc38ad6p-6},
-    {0x1.3a66b5792f321p-6, 0x1.7a93a59172026p-3, 0x1.7981584731c34p-4, 0x1.f4eac919f175ap-5,
-     0x1.7cff9c3010963p-5, 0x1.3a07e5d5e16f6p-5, 0x1.10da865977e7bp-5},
-    {0x1.6a1887fac5ab8p-6, 0x1.809186c2e57fbp-3, 0x1.8587d99442dfep-4, 0x1.06c23d16e5382p-4,
-     0x1.969023f6ce724p-5, 0x1.54ec89b06e469p-5, 0x1.2d67cc8e49ffdp-5},
-    {0x1.9a8d24c3b232bp-6, 0x1.86c0afb447a96p-3, 0x1.9226e29948ddap-4, 0x1.13e44a935d38dp-4,
-     0x1.b2564fdc11fa0p-5, 0x1.72a8663b4cbbdp-5, 0x1.4d88a20966910p-5},
-    {0x1.cbcadbc79802dp-6, 0x1.8d2397127aee1p-3, 0x1.9f68df88da564p-4, 0x1.21ee269bf1a8ep-4,
-     0x1.d08e706ed7a60p-5, 0x1.939774b7ea80dp-5, 0x1.71c35e3a58b3dp-5},
-    {0x1.fdd84e7dd8760p-6, 0x1.93bcdf091ccd1p-3, 0x1.ad59278edc481p-4, 0x1.30f46b682d98dp-4,
-     0x1.f17c8a049b8d8p-5, 0x1.b8234f854c7f7p-5, 0x1.9ab50fbd2357bp-5},
-    {0x1.185e3ac71c983p-5, 0x1.9a8f592078655p-3, 0x1.bc04165b57b11p-4, 0x1.410df5e92d010p-4,
-     0x1.0ab6bde96496ep-4, 0x1.e0c586176ba57p-5, 0x1.c915db032db52p-5},
-    {0x1.323f537ff7e7fp-5, 0x1.a19e0a8823bb7p-3, 0x1.cb772900f9c92p-4, 0x1.525431e3a4d69p-4,
-     0x1.1e5c2cf9a9bfcp-4, 0x1.07053262d5447p-4, 0x1.fdbe4b50105ddp-5},
-    {0x1.4c934e7cc3e46p-5, 0x1.a8ec30dc938d0p-3, 0x1.dbc11ea9506a4p-4, 0x1.64e371c664828p-4,
-     0x1.33e0022a4aac1p-4, 0x1.204a24e67e744p-4, 0x1.1cd6e854805afp-4},
-    {0x1.675e3e9101764p-5, 0x1.b07d4778263f7p-3, 0x1.ecf21db7be184p-4, 0x1.78db5453e1361p-4,
-     0x1.4b7a83658c6c6p-4, 0x1.3c8fd38b11b42p-4, 0x1.3f095a87bfa89p-4},
-    {0x1.82a4705ae6cb1p-5, 0x1.b8550d62bfb64p-3, 0x1.ff1bde0f9ae67p-4, 0x1.8e5f3a9bee181p-4,
-     0x1.656bc284f70a7p-4, 0x1.5c1d5eeb08622p-4, 0x1.5bd823d33b0b8p-4},
+constexpr double kArcSineRows[29][8] = {
+    {0.0, 0x1.5555555555555p-3, 0x1.3333333333331p-4, 0x1.6db6db6db92c6p-5,
+     0x1.f1c71c63e3c55p-6, 0x1.6e8bb6b9a398cp-6, 0x1.1c4044eded5c9p-6, 0x1.d418e697c1e66p-7},
+    {0x1.57c18253c3c18p-9, 0x1.5a3385d5c7ba5p-3, 0x1.3bf51056f666bp-4, 0x1.7dba76b193d1cp-5,
+     0x1.07be4afb41015p-5, 0x1.8a69fcb4e8691p-6, 0x1.36b49fa1c9d91p-6, 0x1.fbe7283a75ea6p-7},
+    {0x1.5a397cf0f1bc2p-8, 0x1.5f3581be7b08bp-3, 0x1.4519ddf1ae56cp-4, 0x1.8eb4b6eeb16ffp-5,
+     0x1.17bc8538a6ef2p-5, 0x1.a8e39b4d5b673p-6, 0x1.5400675980615p-6, 0x1.1a4eec265c373p-6},
+    {0x1.058e3ef82ba62p-7, 0x1.645ce0ab901bap-3, 0x1.4ea79c34fc7e8p-4, 0x1.a0b8ac091d9cap-5,
+     0x1.28f9bab33cf41p-5, 0x1.ca4306cd7ccc0p-6, 0x1.7498cffb5272fp-6, 0x1.3a5d939be1e12p-6},
+    {0x1.5f4e705c3e68fp-7, 0x1.69ab5325bc359p-3, 0x1.58a4c3097aaffp-4, 0x1.b3db36068de0dp-5,
+     0x1.3b94820c2a31bp-5, 0x1.eedc82219037ep-6, 0x1.98ed0966052fbp-6, 0x1.5eada87d1c4e1p-6},
+    {0x1.ba67506064f4ep-7, 0x1.6f22a497b2ec0p-3, 0x1.63184d8a79e0bp-4, 0x1.c83339cba4c1ep-5,
+     0x1.4faef32465fc5p-5, 0x1.0b87c0668114ap-5, 0x1.c17d17f5fffdfp-6, 0x1.87e57b738dbd8p-6},
+    {0x1.0b71a997fefb2p-6, 0x1.74c4bd7412f9dp-3, 0x1.6e09c6d2b731ep-4, 0x1.ddd9dcdae53d1p-5,
+     0x1.656f1f5459ab2p-5, 0x1.21a42e359a9f9p-5, 0x1.eedcb8d6beb80p-6, 0x1.b6c830a1eea68p-6},
+    {0x1.3a66b5792f321p-6, 0x1.7a93a5917200bp-3, 0x1.7981584731c74p-4, 0x1.f4eac9276710fp-5,
+     0x1.7cff9c2ab6ef3p-5, 0x1.3a012b06f4c10p-5, 0x1.10db6aa019d1fp-5, 0x1.ec3b5cdda5937p-6},
+    {0x1.6a1887fac5ab8p-6, 0x1.809186c2e57ddp-3, 0x1.8587d99442e48p-4, 0x1.06c23d1e75c62p-4,
+     0x1.969023f0afb04p-5, 0x1.54e4f920ec523p-5, 0x1.2d68d1aec8117p-5, 0x1.14a6ed66fdfb3p-5},
+    {0x1.9a8d24c3b232bp-6, 0x1.86c0afb447a74p-3, 0x1.9226e29948e2ep-4, 0x1.13e44a9be2967p-4,
+     0x1.b2564fd50d711p-5, 0x1.729fe0dbf8cebp-5, 0x1.4d89cd75c111ap-5, 0x1.37a0116b0c26fp-5},
+    {0x1.cbcadbc79802dp-6, 0x1.8d2397127aebap-3, 0x1.9f68df88da5c4p-4, 0x1.21ee26a590185p-4,
+     0x1.d08e7066c6818p-5, 0x1.938dd64673084p-5, 0x1.71c4b66b516a8p-5, 0x1.5fc7423b9890fp-5},
+    {0x1.fdd84e7dd8760p-6, 0x1.93bcdf091cca5p-3, 0x1.ad59278edc4f1p-4, 0x1.30f46b730f8cfp-4,
+     0x1.f17c89fb4f821p-5, 0x1.b8186d8ed7d54p-5, 0x1.9ab69c69fbf61p-5, 0x1.8dfedcac8556dp-5},
+    {0x1.185e3ac71c983p-5, 0x1.9a8f592078624p-3, 0x1.bc04165b57b92p-4, 0x1.410df5f58450dp-4,
+     0x1.0ab6bde4056dap-4, 0x1.e0b92ec4d057ap-5, 0x1.c917a56699564p-5, 0x1.c3553596802c7p-5},
+    {0x1.323f537ff7e7fp-5, 0x1.a19e0a8823b7fp-3, 0x1.cb772900f9d27p-4, 0x1.525431f1ac34ap-4,
+     0x1.1e5c2cf37037cp-4, 0x1.06fe2eb229471p-4, 0x1.fdc05e7dcef7cp-5, 0x1.00871c25b5309p-4},
+    {0x1.4c934e7cc3e46p-5, 0x1.a8ec30dc93890p-3, 0x1.dbc11ea950752p-4, 0x1.64e371d66147ap-4,
+     0x1.33e002230ebebp-4, 0x1.2042268200036p-4, 0x1.1cd81cfc4df00p-4, 0x1.2457af5c74866p-4},
+    {0x1.675e3e9101764p-5, 0x1.b07d4778263adp-3, 0x1.ecf21db7be24ep-4, 0x1.78db54662594ep-4,
+     0x1.4b7a835d1db6cp-4, 0x1.3c86b15957cbfp-4, 0x1.3f0ac250f8ceap-4, 0x1.4e075325868edp-4},
+    {0x1.82a4705ae6cb1p-5, 0x1.b8550d62bfb6dp-3, 0x1.ff1bde0fa3e47p-4, 0x1.8e5f3ab69f884p-4,
+     0x1.656be8955c8bdp-4, 0x1.5c397538a0e03p-4, 0x1.662b98943e1e7p-4, 0x1.7eb2aaaf1f1a9p-4},
+    {0x1.9e6a6eb25939dp-5, 0x1.c0778bf62233cp-3, 0x1.0928eca9b260bp-3, 0x1.a596d18e051f9p-4,
+     0x1.81fdad241c617p-4, 0x1.7fda792321108p-4, 0x1.93107969320b0p-4, 0x1.b7b3d2e4a9934p-4},
+    {0x1.bab507887bfeep-5, 0x1.c8e91e50d41b1p-3, 0x1.1354c10cfe969p-3, 0x1.beaeb1ca9fcf9p-4,
+     0x1.a18421c9d130ep-4, 0x1.a7ffb4a9bbaedp-4, 0x1.c6b921c447d05p-4, 0x1.fab15fbcfecefp-4},
+    {0x1.d7895145a77dep-5, 0x1.d1ae79b5b844fp-3, 0x1.1e1d41a4c93aap-3, 0x1.d9d91c4bf196bp-4,
+     0x1.c4604d7ed3e12p-4, 0x1.d55968ff6e968p-4, 0x1.012c47bf53b57p-3, 0x1.24d8b88f7cbcbp-3},
+    {0x1.f4ecb0b5a733dp-5, 0x1.daccb6fbaa099p-3, 0x1.298f848057c30p-3, 0x1.f74ed6d20edf3p-4,
+     0x1.eb022eb102264p-4, 0x1.045bbaf6e9f65p-3, 0x1.23b05e5083395p-3, 0x1.53990eb254ceep-3},
+    {0x1.09726fca40d7fp-4, 0x1.e4495d36a1bb8p-3, 0x1.35ba0a603ed07p-3, 0x1.0ba8184207840p-3,
+     0x1.0af5b9831d0ecp-3, 0x1.2187f58b010b6p-3, 0x1.4bc8b1f1edcf2p-3, 0x1.8b246d23ab7d0p-3},
+    {0x1.18bbf9e870024p-4, 0x1.ee2a6dcb5ba37p-3, 0x1.42acef71c349ep-3, 0x1.1d131b2ddfc04p-3,
+     0x1.22d960b9b9d3ep-3, 0x1.42c394318d97ep-3, 0x1.7a8557f6fe6d3p-3, 0x1.cd658f980d5d3p-3},
+    {0x1.285633ce3fc6cp-4, 0x1.f87672277e643p-3, 0x1.507a23ed61954p-3, 0x1.301210d525537p-3,
+     0x1.3d83dced3dd57p-3, 0x1.68bcfc79594c7p-3, 0x1.b1327fdfdd423p-3, 0x1.0e60d1605d07dp-2},
+    {0x1.3844913386aa5p-4, 0x1.019a45b196218p-2, 0x1.5f35ae19bb29bp-3, 0x1.44d486b2f8ee7p-3,
+     0x1.5b5beb7ae1ec8p-3, 0x1.94451a08d3b6dp-3, 0x1.f167a6dace368p-3, 0x1.3e1d70dd27ec5p-2},
+    {0x1.488ac172400bfp-4, 0x1.0736420f1e958p-2, 0x1.6ef5f7896bb94p-3, 0x1.5b91010e87ba3p-3,
+     0x1.7cda35eeadefcp-3, 0x1.c6574d93f3a12p-3, 0x1.1e8d937bc28dep-2, 0x1.77cf1985918eap-2},
+    {0x1.592cb522d3f03p-4, 0x1.0d13727dd73c3p-2, 0x1.7fd427d523a1bp-3, 0x1.7486363e63bd3p-3,
+     0x1.a28d0370f0098p-3, 0x1.0011b9665672bp-2, 0x1.4b5dc4db21819p-2, 0x1.bddfd5fa630d5p-2},
+    {0x1.6a2ea46836e51p-4, 0x1.13368618f31fbp-2, 0x1.91ec8f9a12d81p-3, 0x1.8ffc8bcdb63f1p-3,
+     0x1.cd1ccc9d539f1p-3, 0x1.218d4e9e00e88p-2, 0x1.80a8438f2244bp-2, 0x1.09b2da8f3a5a4p-1},
+    {0x1.7b951606b3f2cp-4, 0x1.19a4a45f9bd30p-2, 0x1.a55f272f64dccp-3, 0x1.ae47e584f2b63p-3,
+     0x1.fd51ef7148719p-3, 0x1.487f17ec55804p-2, 0x1.bfdb0e88609d1p-2, 0x1.2ff4a686e73e9p-1},
 };
 
-// s (z) = asin (y) / y - 1 for y = sqrt (z), 0 <= z <= 1/4, from the row of the nearest j/64.
+// s (z) = asin (y) / y - 1 for y = sqrt (z), 0 <= z <= 7/16, from the row of the nearest j/64.
 double ArcSineSeries(double z) {
   const double shifted = z * kArcSineSteps + kIntegerShift;
   const double* c = kArcSineRows[ShiftedInteger(shifted)];
   const double d = z - (shifted - kIntegerShift) * (1.0 / kArcSineSteps);
   const double d2 = d * d;
   return ((c[0] + d * c[1]) + d2 * (c[2] + d * c[3])) +
-         (d2 * d2) * ((c[4] + d * c[5]) + d2 * c[6]);
+         (d2 * d2) * ((c[4] + d * c[5]) + d2 * (c[6] + d * c[7]));
 }
 
 // About 1 / sqrt (w) for 0 <= w <= 1/4, to within 3.5 %, from w's bits alone; finite for w = 0.
@@ -165,7 +193,7 @@ double ReciprocalRootGuess(double w) {
   return DoubleOf(0x5fe6eb50c7b537a9ull - (BitsOf(w) >> 1));
 }
 
-// base + sign * 2 asin (sqrt (w)), w = (1 - a) / 2 for 1/2 < a <= 1: the half-angle form of
+// base + sign * 2 asin (sqrt (w)), w = (1 - a) / 2 for 0.66 < a <= 1: the half-angle form of
 // asin a = pi/2 - 2 asin sqrt (w), (1 - a) / 2 being exact. With s the rounded square root,
 // 2 asin sqrt (w) = 2 s (1 + series) + (w - s^2) / s (1 + series), and the last term, below
 // an ulp of s, needs only a few bits: w - s^2 is formed exactly from s's halves (but for the
@@ -323,7 +351,7 @@ double ArcSine(double x) {
   if (!(a <= 1.0)) return x != x ? x + x : OutsideDomain();
   if (a < kTinyRatio) return x;
   double angle;
-  if (a <= 0.5) {
+  if (a <= kArcSineDirect) {
     angle = a + a * ArcSineSeries(a * a);
   } else {
     angle = HalfAngle(a, kHalfPi, -1.0);  // pi/2 - 2 asin y
@@ -335,7 +363,7 @@ double ArcCosine(double x) {
   const double a = std::fabs(x);
   if (!(a <= 1.0)) return x != x ? x + x : OutsideDomain();
   double angle;
-  if (a <= 0.5) {
+  if (a <= kArcSineDirect) {
     // acos x = pi/2 - asin x; |x| is below pi/2, so the first sum is exact.
     const double tail = x * ArcSineSeries(x * x);
     const DoubleDouble sum = FastTwoSum(kHalfPi.hi, -x);

@@ -99,10 +99,10 @@ def main():
     for j, c in enumerate(table):
         mid = mp.mpf(j) / 64
         low = mp.sqrt(max(mid - mp.mpf(1) / 128, mp.mpf(2) ** -60))
-        high = mp.sqrt(min(mid + mp.mpf(1) / 128, mp.mpf(1) / 4))
+        high = mp.sqrt(min(mid + mp.mpf(1) / 128, mp.mpf(7) / 16))
         worst = max(worst, largest_relative_error(
             lambda y: y * (1 + poly(c, y * y - mid)), mp.asin, low, high, points=400))
-    print('%-28s %-22s 2^%.1f' % ('asin y (table of 17 rows)', '|y| <= 1/2', mp.log(worst, 2)))
+    print('%-28s %-22s 2^%.1f' % ('asin y (table of 29 rows)', 'y^2 <= 7/16', mp.log(worst, 2)))
     report('atan t (after the table)', '|t| <= 1/120', lambda t: t + t ** 3 * poly(a, t * t),
            mp.atan, mp.mpf(2) ** -30, mp.mpf(1) / 120)
     report('atan q (below the table)', 'q <= 3.5/64', lambda q: q + q ** 3 * poly(d, q * q),

@@ -127,8 +127,8 @@ const std::vector<UnaryFunctionCase>& UnaryFunctionCases() {
       {"sin", Sine, AngleRanges(), 0xd51a429e6b318981ull},
       {"cos", Cosine, AngleRanges(), 0xc85f392ee38c6fefull},
       {"tan", Tangent, AngleRanges(), 0x9a3e6551e17ab12aull},
-      {"asin", ArcSine, UnitRanges(), 0xbf8a9ebd6e940180ull},
-      {"acos", ArcCosine, UnitRanges(), 0x8e12eecfec2aa985ull},
+      {"asin", ArcSine, UnitRanges(), 0x405b783c593372cfull},
+      {"acos", ArcCosine, UnitRanges(), 0x0c9f9d68388414ddull},
       {"atan", ArcTangent, {kSubnormal, kTiny, kOrdinary, kHuge, kSlopes, kNegativeOrdinary},
        0xd2773e6f5b8db1a5ull},
   };

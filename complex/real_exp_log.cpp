@@ -99,10 +99,12 @@ double Power(double x, double y) {
   double magnitude = std::fabs(estimate);
   if (!(magnitude < kPowerLogBound)) return estimate > 0 ? sign * kInfinity : sign * 0.0;
   if (magnitude < kPowerLogNegligible) return sign;
-  // y log x = estimate + rest: the product is exact, for |y| < 2^63 here, and y times log x's
-  // low part, up to 2^-17 of the whole, is added on. The exponential's reduction is picked
-  // from estimate + y logX.lo, within 2^-52 of the sum, before the product's error is known.
-  const double lowProduct = y * logX.lo;
-  DoubleDouble product = ProductOfHalves(estimate, Split(y), SplitByMask(logX.hi));
-  return sign * RoundScaled(ExpCore(estimate, product.lo + lowProduct, estimate + lowProduct));
+  // y log x = big + rest: big is the exact product of y's upper half and the top 26 bits of
+  // logX.hi; rest, the other products, near 2^-26 of the whole, is rounded below 2^-78 of it.
+  // The exponential's reduction is picked from big + rest, within 2^-52 of the sum.
+  const DoubleDouble yHalves = Split(y);
+  const DoubleDouble head = SplitByMask(logX.hi);
+  const double big = yHalves.hi * head.hi;
+  const double rest = yHalves.lo * head.hi + y * (head.lo + logX.lo);
+  return sign * RoundScaled(ExpCore(big, rest, big + rest));
 }

@@ -1,7 +1,7 @@
 // Argument reduction of the trigonometric functions: a finite a >= 0 written as
 // a = k * pi/2 + r with |r| <= pi/4 (a hair more when a rounds onto the boundary), r returned
 // as a DoubleDouble whose relative error stays below 2^-61 for every double a, however close a
-// lies to a multiple of pi/2 (below 2^-66 within 2^-5 of one, and for large a). Small
+// lies to a multiple of pi/2 (below 2^-66 where |r| < 2^-5, and for large a). Small
 // arguments go through Cody-Waite, inline: k * pi/2 subtracted in two pieces where r is not
 // small, and in four near a multiple of pi/2, the first three short enough that their products
 // with k are exact. Large ones through the Payne-Hanek method (trig_reduce.cpp).

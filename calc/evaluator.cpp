@@ -282,13 +282,13 @@ int EvaluateSpan(Values& values, Token* span, char* message) {
   return 1;
 }
 
+}  // namespace
+
 const Token* FirstValue(const Token* tokens) {
   for (const Token* t = tokens; t->kind != kTokenEnd; ++t)
     if (IsValue(*t)) return t;
   return nullptr;
 }
-
-}  // namespace
 
 int Evaluate(Token* span, char* message) {
   SetCurrentAngleMode(calculatorState.angleMode);

@@ -27,6 +27,10 @@ static_assert(FitsMessage(kErrBracketMismatch) && FitsMessage(kErrFunction) &&
 // value; on failure message (kEvalMessageSize bytes) holds the error text.
 int Evaluate(Token* tokens, char* message);
 
+// The first value of a token array up to its end token, or nullptr: after a successful
+// Evaluate, the value left.
+const Token* FirstValue(const Token* tokens);
+
 // Tokenizes and evaluates text; on success result is the value left (0 when none) and
 // becomes ans. On failure result is 0 and ans is unchanged.
 int SolveExpression(const char* text, Complex& result, char* message);

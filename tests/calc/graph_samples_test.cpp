@@ -85,12 +85,7 @@ int SampleByEvaluating(const Token* tokens, double xStep, Complex* samples, char
     std::memcpy(work, tokens, sizeof(Token) * static_cast<size_t>(used));
     work[used] = Token{{0.0, 0.0}, 0, kTokenEnd};
     if (!Evaluate(work, evalError)) return 0;
-    for (const Token* t = work; t->kind != kTokenEnd; ++t) {
-      if (t->kind == kTokenNumber) {
-        samples[k] = t->value;
-        break;
-      }
-    }
+    if (const Token* value = FirstValue(work)) samples[k] = value->value;
   }
   return 1;
 }

@@ -65,9 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (std::strcmp(error, replayError) != 0) __builtin_trap();
       continue;
     }
-    const Token* value = copy;
-    while (value->kind != kTokenEnd && value->kind != kTokenNumber) ++value;
-    if ((value->kind == kTokenNumber) != (hasValue != 0)) __builtin_trap();
+    const Token* value = FirstValue(copy);
+    if ((value != nullptr) != (hasValue != 0)) __builtin_trap();
     if (hasValue && std::memcmp(&value->value, &replayed, sizeof replayed) != 0) __builtin_trap();
   }
 

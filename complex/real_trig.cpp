@@ -35,57 +35,34 @@ constexpr double kC4 = -0x1.27e4fa17d9624p-22;
 constexpr double kC5 = 0x1.1eeb68e88cbb9p-29;
 constexpr double kC6 = -0x1.907da2e9cd397p-37;
 
-// sin r - r for r.hi + r.lo and z = r.hi^2 as rounded: the rounding error of z is left out,
-// which costs at most 0.1 ulp.
-double SineTail(const DoubleDouble& r, double z) {
+// sin (r.hi + r.lo) with z = r.hi^2 as rounded: the rounding error of z is left out, which
+// costs at most 0.1 ulp.
+double SineKernel(const DoubleDouble& r) {
+  const double z = r.hi * r.hi;
   const double z2 = z * z;
   // Estrin's scheme: the pairs are independent, so the processor works on them side by side.
   const double p = (kS2 + z * kS3) + z2 * ((kS4 + z * kS5) + z2 * (kS6 + z * kS7));
-  return r.hi * z * (kS1 + z * p) + r.lo * (1.0 - 0.5 * z);
+  return r.hi + (r.hi * z * (kS1 + z * p) + r.lo * (1.0 - 0.5 * z));
 }
 
 // cos (r.hi + r.lo) = w + tail: 1 - z/2 is rounded once to w and its rounding error recovered
 // exactly, since z/2 <= 0.31 keeps w within a factor of two of 1.
-double CosineTail(const DoubleDouble& r, double z, double& w) {
+double CosineKernel(const DoubleDouble& r) {
+  const double z = r.hi * r.hi;
   const double halfZ = 0.5 * z;
-  w = 1.0 - halfZ;
+  const double w = 1.0 - halfZ;
   const double wError = (1.0 - w) - halfZ;
   const double z2 = z * z;
   const double q = z2 * ((kC1 + z * kC2) + z2 * ((kC3 + z * kC4) + z2 * (kC5 + z * kC6)));
-  return q + (wError - r.hi * r.lo);
+  return w + (q + (wError - r.hi * r.lo));
 }
 
 // The tangent's table: tan (j / kTanSteps) for j = -kTanReach ... kTanReach, high and low
-// parts (tools/tan_table.py); the steps go past pi/4 and its hair, 25.5 steps being enough.
+// parts, built from j >= 0 (tools/tan_table.py) since tan (-c) = -tan c. The steps go past
+// pi/4 and its hair, 25.5 steps being enough.
 constexpr int kTanSteps = 32;
 constexpr int kTanReach = 26;
-constexpr DoubleDouble kTanTable[2 * kTanReach + 1] = {
-    {-0x1.0e442aa4c1ea0p+0, 0x1.1f90dd92d21f9p-55},
-    {-0x1.fbc511df5917fp-1, -0x1.4e6ef3dde2f07p-55},
-    {-0x1.dcfa36110eeecp-1, 0x1.f3cf665127fd2p-57},
-    {-0x1.bfed7cca66b49p-1, -0x1.8d237cd4d9245p-55},
-    {-0x1.a46cb2be6a0b2p-1, 0x1.29a64ecb1df2ep-56},
-    {-0x1.8a4c52ca75a77p-1, -0x1.4d66e6bea4d61p-55},
-    {-0x1.7166689d41ef0p-1, 0x1.f44ffce65ed2bp-55},
-    {-0x1.5999a9e0f5129p-1, 0x1.ebf504ca1c5d4p-56},
-    {-0x1.42c8ba0e9537ap-1, 0x1.1817d3747956ap-56},
-    {-0x1.2cd98fea0ab88p-1, -0x1.bf004c33955cbp-57},
-    {-0x1.17b4f5bf3474ap-1, -0x1.0c5e59201e209p-55},
-    {-0x1.03461f08a685dp-1, 0x1.71d22a449a2eap-55},
-    {-0x1.def49eaab37a1p-2, -0x1.1e48c7a265428p-56},
-    {-0x1.b8811e4d009c3p-2, 0x1.2f8192327ea6bp-58},
-    {-0x1.9312d859bf8b0p-2, 0x1.de9ddeb7d4180p-57},
-    {-0x1.6e8d85a6493e1p-2, 0x1.80e8ea578b238p-56},
-    {-0x1.4ad71ed51ce39p-2, 0x1.b8c42b22fff4bp-56},
-    {-0x1.27d78b40b7704p-2, -0x1.f391de0df335dp-56},
-    {-0x1.05785a43c4c56p-2, 0x1.9c6bfe7769a3dp-58},
-    {-0x1.c7490a1d1e12dp-3, -0x1.d2fc0e48d3694p-58},
-    {-0x1.84906f1132568p-3, -0x1.20efcd2f809c3p-60},
-    {-0x1.42a13df7bb968p-3, 0x1.981948de81ac0p-57},
-    {-0x1.01577af1511a5p-3, 0x1.fba60a478d2b0p-59},
-    {-0x1.8121042019d39p-4, -0x1.e53de54163d36p-58},
-    {-0x1.005577854df01p-4, 0x1.f35b10671bea1p-58},
-    {-0x1.00155777aec08p-5, -0x1.5f48b25fa0262p-59},
+constexpr DoubleDouble kTanOfSteps[kTanReach + 1] = {
     {0.0, 0.0},
     {0x1.00155777aec08p-5, 0x1.5f48b25fa0262p-59},
     {0x1.005577854df01p-4, -0x1.f35b10671bea1p-58},
@@ -115,6 +92,21 @@ constexpr DoubleDouble kTanTable[2 * kTanReach + 1] = {
     {0x1.0e442aa4c1ea0p+0, -0x1.1f90dd92d21f9p-55},
 };
 
+struct TanTable {
+  DoubleDouble at[2 * kTanReach + 1];  // tan ((j - kTanReach) / kTanSteps) at j
+};
+
+constexpr TanTable MirroredTanTable() {
+  TanTable table{};
+  for (int j = 0; j <= kTanReach; ++j) {
+    table.at[kTanReach + j] = kTanOfSteps[j];
+    if (j > 0) table.at[kTanReach - j] = {-kTanOfSteps[j].hi, -kTanOfSteps[j].lo};
+  }
+  return table;
+}
+
+constexpr TanTable kTanTable = MirroredTanTable();
+
 // tan d = d + d^3 (kT1 + kT2 z + kT3 z^2 + kT4 z^3), z = d^2, for |d| <= 1/64 and a hair: the
 // series' own terms; the rest is below 2^-66 of d.
 constexpr double kT1 = 0x1.5555555555555p-2;  // 1/3
@@ -132,24 +124,16 @@ void TangentParts(const DoubleDouble& r, DoubleDouble& num, DoubleDouble& den) {
   const double d = r.hi - (shifted - kIntegerShift) * (1.0 / kTanSteps);
   const double z = d * d;
   const double tail = d * z * (kT1 + z * (kT2 + z * (kT3 + z * kT4))) + r.lo;
-  const DoubleDouble& t = kTanTable[j + kTanReach];
+  const DoubleDouble& t = kTanTable.at[j + kTanReach];
   // |d| is at most half a step, below |tan c| from the first step on, so the sum is exact.
   const DoubleDouble sum = FastTwoSum(t.hi, d);
   num = FastTwoSum(sum.hi, sum.lo + (t.lo + tail));
   den = FastTwoSum(1.0, -(t.hi * d + (t.hi * tail + t.lo * d)));
 }
 
-double FastSine(const DoubleDouble& r) { return r.hi + SineTail(r, r.hi * r.hi); }
-
-double FastCosine(const DoubleDouble& r) {
-  double w;
-  const double tail = CosineTail(r, r.hi * r.hi, w);
-  return w + tail;
-}
-
 // sin x from the quarter turn and r; cos x is sin (x + pi/2).
 double SineOf(int quadrant, const DoubleDouble& r) {
-  const double v = (quadrant & 1) ? FastCosine(r) : FastSine(r);
+  const double v = (quadrant & 1) ? CosineKernel(r) : SineKernel(r);
   return (quadrant & 2) ? -v : v;
 }
 
@@ -191,7 +175,7 @@ void SineCosine(double x, double& sine, double& cosine) {
   }
   DoubleDouble r;
   const int quadrant = ReduceQuarterTurns(a, r);
-  const double s = FastSine(r), c = FastCosine(r);
+  const double s = SineKernel(r), c = CosineKernel(r);
   const double sq = (quadrant & 1) ? c : s, cq = (quadrant & 1) ? s : c;
   const double sineOfX = (quadrant & 2) ? -sq : sq;
   sine = StoredDouble(x < 0 ? -sineOfX : sineOfX);

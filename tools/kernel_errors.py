@@ -83,8 +83,8 @@ def main():
     s = scalars(trig, ['kS%d' % k for k in range(1, 8)])
     c = scalars(trig, ['kC%d' % k for k in range(1, 7)])
     t = scalars(trig, ['kT%d' % k for k in range(1, 5)])
-    a = scalars(arc, ['kA1', 'kA2', 'kA3'])
     d = array(arc, 'kD')
+    a = d[:3]  # the series after the table's reduction: its first three terms
     table = rows(arc, 'kArcSineRows')
     reach = mp.pi / 4 + mp.mpf(2) ** -20  # a reduced angle can round a hair past pi/4
     print('%-28s %-22s %s' % ('kernel', 'interval', 'largest relative error'))

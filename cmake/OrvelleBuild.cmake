@@ -15,6 +15,9 @@ if(CMAKE_CROSSCOMPILING)
   elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_SIZEOF_VOID_P EQUAL 4)
     find_program(ORVELLE_QEMU_I386 qemu-i386 REQUIRED)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${ORVELLE_QEMU_I386})
+    # This is the x87 test build: the functions that count on 53-bit rounding check that the
+    # unit is set so on entry (EXPECT_DOUBLE_PRECISION, complex/fpu.h).
+    add_compile_definitions(ORVELLE_CHECK_X87_PRECISION)
   else()
     set(ORVELLE_CAN_RUN OFF)
   endif()
@@ -24,6 +27,19 @@ if(ORVELLE_WINDOWS)
   # One self-contained .exe per program: no mingw runtime DLLs beside it.
   add_link_options(-static -static-libgcc -static-libstdc++)
   add_compile_definitions(WINVER=0x0601 _WIN32_WINNT=0x0601 NOMINMAX WIN32_LEAN_AND_MEAN)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    # The x87 unit at 53-bit precision from the first instruction of every program and of every
+    # thread: mingw-w64's start-up calls _fpreset before any constructor runs, and so does the
+    # start of each thread that its threads library makes, and by default that _fpreset leaves
+    # the unit at 64-bit precision (control word 0x37F). CRT_fp8.o replaces it with the system
+    # C library's, which sets 0x27F, the control word every thread on Windows starts with.
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=CRT_fp8.o
+                    OUTPUT_VARIABLE ORVELLE_CRT_FP8 OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT EXISTS "${ORVELLE_CRT_FP8}")
+      message(FATAL_ERROR "CRT_fp8.o of the mingw-w64 runtime not found")
+    endif()
+    add_link_options(${ORVELLE_CRT_FP8})
+  endif()
 endif()
 
 if(ORVELLE_FUZZ)

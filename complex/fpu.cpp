@@ -1,13 +1,21 @@
 #include "complex/fpu.h"
 
-#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 void UseDoublePrecision() {
 #if defined(__i386__)
-  uint16_t control = 0;
-  __asm__ volatile("fnstcw %0" : "=m"(control));
-  // Precision control, bits 8 and 9: 10b selects the 53-bit mantissa.
-  control = static_cast<uint16_t>((control & ~0x0300u) | 0x0200u);
-  __asm__ volatile("fldcw %0" : : "m"(control));
+  SetX87ControlWord(static_cast<uint16_t>((X87ControlWord() & ~kX87PrecisionMask) |
+                                          kX87DoublePrecision));
 #endif
+}
+
+void PrecisionFault(const char* function) {
+#if defined(__i386__)
+  std::fprintf(stderr, "%s: the x87 unit is not at 53-bit precision (control word 0x%04x)\n",
+               function, static_cast<unsigned>(X87ControlWord()));
+#else
+  std::fprintf(stderr, "%s: the x87 unit is not at 53-bit precision\n", function);
+#endif
+  std::abort();
 }

@@ -311,6 +311,7 @@ double OutsideDomain() {
 }  // namespace
 
 double ArcTangent(double x) {
+  EXPECT_DOUBLE_PRECISION();
   const double a = std::fabs(x);
   if (!(a >= kTinyRatio)) return x != x ? x + x : x;
   double angle;
@@ -325,6 +326,7 @@ double ArcTangent(double x) {
 }
 
 double ArcTangent2(double y, double x) {
+  EXPECT_DOUBLE_PRECISION();
   if (x != x || y != y) return x + y;
   const double ay = std::fabs(y), ax = std::fabs(x);
   const bool xNegative = std::signbit(x);
@@ -344,6 +346,7 @@ double ArcTangent2(double y, double x) {
 }
 
 double ArcSine(double x) {
+  EXPECT_DOUBLE_PRECISION();
   const double a = std::fabs(x);
   if (!(a <= 1.0)) return x != x ? x + x : OutsideDomain();
   if (a < kTinyRatio) return x;
@@ -357,6 +360,7 @@ double ArcSine(double x) {
 }
 
 double ArcCosine(double x) {
+  EXPECT_DOUBLE_PRECISION();
   const double a = std::fabs(x);
   if (!(a <= 1.0)) return x != x ? x + x : OutsideDomain();
   double angle;

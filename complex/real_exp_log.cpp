@@ -57,6 +57,7 @@ double PowerOfSpecial(double x, double y, bool odd) {
 }  // namespace
 
 double Exponential(double x) {
+  EXPECT_DOUBLE_PRECISION();
   if (x != x) return x + x;
   if (x > kExpOverflowBound) return kInfinity;
   if (x < kExpUnderflowBound) return 0.0;
@@ -64,6 +65,7 @@ double Exponential(double x) {
 }
 
 double Logarithm(double x) {
+  EXPECT_DOUBLE_PRECISION();
   uint64_t ix = BitsOf(x);
   if (ix - 1 >= kExponentMask - 1) {  // x <= 0, infinite or NaN (and +0, -0)
     if (x != x) return x + x;
@@ -75,6 +77,7 @@ double Logarithm(double x) {
 }
 
 double Power(double x, double y) {
+  EXPECT_DOUBLE_PRECISION();
   uint64_t ix = BitsOf(x);
   uint64_t ay = BitsOf(y) & ~kSignBit;
   double sign = 1.0;

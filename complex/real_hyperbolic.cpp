@@ -85,6 +85,7 @@ double TanhOfMagnitude(double a) {
 // An odd function from its values on magnitudes of at least kTinyArgument: x itself below
 // (signed zeros and subnormals kept), NaN as it came.
 double Odd(double (*ofMagnitude)(double), double x) {
+  EXPECT_DOUBLE_PRECISION();
   if (x != x) return x + x;
   double a = std::fabs(x);
   if (a < kTinyArgument) return x;
@@ -97,6 +98,7 @@ double Odd(double (*ofMagnitude)(double), double x) {
 double HyperbolicSine(double x) { return Odd(SinhOfMagnitude, x); }
 
 double HyperbolicCosine(double x) {
+  EXPECT_DOUBLE_PRECISION();
   if (x != x) return x * x;
   double a = std::fabs(x);
   if (a > kOneSidedArgument) return HalfExp(a);

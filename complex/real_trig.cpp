@@ -144,6 +144,7 @@ bool IsFinite(double x) { return x - x == 0.0; }
 }  // namespace
 
 double Sine(double x) {
+  EXPECT_DOUBLE_PRECISION();
   const double a = std::fabs(x);
   if (!IsFinite(x)) return x - x;
   if (a < kTinyAngle) return x;
@@ -154,6 +155,7 @@ double Sine(double x) {
 }
 
 double Cosine(double x) {
+  EXPECT_DOUBLE_PRECISION();
   const double a = std::fabs(x);
   if (!IsFinite(x)) return x - x;
   if (a < kTinyAngle) return 1.0;
@@ -163,6 +165,7 @@ double Cosine(double x) {
 }
 
 void SineCosine(double x, double& sine, double& cosine) {
+  EXPECT_DOUBLE_PRECISION();
   const double a = std::fabs(x);
   if (!IsFinite(x)) {
     sine = cosine = x - x;
@@ -183,6 +186,7 @@ void SineCosine(double x, double& sine, double& cosine) {
 }
 
 double Tangent(double x) {
+  EXPECT_DOUBLE_PRECISION();
   const double a = std::fabs(x);
   if (!IsFinite(x)) return x - x;
   if (a < kTinyAngle) return x;

@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include <cctype>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -181,6 +182,36 @@ TEST_F(FaultGuard, PumpReportsEachFaultAndGoesOn) {
   }
 }
 
+// What the user sees of a fault does not hang on its code: every fault case gives one report
+// with the continuing wording, and the message after it is handled. (The 32-bit build is also
+// run under an emulator that reports faults with other codes; this holds there too.)
+TEST_F(FaultGuard, EveryFaultIsReportedOnceAndThePumpGoesOn) {
+  for (const FaultCase& fault : FAULT_CASES) {
+    SCOPED_TRACE(fault.name);
+    handledCount = 0;
+    int boxes = 0;
+    SeenBox seen;
+    DialogAction press = RecordAndPress(&seen, IDOK);
+    OnNextDialog([&boxes, press](HWND box) {
+      ++boxes;
+      press(box);
+    });
+    PostMessageA(window, fault.message, fault.wParam, fault.lParam);
+    PostMessageA(window, WM_COUNT, 0, 0);
+    PostMessageA(window, WM_COUNT, 0, 0);
+    PumpMessages(0, false);
+    PumpUntilIdle();
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(seen.caption, REPORT_CAPTION);
+    EXPECT_EQ(seen.text.rfind("Error at 0x", 0), 0u) << seen.text;
+    const std::string ending = "\n\nAttempting to continue execution...";
+    EXPECT_TRUE(seen.text.size() > ending.size() &&
+                seen.text.compare(seen.text.size() - ending.size(), ending.size(), ending) == 0)
+        << seen.text;
+    EXPECT_EQ(handledCount, 2) << "the messages after the fault were not handled";
+  }
+}
+
 TEST_F(FaultGuard, RecordKeepsTheFaultDetails) {
   FaultThroughPump(WM_WRITE_NULL);
   EXPECT_EQ(lastException.ExceptionCode, 0xC0000005u);
@@ -324,17 +355,28 @@ const HandledCase HANDLED_CASES[] = {
      }},
 };
 
-TEST_F(FaultGuard, ExceptionsHandledInsideTheStepAreNoFault) {
-  for (const HandledCase& handled : HANDLED_CASES) {
-    SCOPED_TRACE(handled.name);
-    SeenBox seen;
-    OnNextDialog(RecordAndPress(&seen, IDOK));  // a report would be recorded, not left hanging
-    int result = 0;
-    EXPECT_EQ(RunFaultGuarded(handled.step, &result), 1);
-    EXPECT_EQ(result, 1);
-    EXPECT_EQ(CancelDialogActions(), 1) << seen.caption << ": " << seen.text;
-  }
+class FaultGuardHandled : public FaultGuard, public testing::WithParamInterface<HandledCase> {};
+
+TEST_P(FaultGuardHandled, ExceptionHandledInsideTheStepIsNoFault) {
+  SeenBox seen;
+  OnNextDialog(RecordAndPress(&seen, IDOK));  // a report would be recorded, not left hanging
+  int result = 0;
+  EXPECT_EQ(RunFaultGuarded(GetParam().step, &result), 1);
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(CancelDialogActions(), 1) << seen.caption << ": " << seen.text;
 }
+
+// Each case is a test of its own, named after the case (the release stage leaves out those that
+// its emulator cannot show, see tools/win32-stage.sh).
+std::string CaseName(const testing::TestParamInfo<HandledCase>& info) {
+  std::string name;
+  for (const char* c = info.param.name; *c; ++c) {
+    name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FaultGuardHandled, testing::ValuesIn(HANDLED_CASES), CaseName);
 
 TEST_F(FaultGuard, OwnFrameDoesNotTakeOtherCodesFromTheGuard) {
   // The step's frame handles only its own code; a fault below it still reaches the guard.
@@ -368,6 +410,22 @@ TEST_F(FaultGuard, FaultInTheMiddleOfX87ArithmeticLeavesTheUnitUsable) {
   EXPECT_NE(seen.text.find("Access Violation Reading"), std::string::npos);
   // With the eight registers still in use, the next x87 load would overflow the register stack
   // and every result would be the indefinite NaN.
+  volatile long double a = 2.0L;
+  volatile long double b = 3.0L;
+  EXPECT_EQ(static_cast<double>(a * b + 1.0L), 7.0);
+}
+
+// A fault amid x87 arithmetic leaves the register stack full; the guard empties it and puts
+// back the control word the step began with, precision included.
+TEST_F(FaultGuard, FaultInX87ArithmeticPutsBackTheControlWord) {
+  uint16_t before = 0;
+  __asm__ volatile("fnstcw %0" : "=m"(before));
+  SeenBox seen = FaultThroughPump(WM_FAULT_IN_X87);
+  EXPECT_EQ(seen.caption, REPORT_CAPTION);
+  EXPECT_EQ(handledCount, 1);
+  uint16_t after = 0;
+  __asm__ volatile("fnstcw %0" : "=m"(after));
+  EXPECT_EQ(after, before);
   volatile long double a = 2.0L;
   volatile long double b = 3.0L;
   EXPECT_EQ(static_cast<double>(a * b + 1.0L), 7.0);

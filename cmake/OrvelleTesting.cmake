@@ -21,13 +21,14 @@ if(ORVELLE_QEMU_I386)
   set(ORVELLE_TEST_TIMEOUT 600)
 endif()
 
-# orvelle_gtest(NAME SOURCES files... LIBS libs... [OWN_MAIN] [SERIAL])
+# orvelle_gtest(NAME SOURCES files... LIBS libs... [OWN_MAIN] [SERIAL] [DRIVER])
 # A GoogleTest program registered with CTest (run under Wine by the cross-compiling emulator
 # in the Windows build). Without OWN_MAIN it links the suite's test main (tests/test_main.cpp).
 # SERIAL: the program runs as one test that never runs beside others (windows that need the
-# focus, timing-bound tests).
+# focus, timing-bound tests). DRIVER: built, not registered: a script runs it (the release
+# stage, tools/win32-stage.sh).
 function(orvelle_gtest name)
-  cmake_parse_arguments(T "OWN_MAIN;SERIAL" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "OWN_MAIN;SERIAL;DRIVER" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   orvelle_project_target(${name})
   if(T_OWN_MAIN)
@@ -35,7 +36,7 @@ function(orvelle_gtest name)
   else()
     target_link_libraries(${name} PRIVATE ${T_LIBS} orvelle_test_main)
   endif()
-  if(NOT ORVELLE_CAN_RUN)
+  if(NOT ORVELLE_CAN_RUN OR T_DRIVER)
     return()
   endif()
   if(T_SERIAL)

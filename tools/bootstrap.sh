@@ -14,6 +14,9 @@ packages=(
   clang libclang-rt-14-dev
   # 32-bit Linux build of the portable code, run under qemu-i386
   g++-multilib qemu-user
+  # the emulated 32-bit Windows that runs the i686 release (tools/i386-wine.sh): a minimal
+  # Debian system for Wine's i386 half, and the keys that check its packages
+  debootstrap debian-archive-keyring
   # Windows builds (x86_64 tested under Wine, i686 the release)
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   gcc-mingw-w64-x86-64-posix gcc-mingw-w64-i686-posix

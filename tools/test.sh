@@ -2,8 +2,9 @@
 # Builds everything and runs every test: the native build under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the x86_64 Windows build under Wine (in its own Xvfb when there
 # is no display), the portable code built for 32-bit x86 with the release build's x87
-# arithmetic under qemu-i386, a compile of the i686 release build, and a short bounded run of
-# every libFuzzer target (clang) on its seed corpus. Exits non-zero on any failure.
+# arithmetic under qemu-i386, the i686 release build run emulated as a 32-bit program on 64-bit
+# Windows (tools/win32-stage.sh), and a short bounded run of every libFuzzer target (clang) on
+# its seed corpus. Exits non-zero on any failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -28,9 +29,10 @@ step "x87: configure and build (32-bit Linux, run under qemu-i386)"
 cmake --preset x87 "${with_tests[@]}" >/dev/null
 cmake --build --preset x87
 
-step "win32: configure and build (release, compile only)"
-cmake --preset win32 -DORVELLE_TESTS=OFF -DORVELLE_FUZZ=OFF >/dev/null
+step "win32: configure and build (the release, and its test program for the release stage)"
+cmake --preset win32 -DORVELLE_TESTS=ON -DORVELLE_FUZZ=OFF >/dev/null
 cmake --build --preset win32
+cmake --build --preset win32 --target orvelle_shell_win32_test
 
 step "fuzz: configure and build (clang, libFuzzer)"
 fuzz_build=build/fuzz
@@ -82,6 +84,21 @@ run_ctest build/host
 # each; they run the arithmetic that the x87 run checks bit for bit at orders two to nine.
 run_ctest build/x87 -E '^(Progress\.|Orders/ProgressByOrder|Orders/NoHeap|OrvelleSolve\.Progress|Modes/StackDepth)'
 run_ctest build/win64
+
+# The release run as users get it: each of its checks counts as one test.
+step "release stage: the i686 build as a 32-bit program on 64-bit Windows (emulated)"
+stage_log=$(mktemp)
+if ! bash tools/win32-stage.sh 2>&1 | tee "$stage_log"; then status=1; fi
+stage_line=$(grep -E '^release stage: [0-9]+ passed, [0-9]+ failed' "$stage_log" | tail -n 1 || true)
+if [ -n "$stage_line" ]; then
+  passed=$((passed + $(sed -E 's/^release stage: ([0-9]+) passed.*/\1/' <<<"$stage_line")))
+  failed=$((failed + $(sed -E 's/.* ([0-9]+) failed.*/\1/' <<<"$stage_line")))
+else
+  echo "release stage: ended before its checks"
+  failed=$((failed + 1))
+  status=1
+fi
+rm -f "$stage_log"
 
 # Each fuzz target counts as one test: it runs for a bounded time on its committed seeds
 # (tests/fuzz/seeds/NAME) and whatever it finds on the way; a crash, a sanitizer report or a

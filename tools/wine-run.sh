@@ -10,6 +10,7 @@
 # once in a few thousand starts Wine gives up on a process before it runs, silently and with
 # a non-zero status; such a start is made again (at most twice more) and said on stderr.
 set -euo pipefail
+tools=$(cd "$(dirname "$0")" && pwd)
 
 test_mode=""
 if [ "${1:-}" = "--test" ]; then test_mode=1; shift; fi
@@ -29,23 +30,9 @@ prepare_prefix() {
   local fonts="$WINEPREFIX/drive_c/windows/Fonts"
   mkdir -p "$fonts"
   cp -n /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/*.fon "$fonts"/ 2>/dev/null || true
-  local reg="$state/prefix-settings.reg"
-  cat >"$reg" <<'REG'
-REGEDIT4
-
-[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
-"Calibri"="Carlito"
-"Arial"="Liberation Sans"
-"Times New Roman"="Liberation Serif"
-
-[HKEY_CURRENT_USER\Software\Wine\X11 Driver]
-"Decorated"="N"
-"Managed"="N"
-
-[HKEY_CURRENT_USER\Software\Wine\WineDbg]
-"ShowCrashDialog"=dword:00000000
-REG
-  "$wine" regedit /S "$reg" >/dev/null 2>&1
+  # The settings of every prefix of the suite's tests: the fonts that the windows are measured
+  # with, windows without a window manager's frames, and no crash dialog.
+  "$wine" regedit /S "$tools/wine-prefix.reg" >/dev/null 2>&1
   touch "$WINEPREFIX/.orvelle-ready-2"
 }
 

@@ -25,15 +25,6 @@ const Vocabulary kNonNegativeReals{
     {"pi", "x", "a"},
     false};
 
-// The whole language: every function and operator, signed and complex numbers, the constants
-// and variables (ans carries each answer into the next expression).
-const Vocabulary kWholeLanguage{
-    {"sin", "cos", "tan", "asin", "acos", "atan", "sinh", "cosh", "tanh", "exp", "ln", "log",
-     "abs", "arg"},
-    {"+", "-", "*", "/", "^"},
-    {"pi", "x", "a", "b", "e", "ans"},
-    true};
-
 // The answers of a stream of expressions, alternately in degree and radian mode: the hash of
 // their texts and the hash of their values' bits (every NaN alike), and how many were plain
 // finite numbers.

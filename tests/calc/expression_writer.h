@@ -17,6 +17,15 @@ struct Vocabulary {
   bool signedAndComplexNumbers;  // j-numbers and complex sums besides positive real numbers
 };
 
+// The whole language: every function and operator, signed and complex numbers, the constants
+// and variables (ans carries each answer into the next expression).
+inline const Vocabulary kWholeLanguage{
+    {"sin", "cos", "tan", "asin", "acos", "atan", "sinh", "cosh", "tanh", "exp", "ln", "log",
+     "abs", "arg"},
+    {"+", "-", "*", "/", "^"},
+    {"pi", "x", "a", "b", "e", "ans"},
+    true};
+
 class ExpressionWriter {
  public:
   ExpressionWriter(const Vocabulary& words, uint64_t seed) : words_(words), stream_{seed} {}

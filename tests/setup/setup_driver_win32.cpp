@@ -5,6 +5,7 @@
 #include <tlhelp32.h>
 #include <winternl.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -77,6 +78,79 @@ std::string ReadWholeFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// A text value of a key, read in the registry view given; false when there is none.
+bool ReadRegistryText(HKEY root, const char* key, const char* valueName, REGSAM view,
+                      std::string& text) {
+  HKEY opened = nullptr;
+  if (RegOpenKeyExA(root, key, 0, KEY_QUERY_VALUE | view, &opened) != ERROR_SUCCESS) return false;
+  char value[MAX_PATH] = "";
+  DWORD size = sizeof value - 1;
+  DWORD type = 0;
+  LONG result =
+      RegQueryValueExA(opened, valueName, nullptr, &type, reinterpret_cast<BYTE*>(value), &size);
+  RegCloseKey(opened);
+  if (result != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ)) return false;
+  value[size] = '\0';
+  text = value;
+  return true;
+}
+
+std::wstring ReadRemoteText(HANDLE process, ULONG_PTR address, USHORT bytes) {
+  std::wstring text(bytes / sizeof(wchar_t), L'\0');
+  if (text.empty() || !ReadProcessMemory(process, reinterpret_cast<const void*>(address), &text[0],
+                                         bytes, nullptr)) {
+    return L"";
+  }
+  return text;
+}
+
+#ifdef _WIN64
+// A 32-bit process's command line, from its own (32-bit) process environment block: the
+// address of its parameters lies at offset 0x10, and in those the command line's counted
+// string (two 16-bit lengths and a 32-bit address) at offset 0x40. Empty when the process is
+// not a 32-bit one or cannot be read.
+std::wstring Wow64CommandLine(HANDLE process) {
+  constexpr ULONG_PTR kParametersOffset = 0x10;
+  constexpr ULONG_PTR kCommandLineOffset = 0x40;
+  ULONG_PTR peb = 0;
+  if (NtQueryInformationProcess(process, ProcessWow64Information, &peb, sizeof peb, nullptr) !=
+          0 ||
+      peb == 0) {
+    return L"";
+  }
+  ULONG parameters = 0;
+  struct {
+    USHORT length;
+    USHORT maximumLength;
+    ULONG buffer;
+  } commandLine = {};
+  if (!ReadProcessMemory(process, reinterpret_cast<const void*>(peb + kParametersOffset),
+                         &parameters, sizeof parameters, nullptr) ||
+      !ReadProcessMemory(process,
+                         reinterpret_cast<const void*>(parameters + kCommandLineOffset),
+                         &commandLine, sizeof commandLine, nullptr)) {
+    return L"";
+  }
+  return ReadRemoteText(process, commandLine.buffer, commandLine.length);
+}
+#endif
+
+// The command line from the process environment block of this process's own kind.
+std::wstring NativeCommandLine(HANDLE process) {
+  PROCESS_BASIC_INFORMATION basic = {};
+  PEB peb = {};
+  RTL_USER_PROCESS_PARAMETERS parameters = {};
+  if (NtQueryInformationProcess(process, ProcessBasicInformation, &basic, sizeof basic,
+                                nullptr) != 0 ||
+      !ReadProcessMemory(process, basic.PebBaseAddress, &peb, sizeof peb, nullptr) ||
+      !ReadProcessMemory(process, peb.ProcessParameters, &parameters, sizeof parameters,
+                         nullptr)) {
+    return L"";
+  }
+  return ReadRemoteText(process, reinterpret_cast<ULONG_PTR>(parameters.CommandLine.Buffer),
+                        parameters.CommandLine.Length);
+}
+
 }  // namespace
 
 bool SetupRun::Start(const std::string& exe, const std::string& arguments) {
@@ -138,6 +212,57 @@ std::string InstallationIn(const std::string& base) {
   return base + "\\Tervane's Lab\\Orvelle Math";
 }
 
+std::string SuiteFilesDirectory() {
+  char value[MAX_PATH] = "";
+  DWORD length = GetEnvironmentVariableA(kSuiteFilesVariable, value, sizeof value);
+  if (length == 0 || length >= sizeof value) return "";
+  std::string directory = WindowsPathOf(value);
+  while (directory.size() > 3 && directory.back() == '\\') directory.pop_back();
+  return directory;
+}
+
+std::string SuiteFile(const char* fileName, const char* builtPath) {
+  std::string directory = SuiteFilesDirectory();
+  return directory.empty() ? BuildFile(builtPath) : directory + "\\" + fileName;
+}
+
+WORD ProgramMachine(const std::string& path) {
+  constexpr size_t kNewHeaderOffset = 0x3C;  // where the DOS header keeps the PE header's place
+  std::ifstream in(path, std::ios::binary);
+  char dos[0x40] = {};
+  if (!in.read(dos, sizeof dos) || dos[0] != 'M' || dos[1] != 'Z') return 0;
+  DWORD offset = 0;
+  std::memcpy(&offset, dos + kNewHeaderOffset, sizeof offset);
+  char header[6] = {};
+  if (!in.seekg(offset) || !in.read(header, sizeof header) ||
+      std::memcmp(header, "PE\0\0", 4) != 0) {
+    return 0;
+  }
+  WORD machine = 0;
+  std::memcpy(&machine, header + 4, sizeof machine);
+  return machine;
+}
+
+bool RunsUnderWow64(const std::string& program) {
+  if (ProgramMachine(program) != IMAGE_FILE_MACHINE_I386) return false;
+#ifdef _WIN64
+  return true;
+#else
+  BOOL wow64 = FALSE;
+  return IsWow64Process(GetCurrentProcess(), &wow64) && wow64;
+#endif
+}
+
+REGSAM RegistryViewOf(const std::string& program) {
+  return RunsUnderWow64(program) ? KEY_WOW64_32KEY : 0;
+}
+
+std::string ProgramFilesX86() {
+  char folder[MAX_PATH] = "";
+  DWORD length = GetEnvironmentVariableA("ProgramFiles(x86)", folder, sizeof folder);
+  return length > 0 && length < sizeof folder ? folder : "";
+}
+
 HWND ReachSettingsPage(const SetupRun& setup) {
   HWND page = setup.WaitForPage(kWelcomeHeading);
   if (!page) return nullptr;
@@ -177,19 +302,13 @@ bool PathExists(const std::string& path) {
   return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-std::string ShellFolder(const char* valueName) {
+std::string ShellFolder(const char* valueName, REGSAM view) {
   const char* key = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
-  char value[MAX_PATH] = "";
-  DWORD size = sizeof value;
-  std::string common = std::string("Common ") + valueName;
-  if (RegGetValueA(HKEY_LOCAL_MACHINE, key, common.c_str(), RRF_RT_REG_SZ, nullptr, value,
-                   &size) == ERROR_SUCCESS) {
-    return value;
-  }
-  size = sizeof value;
-  if (RegGetValueA(HKEY_CURRENT_USER, key, valueName, RRF_RT_REG_SZ, nullptr, value, &size) ==
-      ERROR_SUCCESS) {
-    return value;
+  std::string folder;
+  if (ReadRegistryText(HKEY_LOCAL_MACHINE, key, (std::string("Common ") + valueName).c_str(), view,
+                       folder) ||
+      ReadRegistryText(HKEY_CURRENT_USER, key, valueName, view, folder)) {
+    return folder;
   }
   return "";
 }
@@ -246,29 +365,22 @@ std::vector<DWORD> ProcessesNamed(const char* fileName) {
   return matching;
 }
 
-// Read from the process's environment block: its parameters hold the command line.
+// Read from the process's environment block: its parameters hold the command line. A 32-bit
+// process under WOW64 has one of each kind; its own, the 32-bit one, is read first. Wine
+// answers only that there is one (1 for its address), but fills the 64-bit one's parameters
+// as well, so that one is read then.
 std::string CommandLineOf(DWORD processId) {
   HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
   if (!process) return "";
-  std::string result;
-  PROCESS_BASIC_INFORMATION basic = {};
-  PEB peb = {};
-  RTL_USER_PROCESS_PARAMETERS parameters = {};
-  if (NtQueryInformationProcess(process, ProcessBasicInformation, &basic, sizeof basic,
-                                nullptr) == 0 &&
-      ReadProcessMemory(process, basic.PebBaseAddress, &peb, sizeof peb, nullptr) &&
-      ReadProcessMemory(process, peb.ProcessParameters, &parameters, sizeof parameters,
-                        nullptr)) {
-    std::wstring wide(parameters.CommandLine.Length / sizeof(wchar_t), L'\0');
-    if (ReadProcessMemory(process, parameters.CommandLine.Buffer, &wide[0],
-                          parameters.CommandLine.Length, nullptr)) {
-      char text[2048] = "";
-      WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, text, sizeof text, nullptr, nullptr);
-      result = text;
-    }
-  }
+  std::wstring wide;
+#ifdef _WIN64
+  wide = Wow64CommandLine(process);
+#endif
+  if (wide.empty()) wide = NativeCommandLine(process);
   CloseHandle(process);
-  return result;
+  char text[2048] = "";
+  WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, text, sizeof text, nullptr, nullptr);
+  return text;
 }
 
 bool WaitUntilGone(DWORD processId, DWORD milliseconds, DWORD* exitCode) {

@@ -41,6 +41,31 @@ std::string BuildFile(const char* unixPath);
 std::string DefaultBaseDirectory();  // "C:\Program Files" on the Windows drive
 std::string InstallationIn(const std::string& base);
 
+// The environment variable that may name a directory holding another build's Setup.exe,
+// Calculator.exe, Matrix.exe, Help.chm and License.txt (a Windows path, or a Unix one that
+// lies on drive Z:), such as the 32-bit release's, to be tested instead of this build's. The
+// directory must be a "Bin" folder: Setup takes any other folder with both programs beside
+// it for an installation, and offers to remove it.
+constexpr char kSuiteFilesVariable[] = "ORVELLE_SETUP_FILES";
+// That directory as a Windows path, or "" when the variable is unset or empty.
+std::string SuiteFilesDirectory();
+// One file of the suite under test: fileName in that directory when the variable is set,
+// else the build's file at builtPath (a Unix path).
+std::string SuiteFile(const char* fileName, const char* builtPath);
+
+// The machine a program file is built for (IMAGE_FILE_MACHINE_I386, _AMD64, ...), 0 when it
+// is not a program file.
+WORD ProgramMachine(const std::string& path);
+// Whether the program runs here under WOW64: a 32-bit x86 program on 64-bit Windows. Its
+// registry view is then the 32-bit one (Wow6432Node where the system redirects), while this
+// driver, being 64-bit, sees the 64-bit view unless it asks otherwise.
+bool RunsUnderWow64(const std::string& program);
+// The flag that opens registry keys in the view of that program: KEY_WOW64_32KEY for one that
+// runs under WOW64, else 0 (this process's own view).
+REGSAM RegistryViewOf(const std::string& program);
+// The 32-bit programs' folder of 64-bit Windows ("C:\Program Files (x86)"), "" elsewhere.
+std::string ProgramFilesX86();
+
 // Welcome's Next, the licence accepted once its countdown allows: the Settings page, or null.
 HWND ReachSettingsPage(const SetupRun& setup);
 
@@ -55,7 +80,9 @@ bool InstallThrough(const std::string& setupExe, const InstallChoices& choices);
 // Files and folders.
 bool SameBytes(const std::string& a, const std::string& b);
 bool PathExists(const std::string& path);
-std::string ShellFolder(const char* valueName);  // from the "Shell Folders" keys, all users first
+// A special folder from the "Shell Folders" keys, all users first, as read in the registry
+// view given (0: this process's own, KEY_WOW64_32KEY: the 32-bit programs').
+std::string ShellFolder(const char* valueName, REGSAM view = 0);
 void WriteTextFile(const std::string& path, const std::string& text);
 
 // A shell link read back through IShellLinkA.
@@ -68,7 +95,7 @@ struct ShortcutInfo {
 ShortcutInfo ReadShortcut(const std::string& link);
 
 // Processes: the ids of running processes whose image is path (case-insensitive full path),
-// a process's command line, and whether a process still runs.
+// a process's command line (a 32-bit one's too) and whether a process still runs.
 std::vector<DWORD> ProcessesOfImage(const std::string& path);
 std::vector<DWORD> ProcessesNamed(const char* fileName);
 std::string CommandLineOf(DWORD processId);

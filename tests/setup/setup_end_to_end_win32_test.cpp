@@ -2,9 +2,21 @@
 // in_fresh_prefix.sh): a fresh installation, the pages' rules, removal and self-erase, the
 // single-instance rule, upgrades over older and newer installations, and the erase mode's
 // refusals.
+//
+// The files are this build's unless ORVELLE_SETUP_FILES names a Bin folder with another
+// build's (see SuiteFile): that is how the 32-bit release is run from this 64-bit driver in a
+// 64-bit prefix, where Setup runs under WOW64. There the driver looks where a 32-bit program's
+// view leads: its registry view (KEY_WOW64_32KEY) for the shell folders and Setup's key. The
+// installation itself still goes to "<drive>:\Program Files", the 64-bit programs' folder,
+// because Setup names that folder literally and the file system redirector only turns System32
+// into SysWOW64 for a 32-bit program; "Program Files (x86)" gets nothing.
 #include <windows.h>
 
 #include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
 
 #include "resources/setup_resources.h"
 #include "tests/setup/setup_driver_win32.h"
@@ -18,21 +30,64 @@ constexpr DWORD kEraseTimeout = 40000;  // the copy allows itself about ten seco
 const char* const kInstalledFiles[] = {"Calculator.exe", "Matrix.exe", "Help.chm",
                                        "License.txt", "Setup.exe"};
 
-std::string ReleaseSetup() { return BuildFile(SETUP_EXE); }
+std::string ReleaseSetup() { return SuiteFile("Setup.exe", SETUP_EXE); }
 
-std::string MenuFolder() { return ShellFolder("Programs") + "\\Tervane's Lab\\Orvelle Math"; }
+// The suite's files that Setup carries, with the build's own paths.
+const struct {
+  const char* name;
+  const char* builtPath;
+} kCarriedFiles[] = {{"Calculator.exe", CALCULATOR_EXE},
+                     {"Matrix.exe", MATRIX_EXE},
+                     {"Help.chm", HELP_FILE},
+                     {"License.txt", LICENSE_FILE}};
 
-std::string DesktopLink() { return ShellFolder("Desktop") + "\\Orvelle Math.lnk"; }
+// The registry view Setup reads and writes in: the 32-bit one when it runs under WOW64.
+REGSAM SetupView() { return RegistryViewOf(ReleaseSetup()); }
+
+// The folders as Setup finds them, from the "Shell Folders" keys of its own registry view.
+std::string MenuFolder() {
+  return ShellFolder("Programs", SetupView()) + "\\Tervane's Lab\\Orvelle Math";
+}
+
+std::string DesktopLink() { return ShellFolder("Desktop", SetupView()) + "\\Orvelle Math.lnk"; }
+
+// What each processorArchitecture attribute of a manifest says, in order and in lower case
+// (Windows reads them without regard to case: "X86" is "x86").
+std::vector<std::string> ManifestArchitectures(const std::string& manifest) {
+  const std::string attribute = "processorArchitecture=\"";
+  std::vector<std::string> values;
+  for (size_t at = manifest.find(attribute); at != std::string::npos;
+       at = manifest.find(attribute, at + 1)) {
+    size_t start = at + attribute.size();
+    std::string value = manifest.substr(start, manifest.find('"', start) - start);
+    for (char& c : value) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    values.push_back(value);
+  }
+  return values;
+}
 
 class SetupEndToEnd : public testing::Test {
  protected:
   std::string installation = InstallationIn(DefaultBaseDirectory());
 
+  void SetUp() override {
+    // Another build's files must all be there (a missing one would only show as a
+    // mismatch), in a build's Bin folder, where Setup does not see an installation.
+    std::string directory = SuiteFilesDirectory();
+    if (directory.empty()) return;
+    ASSERT_NE(std::string::npos, (directory + "\\").find("\\Bin\\"))
+        << kSuiteFilesVariable << " must name a Bin folder: " << directory;
+    for (const char* name : kInstalledFiles) {
+      ASSERT_TRUE(PathExists(directory + "\\" + name)) << directory << "\\" << name;
+    }
+  }
+
   void ExpectInstalled(const std::string& directory) {
-    EXPECT_TRUE(SameBytes(directory + "\\Calculator.exe", BuildFile(CALCULATOR_EXE)));
-    EXPECT_TRUE(SameBytes(directory + "\\Matrix.exe", BuildFile(MATRIX_EXE)));
-    EXPECT_TRUE(SameBytes(directory + "\\Help.chm", BuildFile(HELP_FILE)));
-    EXPECT_TRUE(SameBytes(directory + "\\License.txt", BuildFile(LICENSE_FILE)));
+    for (const auto& file : kCarriedFiles) {
+      SCOPED_TRACE(file.name);
+      EXPECT_TRUE(
+          SameBytes(directory + "\\" + file.name, SuiteFile(file.name, file.builtPath)));
+    }
     EXPECT_TRUE(SameBytes(directory + "\\Setup.exe", ReleaseSetup()));
   }
 
@@ -64,11 +119,22 @@ TEST_F(SetupEndToEnd, FreshInstallLaysDownFilesShortcutsAndStartsCalculator) {
   std::string manifest = ManifestOf(ReleaseSetup());
   EXPECT_NE(std::string::npos, manifest.find("name=\"Marlix2.OrvelleMath.Setup\""));
   EXPECT_NE(std::string::npos, manifest.find("Microsoft.Windows.Common-Controls"));
+  // The manifest names the program's own processor for it and for the controls it binds to:
+  // a mismatch stops the program from loading on Windows.
+  WORD machine = ProgramMachine(ReleaseSetup());
+  ASSERT_TRUE(machine == IMAGE_FILE_MACHINE_I386 || machine == IMAGE_FILE_MACHINE_AMD64) << machine;
+  const char* architecture = machine == IMAGE_FILE_MACHINE_I386 ? "x86" : "amd64";
+  EXPECT_EQ(std::vector<std::string>(2, architecture), ManifestArchitectures(manifest));
 
   InstallChoices choices;
   choices.runCalculator = true;
   ASSERT_TRUE(InstallThrough(ReleaseSetup(), choices));
   ExpectInstalled(installation);
+  // A 32-bit Setup too installs in "Program Files" itself (see the top of this file), and
+  // neither kind leaves anything in the 32-bit programs' folder of 64-bit Windows.
+  if (!ProgramFilesX86().empty()) {
+    EXPECT_FALSE(PathExists(ProgramFilesX86() + "\\Tervane's Lab"));
+  }
 
   struct {
     const char* link;
@@ -184,9 +250,12 @@ TEST_F(SetupEndToEnd, ABaseThatCannotBeWrittenIsRefusedAndSettingsShowAgain) {
 TEST_F(SetupEndToEnd, RemovalFromTheInstallationErasesItAndItsTraces) {
   ASSERT_TRUE(InstallThrough(ReleaseSetup(), InstallChoices()));
   ASSERT_TRUE(PathExists(DesktopLink()));
-  // An earlier version's registry key, with a subkey.
+  // An earlier version's registry key, with a subkey, where a program of Setup's kind would
+  // have written it: under WOW64 that is the 32-bit view of HKEY_CLASSES_ROOT.
   HKEY key = nullptr;
-  ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyA(HKEY_CLASSES_ROOT, "OrvelleMath.Path\\Old", &key));
+  ASSERT_EQ(ERROR_SUCCESS,
+            RegCreateKeyExA(HKEY_CLASSES_ROOT, "OrvelleMath.Path\\Old", 0, nullptr, 0,
+                            KEY_WRITE | SetupView(), nullptr, &key, nullptr));
   RegCloseKey(key);
 
   EXPECT_EQ(kEraseExitCode, RemoveThroughInstalledSetup());
@@ -195,13 +264,15 @@ TEST_F(SetupEndToEnd, RemovalFromTheInstallationErasesItAndItsTraces) {
   EXPECT_TRUE(PathExists(DefaultBaseDirectory()));
   EXPECT_FALSE(PathExists(MenuFolder()));
   EXPECT_FALSE(PathExists(DesktopLink()));
-  EXPECT_NE(ERROR_SUCCESS, RegOpenKeyA(HKEY_CLASSES_ROOT, "OrvelleMath.Path", &key));
+  EXPECT_NE(ERROR_SUCCESS,
+            RegOpenKeyExA(HKEY_CLASSES_ROOT, "OrvelleMath.Path", 0, KEY_READ | SetupView(), &key));
 }
 
 TEST_F(SetupEndToEnd, RemovalEndsTheInstallationsProgramsOnly) {
   ASSERT_TRUE(InstallThrough(ReleaseSetup(), InstallChoices()));
   CreateDirectoryA("C:\\Elsewhere", nullptr);
-  ASSERT_TRUE(CopyFileA(BuildFile(CALCULATOR_EXE).c_str(), "C:\\Elsewhere\\Calculator.exe", FALSE));
+  ASSERT_TRUE(CopyFileA(SuiteFile("Calculator.exe", CALCULATOR_EXE).c_str(),
+                        "C:\\Elsewhere\\Calculator.exe", FALSE));
   SetupRun installed;
   SetupRun elsewhere;
   ASSERT_TRUE(installed.Start(installation + "\\Calculator.exe", ""));

@@ -6,6 +6,7 @@
 #include "calc/calculator_state.h"
 #include "calc/eval_arithmetic.h"
 #include "calc/eval_program.h"
+#include "complex/fpu.h"
 
 namespace {
 
@@ -291,6 +292,7 @@ const Token* FirstValue(const Token* tokens) {
 }
 
 int Evaluate(Token* span, char* message) {
+  EXPECT_DOUBLE_PRECISION();
   SetCurrentAngleMode(calculatorState.angleMode);
   LiveValues values;
   return EvaluateSpan(values, span, message);

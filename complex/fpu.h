@@ -45,10 +45,12 @@ inline bool HasDoublePrecision() {
 // a precision other than 53 bits.
 [[noreturn]] void PrecisionFault(const char* function);
 
-// The guard at the entry of every function that counts on each operation rounding to double
-// (the rounding shift, the error-free sums and products): in the x87 test build
-// (ORVELLE_CHECK_X87_PRECISION) a wrong precision stops the program there, instead of giving
-// numbers that are wrong in their last bits, or worse. Nothing in the other builds.
+// The guard at the entry of every function that counts on each operation rounding to double:
+// the real functions (the rounding shift, the error-free sums and products), and the
+// evaluator and the matrix solver, whose plain arithmetic gives the 64-bit build's bits only
+// then. In the x87 test build (ORVELLE_CHECK_X87_PRECISION) a wrong precision stops the
+// program there, instead of giving numbers that are wrong in their last bits, or worse.
+// Nothing in the other builds.
 #if defined(ORVELLE_CHECK_X87_PRECISION) && defined(__i386__)
 #define EXPECT_DOUBLE_PRECISION() \
   do {                            \

@@ -1,10 +1,12 @@
 #include "matrix/cramer.h"
 
+#include "complex/fpu.h"
 #include "matrix/determinant.h"
 #include "matrix/progress.h"
 
 bool SolveCramer(const ComplexMatrix& matrix, const Complex& det, const ComplexVector& rhs,
                  ComplexVector& result) {
+  EXPECT_DOUBLE_PRECISION();
   const int n = matrix.order;
   if (n != rhs.order) return false;
   result.order = n;

@@ -1,5 +1,6 @@
 #include "matrix/determinant.h"
 
+#include "complex/fpu.h"
 #include "matrix/expansion.h"
 #include "matrix/progress.h"
 
@@ -11,6 +12,7 @@ bool HasOnlyRealParts(const Complex* values, int count) {
 }
 
 Complex MatrixDeterminant(const ComplexMatrix& matrix) {
+  EXPECT_DOUBLE_PRECISION();
   const int n = matrix.order;
   const bool complexMode = !HasOnlyRealParts(matrix.elements, n * n);
   return Determinant(n, n, matrix.elements, complexMode);

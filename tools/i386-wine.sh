@@ -38,7 +38,8 @@ qemu=$base/qemu-i386
 template=/root/prefix-template   # inside the chroot
 prefix=/root/prefix              # the copy each start makes, inside the chroot
 binfmt=/proc/sys/fs/binfmt_misc
-entry=orvelle-i386
+# One entry for each cache: a run with another cache never replaces the entry a run is using.
+entry=orvelle-i386-$(printf '%s' "$base" | cksum | cut -d ' ' -f 1)
 here=$(cd "$(dirname "$0")" && pwd)
 # Bumped whenever what prepare makes changes: a cache of another make is made anew.
 make_version=1
@@ -91,10 +92,8 @@ fetch_qemu() {
 
 binfmt_up() {
   if ! mountpoint -q "$binfmt"; then mount -t binfmt_misc binfmt_misc "$binfmt"; fi
-  if [ -e "$binfmt/$entry" ]; then
-    grep -qx "interpreter $qemu" "$binfmt/$entry" && return 0
-    echo -1 >"$binfmt/$entry"  # left by another copy of the cache
-  fi
+  # An entry of this cache's name serves as it is: its emulator was opened when it was made.
+  [ -e "$binfmt/$entry" ] && return 0
   # i386 ELF executables and shared objects (the magic and mask of qemu's own binfmt set-up).
   echo ":$entry:M::"'\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00:\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff:'"$qemu:F" \
     >"$binfmt/register"

@@ -20,6 +20,7 @@
 
 #include "resources/setup_resources.h"
 #include "tests/setup/setup_driver_win32.h"
+#include "tests/support/program_process_win32.h"
 #include "tests/support/win32_test_support.h"
 
 namespace {
@@ -117,8 +118,9 @@ class SetupEndToEnd : public testing::Test {
 TEST_F(SetupEndToEnd, FreshInstallLaysDownFilesShortcutsAndStartsCalculator) {
   EXPECT_EQ("1.4.1.0", FileVersionOf(ReleaseSetup()));
   std::string manifest = ManifestOf(ReleaseSetup());
-  EXPECT_NE(std::string::npos, manifest.find("name=\"Marlix2.OrvelleMath.Setup\""));
-  EXPECT_NE(std::string::npos, manifest.find("Microsoft.Windows.Common-Controls"));
+  // Setup asks for administrator rights: it writes to the programs' folder, all users' menu
+  // and the machine's registry, which an ordinary user's process cannot.
+  EXPECT_EQ("", ManifestProblems(manifest, "Setup", "requireAdministrator"));
   // The manifest names the program's own processor for it and for the controls it binds to:
   // a mismatch stops the program from loading on Windows.
   WORD machine = ProgramMachine(ReleaseSetup());

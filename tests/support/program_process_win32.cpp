@@ -1,5 +1,6 @@
 #include "tests/support/program_process_win32.h"
 
+#include <cstring>
 #include <vector>
 
 #include "resources/shell_resources.h"
@@ -88,12 +89,7 @@ std::string ResourceProblems(HMODULE file, const char* name) {
   if (!manifest) return "no manifest\n";
   std::string text(static_cast<const char*>(LockResource(LoadResource(file, manifest))),
                    SizeofResource(file, manifest));
-  if (text.find(std::string("name=\"Marlix2.OrvelleMath.") + name + "\"") == std::string::npos) {
-    problems += "manifest identity is not Marlix2.OrvelleMath." + std::string(name) + "\n";
-  }
-  if (text.find("Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"") == std::string::npos) {
-    problems += "manifest does not ask for common controls 6\n";
-  }
+  problems += ManifestProblems(text, name, "asInvoker");
   const struct {
     int id;
     LPCSTR type;
@@ -113,6 +109,41 @@ std::string ResourceProblems(HMODULE file, const char* name) {
 }
 
 }  // namespace
+
+std::string ManifestProblems(const std::string& manifest, const char* name, const char* level) {
+  std::string problems;
+  if (manifest.find(std::string("name=\"Marlix2.OrvelleMath.") + name + "\"") ==
+      std::string::npos) {
+    problems += "manifest identity is not Marlix2.OrvelleMath." + std::string(name) + "\n";
+  }
+  if (manifest.find("Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"") ==
+      std::string::npos) {
+    problems += "manifest does not ask for common controls 6\n";
+  }
+  // One execution level, the one asked for, inside the trust information.
+  const std::string levelAttribute = "requestedExecutionLevel level=\"";
+  const size_t trust = manifest.find("<trustInfo xmlns=\"urn:schemas-microsoft-com:asm.v3\">");
+  const size_t at = manifest.find(levelAttribute);
+  if (trust == std::string::npos || at == std::string::npos || at < trust ||
+      manifest.find(levelAttribute, at + 1) != std::string::npos ||
+      manifest.compare(at + levelAttribute.size(), std::strlen(level) + 1,
+                       std::string(level) + "\"") != 0) {
+    problems += "manifest does not ask for the execution level " + std::string(level) + "\n";
+  }
+  const struct {
+    const char* system;
+    const char* id;
+  } supported[] = {{"Windows 7", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"},
+                   {"Windows 8", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}"},
+                   {"Windows 8.1", "{1f676c76-80e1-4239-95bb-83d0f6d0da78}"},
+                   {"Windows 10 and 11", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"}};
+  for (const auto& os : supported) {
+    if (manifest.find(std::string("<supportedOS Id=\"") + os.id + "\"/>") == std::string::npos) {
+      problems += "manifest does not name " + std::string(os.system) + " as supported\n";
+    }
+  }
+  return problems;
+}
 
 std::string ProgramFileProblems(const char* exe, const char* name) {
   std::string path = WindowsPathOf(exe);

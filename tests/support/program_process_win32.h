@@ -36,3 +36,9 @@ struct ProgramProcess {
 // and accelerators, the icon and the shared dialogs and bitmaps. Returns the problems found,
 // one a line; empty when there are none.
 std::string ProgramFileProblems(const char* exe, const char* name);
+
+// What an application manifest of the suite must say: the identity "Marlix2.OrvelleMath.<name>",
+// common controls 6, the execution level asked for (asInvoker for the programs,
+// requireAdministrator for Setup) and Windows 7 to 11 as supported systems. The problems found,
+// one a line; empty when there are none.
+std::string ManifestProblems(const std::string& manifest, const char* name, const char* level);

@@ -7,6 +7,7 @@
 #include "setup/erase_rules.h"
 #include "setup/install_ops.h"
 #include "setup/setup_paths.h"
+#include "setup/system_dll.h"
 
 namespace {
 
@@ -42,22 +43,38 @@ bool ReadInstallPathKey(char* directory) {
   return true;
 }
 
-std::vector<char> ReadVersionRecord(const char* path) {
+// version.dll's functions, from the system folder (see system_dll.h).
+struct VersionFunctions {
+  DWORD(WINAPI* recordSize)(LPCSTR, LPDWORD);
+  BOOL(WINAPI* record)(LPCSTR, DWORD, DWORD, LPVOID);
+  BOOL(WINAPI* query)(LPCVOID, LPCSTR, LPVOID*, PUINT);
+};
+
+bool LoadVersionFunctions(VersionFunctions& f) {
+  constexpr const char* VERSION_DLL = "version.dll";
+  return SystemFunction(VERSION_DLL, "GetFileVersionInfoSizeA", f.recordSize) &&
+         SystemFunction(VERSION_DLL, "GetFileVersionInfoA", f.record) &&
+         SystemFunction(VERSION_DLL, "VerQueryValueA", f.query);
+}
+
+std::vector<char> ReadVersionRecord(const VersionFunctions& f, const char* path) {
   DWORD ignored = 0;
-  DWORD size = GetFileVersionInfoSizeA(path, &ignored);
+  DWORD size = f.recordSize(path, &ignored);
   std::vector<char> record(size);
-  if (size == 0 || !GetFileVersionInfoA(path, 0, size, record.data())) record.clear();
+  if (size == 0 || !f.record(path, 0, size, record.data())) record.clear();
   return record;
 }
 
 }  // namespace
 
 bool QueryFileVersion(const char* path, FileVersion& version) {
-  std::vector<char> record = ReadVersionRecord(path);
+  VersionFunctions f;
+  if (!LoadVersionFunctions(f)) return false;
+  std::vector<char> record = ReadVersionRecord(f, path);
   if (record.empty()) return false;
   VS_FIXEDFILEINFO* fixed = nullptr;
   UINT bytes = 0;
-  if (!VerQueryValueA(record.data(), "\\", reinterpret_cast<void**>(&fixed), &bytes) || !fixed ||
+  if (!f.query(record.data(), "\\", reinterpret_cast<void**>(&fixed), &bytes) || !fixed ||
       bytes < sizeof(VS_FIXEDFILEINFO)) {
     return false;
   }

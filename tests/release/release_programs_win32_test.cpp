@@ -83,7 +83,9 @@ ClientPixels SettledClient(HWND window) {
 int DifferentPixels(const ClientPixels& a, const ClientPixels& b) {
   if (a.width != b.width || a.height != b.height) return a.width * a.height + 1;
   int different = 0;
-  for (size_t k = 0; k < a.pixels.size(); ++k) different += (a.pixels[k] & 0xFFFFFF) != (b.pixels[k] & 0xFFFFFF);
+  for (size_t k = 0; k < a.pixels.size(); ++k) {
+    different += (a.pixels[k] & 0xFFFFFF) != (b.pixels[k] & 0xFFFFFF);
+  }
   return different;
 }
 

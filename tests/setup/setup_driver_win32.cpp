@@ -5,6 +5,7 @@
 #include <tlhelp32.h>
 #include <winternl.h>
 
+#include <cstddef>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -241,6 +242,55 @@ WORD ProgramMachine(const std::string& path) {
   WORD machine = 0;
   std::memcpy(&machine, header + 4, sizeof machine);
   return machine;
+}
+
+std::vector<std::string> ImportedDlls(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::string> dlls;
+  auto at = [&](size_t offset, size_t size) {
+    return offset <= file.size() && size <= file.size() - offset;
+  };
+  if (!at(0, sizeof(IMAGE_DOS_HEADER))) return dlls;
+  IMAGE_DOS_HEADER dos;
+  std::memcpy(&dos, file.data(), sizeof dos);
+  const size_t nt = static_cast<size_t>(dos.e_lfanew);
+  if (dos.e_magic != IMAGE_DOS_SIGNATURE || !at(nt, sizeof(IMAGE_NT_HEADERS32))) return dlls;
+  IMAGE_FILE_HEADER header;
+  std::memcpy(&header, file.data() + nt + 4, sizeof header);
+  const size_t optional = nt + 4 + sizeof header;
+  WORD magic = 0;
+  std::memcpy(&magic, file.data() + optional, sizeof magic);
+  // The import directory's place in the optional header differs between PE32 and PE32+.
+  const size_t directories = optional + (magic == IMAGE_NT_OPTIONAL_HDR64_MAGIC
+                                             ? offsetof(IMAGE_OPTIONAL_HEADER64, DataDirectory)
+                                             : offsetof(IMAGE_OPTIONAL_HEADER32, DataDirectory));
+  IMAGE_DATA_DIRECTORY imports;
+  const size_t importEntry = directories + IMAGE_DIRECTORY_ENTRY_IMPORT * sizeof imports;
+  if (!at(importEntry, sizeof imports)) return dlls;
+  std::memcpy(&imports, file.data() + importEntry, sizeof imports);
+  const size_t sections = optional + header.SizeOfOptionalHeader;
+  auto fileOffset = [&](DWORD rva) -> size_t {
+    for (WORD k = 0; k < header.NumberOfSections; ++k) {
+      IMAGE_SECTION_HEADER section;
+      if (!at(sections + k * sizeof section, sizeof section)) break;
+      std::memcpy(&section, file.data() + sections + k * sizeof section, sizeof section);
+      if (rva >= section.VirtualAddress && rva < section.VirtualAddress + section.SizeOfRawData) {
+        return rva - section.VirtualAddress + section.PointerToRawData;
+      }
+    }
+    return file.size();
+  };
+  for (size_t entry = fileOffset(imports.VirtualAddress);
+       at(entry, sizeof(IMAGE_IMPORT_DESCRIPTOR)); entry += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
+    IMAGE_IMPORT_DESCRIPTOR descriptor;
+    std::memcpy(&descriptor, file.data() + entry, sizeof descriptor);
+    if (descriptor.Name == 0) break;
+    const size_t name = fileOffset(descriptor.Name);
+    if (!at(name, 1)) break;
+    dlls.push_back(file.c_str() + name);
+  }
+  return dlls;
 }
 
 bool RunsUnderWow64(const std::string& program) {

@@ -56,6 +56,9 @@ std::string SuiteFile(const char* fileName, const char* builtPath);
 // The machine a program file is built for (IMAGE_FILE_MACHINE_I386, _AMD64, ...), 0 when it
 // is not a program file.
 WORD ProgramMachine(const std::string& path);
+// The DLLs a program file imports, by the names its import table gives; empty when it is not a
+// program file.
+std::vector<std::string> ImportedDlls(const std::string& path);
 // Whether the program runs here under WOW64: a 32-bit x86 program on 64-bit Windows. Its
 // registry view is then the 32-bit one (Wow6432Node where the system redirects), while this
 // driver, being 64-bit, sees the 64-bit view unless it asks otherwise.

@@ -97,11 +97,10 @@ setup_scenario() {
   run_wine --timeout 600 --env ORVELLE_SETUP_FILES='Z:\opt\orvelle\Bin' \
     "$chroot_dir/driver/orvelle_setup_end_to_end_test.exe" "--gtest_filter=SetupEndToEnd.$1"
 }
-# The scenarios, as the driver lists them, but for the two upgrades and the planted DLL (a
-# 64-bit one, for the 64-bit Setup; the release's imports are checked by the file).
+# The scenarios, as the driver lists them, but for the two upgrades.
 setup_scenarios() {
   run_wine "$chroot_dir/driver/orvelle_setup_end_to_end_test.exe" --gtest_list_tests \
-    '--gtest_filter=SetupEndToEnd.*:-*.AnOlderInstallation*:*.ANewerInstallation*:*.ADllPlanted*' \
+    '--gtest_filter=SetupEndToEnd.*:-*.AnOlderInstallation*:*.ANewerInstallation*' \
     >"$out/setup-scenarios.txt" 2>&1
   tr -d '\r' <"$out/setup-scenarios.txt" | awk '/^  [A-Za-z]/ {print $1}'
 }

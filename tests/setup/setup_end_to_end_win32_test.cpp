@@ -333,9 +333,12 @@ TEST_F(SetupEndToEnd, ANewerInstallationIsKeptWhenTheUserSaysSo) {
   EXPECT_TRUE(ReadShortcut(DesktopLink()).found);
 }
 
-// Windows looks for a DLL that it does not know in the program's own folder first: Setup
-// imports only DLLs that Windows knows (they always come from the system folder) and loads any
-// other itself, from the system folder.
+// Windows looks for a DLL that it does not know in the program's own folder first, and Setup
+// runs with administrator rights from wherever it was downloaded to: Setup imports only DLLs
+// that Windows knows (they always come from the system folder) and loads any other itself, from
+// the system folder. Read from the file: under Wine a planted DLL cannot show it, since Wine's
+// own advapi32 imports version.dll, which an override that makes Wine search the program's
+// folder first would then take from beside any program.
 TEST_F(SetupEndToEnd, SetupImportsOnlyDllsThatWindowsKnows) {
   const char* const known[] = {"advapi32.dll", "gdi32.dll", "kernel32.dll", "msvcrt.dll",
                                "ole32.dll",    "oleaut32.dll", "shell32.dll", "user32.dll"};
@@ -346,32 +349,6 @@ TEST_F(SetupEndToEnd, SetupImportsOnlyDllsThatWindowsKnows) {
     for (const char* name : known) isKnown = isKnown || lstrcmpiA(dll.c_str(), name) == 0;
     EXPECT_TRUE(isKnown) << dll;
   }
-}
-
-// Setup runs with administrator rights from wherever it was downloaded to: a version.dll
-// planted beside it is never loaded, not even where the program's own folder is searched first
-// for DLLs that Windows does not know, as on Windows (WINEDLLOVERRIDES=version=n,b makes Wine
-// search so). The planted DLL is this build's kind of program.
-TEST_F(SetupEndToEnd, ADllPlantedBesideSetupIsNeverLoaded) {
-  if (RunsUnderWow64(ReleaseSetup())) GTEST_SKIP() << "the planted DLL is a 64-bit one";
-  const std::string downloads = MakeEmptyTestDir("Downloads");
-  ASSERT_TRUE(CopyFileA(ReleaseSetup().c_str(), (downloads + "\\Setup.exe").c_str(), FALSE));
-  ASSERT_TRUE(CopyFileA(BuildFile(PLANTED_VERSION_DLL).c_str(),
-                        (downloads + "\\version.dll").c_str(), FALSE));
-  const std::string marker = downloads + "\\planted-dll-was-loaded";
-  char overrides[1024] = "";
-  const DWORD length = GetEnvironmentVariableA("WINEDLLOVERRIDES", overrides, sizeof overrides);
-  ASSERT_LT(length, sizeof overrides);
-  const std::string previous = overrides;
-  ASSERT_TRUE(SetEnvironmentVariableA(
-      "WINEDLLOVERRIDES", ((previous.empty() ? "" : previous + ";") + "version=n,b").c_str()));
-  {
-    SetupRun setup;
-    EXPECT_TRUE(setup.Start(downloads + "\\Setup.exe", ""));
-    EXPECT_NE(nullptr, setup.WaitForPage(kWelcomeHeading));
-  }
-  SetEnvironmentVariableA("WINEDLLOVERRIDES", previous.empty() ? nullptr : previous.c_str());
-  EXPECT_FALSE(PathExists(marker)) << "Setup loaded the version.dll beside it";
 }
 
 TEST_F(SetupEndToEnd, MalformedOrForeignEraseCommandsDeleteNothing) {

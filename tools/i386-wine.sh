@@ -26,6 +26,8 @@
 #   i386-wine.sh put FILE... DIR  copies files into the chroot's DIR (made when missing) and
 #                               prints the Windows path of DIR ("Z:\...")
 #   i386-wine.sh host-path DIR  prints where the chroot's DIR is on this machine
+#   i386-wine.sh lock-file      prints the file that a user of the prefix holds a lock on (one
+#                               prefix a cache: runs that share a cache take turns)
 #   i386-wine.sh stop           the Wine server and the mounts go away. The binfmt entry stays:
 #                               another run (the bare-Debian check's chroot, say) may be using it,
 #                               and it serves only i386 programs, which nothing else here runs.
@@ -216,6 +218,7 @@ case "${1:-}" in
   wine) shift; cmd_wine "$@" ;;
   put) shift; cmd_put "$@" ;;
   host-path) echo "$root$2" ;;
+  lock-file) echo "$base/prefix.lock" ;;
   stop) cmd_stop ;;
   *) sed -n '2,30p' "$0" >&2; exit 2 ;;
 esac

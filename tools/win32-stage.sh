@@ -110,6 +110,9 @@ rm -f "$out"/*.log
 started=$SECONDS
 echo "release stage: preparing the emulated 32-bit Windows (once per machine)"
 bash "$i386" prepare
+# The cache has one prefix: a second test run on this machine waits for this one's end.
+exec 8>"$(bash "$i386" lock-file)"
+flock 8
 # A screen of its own: the driver reads the programs' windows back from it.
 source tools/xvfb.sh
 finish() {

@@ -93,7 +93,8 @@ fetch_qemu() {
 }
 
 binfmt_up() {
-  if ! mountpoint -q "$binfmt"; then mount -t binfmt_misc binfmt_misc "$binfmt"; fi
+  # Mounted when its register file is there (an automounted one may not count as a mount point).
+  if [ ! -e "$binfmt/register" ]; then mount -t binfmt_misc binfmt_misc "$binfmt"; fi
   # An entry of this cache's name serves as it is: its emulator was opened when it was made.
   [ -e "$binfmt/$entry" ] && return 0
   # i386 ELF executables and shared objects (the magic and mask of qemu's own binfmt set-up).

@@ -5,15 +5,15 @@
 #include "setup/install_ops.h"
 #include "setup/setup_command_line.h"
 #include "setup/setup_paths.h"
+#include "setup/setup_texts.h"
 #include "setup/uninstall.h"
 
 namespace {
 
-constexpr const char* ERASE_CAPTION = "Uninstall Error";
 constexpr UINT ERASE_BOX_STYLE = MB_ICONWARNING | MB_SYSTEMMODAL | MB_SETFOREGROUND | MB_TOPMOST;
 constexpr size_t ERASE_DIRECTORY_SIZE = 256;  // the directory of the erase mode, and its message
 
-void ShowEraseError(const char* text) { MessageBoxA(nullptr, text, ERASE_CAPTION, ERASE_BOX_STYLE); }
+void ShowEraseError(const char* text) { MessageBoxA(nullptr, text, kUninstallErrorCaption, ERASE_BOX_STYLE); }
 
 void ShowInvalidDirectory(const char* directory) {
   char text[ERASE_DIRECTORY_SIZE + 64];

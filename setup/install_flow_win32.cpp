@@ -1,12 +1,12 @@
 // The installation wizard: Welcome, Licence and Settings pages, the installation steps with
 // their status texts, the desktop question and the Finish page.
 #include <windows.h>
-#include <shellapi.h>
 
 #include <cstdio>
 #include <cstring>
 
 #include "resources/setup_resources.h"
+#include "setup/desktop_start.h"
 #include "setup/install_ops.h"
 #include "setup/setup_flow.h"
 #include "setup/setup_paths.h"
@@ -58,10 +58,14 @@ bool ChooseInstallationDirectory(SetupContext& context, char* installDirectory, 
     DefaultBaseDirectory(base, sizeof base);
     if (!ShowSettingsPage(context, base)) return false;
     TrimBaseDirectory(base);
-    // An empty entry would make the installation path relative to whatever folder Setup
-    // happens to run in: the page comes back instead.
-    if (base[0] == '\0') continue;
     if (!JoinPathInto(installDirectory, size, base, INSTALL_SUBDIRECTORY)) continue;
+    // A relative entry ("Apps", "C:Apps", "\Apps", or none at all) would install relative to
+    // whatever folder Setup happens to run in, with shortcuts to relative targets.
+    if (!IsAbsolutePath(installDirectory)) {
+      MessageBoxA(context.background, kInvalidBaseText, kInvalidBaseTitle,
+                  MB_OK | MB_ICONWARNING | MB_TOPMOST | MB_SYSTEMMODAL);
+      continue;
+    }
     char probe[kSetupPathChars];
     if (JoinPathInto(probe, sizeof probe, installDirectory, "test")) CreatePathDirectories(probe);
     if (ProbeWriteAccess(installDirectory)) return true;
@@ -71,13 +75,17 @@ bool ChooseInstallationDirectory(SetupContext& context, char* installDirectory, 
 }
 
 // The error ending: the file that could not be written is named, and Setup ends.
-int FailInstallation(SetupContext& context, const char* path) {
-  char text[kSetupPathChars + 100];
-  std::snprintf(text, sizeof text, kInstallErrorFormat, LastPathComponent(path));
+int FailInstallationWith(SetupContext& context, const char* text) {
   DestroySetupWindow(context.pleaseWait);
   MessageBoxA(context.background, text, kInstallErrorTitle, MB_OK | MB_TOPMOST | MB_SYSTEMMODAL);
   DestroySetupWindows(context);
   return 0;
+}
+
+int FailInstallation(SetupContext& context, const char* path) {
+  char text[kSetupPathChars + 100];
+  std::snprintf(text, sizeof text, kInstallErrorFormat, LastPathComponent(path));
+  return FailInstallationWith(context, text);
 }
 
 // The carried files and a copy of Setup itself; the path that failed, or null.
@@ -132,7 +140,7 @@ void Finish(SetupContext& context, const char* directory) {
     PumpSetupMessages(true);
     char calculator[kSetupPathChars];
     if (JoinPathInto(calculator, sizeof calculator, directory, "Calculator.exe")) {
-      ShellExecuteA(nullptr, "open", calculator, "/firstrun", nullptr, SW_SHOWNORMAL);
+      StartAsDesktopUser(calculator, "/firstrun");
     }
   }
 }
@@ -161,7 +169,10 @@ int RunInstallationWizard(SetupContext& context) {
   ShowPleaseWait(context, kStatusPreparing);
   ShowSetupStatus(context, kStatusLooking);
   if (KeepNewerVersion(context)) return EndSetup(context);
-  RemoveOldInstallation(context);
+  // Writing into a directory that the old Setup's erase copy is still deleting would lose files.
+  if (RemoveOldInstallation(context) == OldInstallation::StillBeingRemoved) {
+    return FailInstallationWith(context, kOldRemovalUnfinishedText);
+  }
   RemoveRegistrySettings();
   PumpSetupMessages(false);
   ShowSetupStatus(context, kStatusInstalling);

@@ -85,24 +85,47 @@ bool IsNewerVersionInstalled();
 // Setup offers removal there) must never be erased with everything else in it.
 bool IsSuiteInstallation(const char* directory);
 
-// Removes an older installation: starts its Setup with " /remove_for_upgrade ", waits for it
-// (ending it after about 22 seconds) and for its Setup.exe to disappear, then deletes what is
-// left and the registry key. A directory that is not recognisably an installation of this
-// suite is neither run nor deleted. False when no installed Setup was found.
-bool RemoveOldInstallation(SetupContext& context);
+// What RemoveOldInstallation found and did.
+enum class OldInstallation {
+  None,               // no installed Setup, or the running Setup itself
+  Removed,            // removed (or, not being recognisably the suite's, left but forgotten)
+  StillBeingRemoved,  // its erase copy still runs: its directory must not be written to yet
+};
+
+// How long the old Setup's erase copy may take after the old Setup has ended.
+struct OldRemovalLimits {
+  DWORD eraseCopyMilliseconds = 60000;
+};
+
+// Removes an older installation: starts its Setup with " /remove_for_upgrade " (the
+// single-instance mutex released meanwhile), waits for it (ending it after about 22 seconds),
+// for its Setup.exe to disappear and for the erase copies it started to end, then deletes what
+// is left and the registry key. A directory that is not recognisably an installation of this
+// suite is neither run nor deleted; nor is the running Setup's own file or directory.
+OldInstallation RemoveOldInstallation(SetupContext& context,
+                                      const OldRemovalLimits& limits = OldRemovalLimits());
 
 // ---- running programs ----------------------------------------------------------------------
 
-// A process one of whose modules is the file name resolves to (SearchPath), opened with all
-// access; null when none runs or the snapshot functions are missing.
+// A process whose program file is the file name resolves to (SearchPath), compared as full,
+// normalised paths ignoring case, whatever the bitness of either process; opened with the
+// rights to query, end and wait for it. Null when none runs.
 HANDLE FindProcessByImagePath(const char* name);
 
 // Ends every process FindProcessByImagePath finds, at most KILL_ATTEMPTS of them.
 constexpr int KILL_ATTEMPTS = 32;
 void KillProcessesByImage(const char* name);
 
-// Ends Calculator and Matrix of context.ownDirectory and deletes its Help.chm, ending every
-// help viewer while the file cannot be deleted (up to 10 tries).
+// Ends every help viewer ("hh.exe", from whichever folder) whose command line names helpFile;
+// viewers showing other help files, and those whose command line cannot be read, go on.
+void EndHelpViewersOf(const char* helpFile);
+
+// Waits, pumping, until no process started at startedAfter or later (ProcessStartTime) runs
+// the program file path. False when one still runs after milliseconds.
+bool WaitForProcessesOfImage(const char* path, ULONGLONG startedAfter, DWORD milliseconds);
+
+// Ends Calculator and Matrix of context.ownDirectory and deletes its Help.chm, ending the help
+// viewers that show it while the file cannot be deleted (up to 10 tries).
 void CloseInstalledPrograms(const SetupContext& context);
 
 // ---- registry ------------------------------------------------------------------------------

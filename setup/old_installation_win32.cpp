@@ -2,7 +2,11 @@
 #include <cstring>
 
 #include "setup/install_ops.h"
+#include "setup/path_identity.h"
+#include "setup/process_query.h"
 #include "setup/setup_paths.h"
+#include "setup/single_instance.h"
+#include "setup/uninstall.h"
 
 namespace {
 
@@ -57,29 +61,52 @@ void WaitForOldSetupFile(const char* setupPath) {
   PumpSetupMessages(true);
 }
 
+// The old Setup's self-erase copies, started after it (its own removal, not an earlier one):
+// until they end, the old directory is still being erased.
+bool WaitForEraseCopies(ULONGLONG oldSetupStarted, DWORD milliseconds) {
+  char copy[SETUP_PATH_SIZE];
+  return !SelfErasePath(copy, sizeof copy) ||
+         WaitForProcessesOfImage(copy, oldSetupStarted, milliseconds);
+}
+
+// Runs the old Setup's own removal and waits until it is over; false when its erase copy is
+// still at work after the limit.
+bool RunOldSetupRemoval(SetupContext& context, const char* setupPath,
+                        const OldRemovalLimits& limits) {
+  SingleInstancePause pause(context);
+  PROCESS_INFORMATION process = {};
+  if (!StartOldSetup(setupPath, process)) return true;
+  CloseHandle(process.hThread);
+  ULONGLONG started = ProcessStartTime(process.hProcess);
+  ShowSetupStatus(context, "Removing old Orvelle Math installation...");
+  WaitAboutOneSecond();
+  WaitForOldSetup(process.hProcess);
+  CloseHandle(process.hProcess);
+  PumpSetupMessages(true);
+  ShowSetupStatus(context, "Waiting for old EXE to be cleaned up...");
+  WaitForOldSetupFile(setupPath);
+  return WaitForEraseCopies(started, limits.eraseCopyMilliseconds);
+}
+
 }  // namespace
 
-bool RemoveOldInstallation(SetupContext& context) {
+OldInstallation RemoveOldInstallation(SetupContext& context, const OldRemovalLimits& limits) {
   char directory[SETUP_PATH_SIZE];
   char setupPath[SETUP_PATH_SIZE];
-  if (!FindInstalledSetup(directory, setupPath) || !FileExists(setupPath)) return false;
+  if (!FindInstalledSetup(directory, setupPath) || !FileExists(setupPath)) {
+    return OldInstallation::None;
+  }
+  // Setup started from an installation (its Calculator.exe gone, say) finds itself: its own
+  // removal would erase the files it is about to install.
+  if (SamePath(setupPath, context.ownPath) || SamePath(directory, context.ownDirectory)) {
+    return OldInstallation::None;
+  }
   // Decided before the old Setup starts erasing its own file, which the test may look at.
-  bool ours = IsSuiteInstallation(directory);
-  if (ours) {
+  if (IsSuiteInstallation(directory)) {
     PumpSetupMessages(true);
-    PROCESS_INFORMATION process = {};
-    if (StartOldSetup(setupPath, process)) {
-      CloseHandle(process.hThread);
-      ShowSetupStatus(context, "Removing old Orvelle Math installation...");
-      WaitAboutOneSecond();
-      WaitForOldSetup(process.hProcess);
-      CloseHandle(process.hProcess);
-      PumpSetupMessages(true);
-      ShowSetupStatus(context, "Waiting for old EXE to be cleaned up...");
-      WaitForOldSetupFile(setupPath);
-    }
+    if (!RunOldSetupRemoval(context, setupPath, limits)) return OldInstallation::StillBeingRemoved;
     DeleteTree(directory);
   }
   DeleteRegistryTree(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY);
-  return true;
+  return OldInstallation::Removed;
 }

@@ -1,93 +1,100 @@
-// Finding and ending running programs by the file they were started from. The snapshot
-// functions are looked up by name, as systems without them still run Setup.
+// Finding, ending and waiting for running programs by the file they were started from, and
+// the help viewers by the help file they show.
 #include "setup/install_ops.h"
-
-#include <tlhelp32.h>
 
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
+#include "setup/path_identity.h"
+#include "setup/process_query.h"
 #include "setup/setup_paths.h"
 
 namespace {
 
 constexpr DWORD TERMINATE_WAIT_MILLISECONDS = 2000;
+constexpr DWORD WAIT_POLL_MILLISECONDS = 200;
 constexpr int HELP_DELETE_TRIES = 10;
-constexpr const char* HELP_VIEWER = "hh.exe";
+constexpr wchar_t HELP_VIEWER[] = L"hh.exe";
+constexpr DWORD FIND_ACCESS = PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE | SYNCHRONIZE;
 
-typedef HANDLE(WINAPI* CreateSnapshotFunction)(DWORD, DWORD);
-typedef BOOL(WINAPI* ProcessWalkFunction)(HANDLE, PROCESSENTRY32*);
-typedef BOOL(WINAPI* ModuleWalkFunction)(HANDLE, MODULEENTRY32*);
-
-struct SnapshotFunctions {
-  CreateSnapshotFunction createSnapshot;
-  ProcessWalkFunction processFirst;
-  ProcessWalkFunction processNext;
-  ModuleWalkFunction moduleFirst;
-  ModuleWalkFunction moduleNext;
-};
-
-template <typename Function>
-bool LookUp(HMODULE kernel, const char* name, Function& function) {
-  function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(kernel, name)));
-  return function != nullptr;
+bool SameName(const std::wstring& a, const std::wstring& b) {
+  return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
+                              static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
 }
 
-bool LoadSnapshotFunctions(SnapshotFunctions& f) {
-  HMODULE kernel = GetModuleHandleA("kernel32.dll");
-  return kernel && LookUp(kernel, "CreateToolhelp32Snapshot", f.createSnapshot) &&
-         LookUp(kernel, "Process32First", f.processFirst) &&
-         LookUp(kernel, "Process32Next", f.processNext) &&
-         LookUp(kernel, "Module32First", f.moduleFirst) &&
-         LookUp(kernel, "Module32Next", f.moduleNext);
+// The part of a path after its last backslash.
+std::wstring FileNameOf(const std::wstring& path) {
+  size_t slash = path.find_last_of(L"\\/");
+  return slash == std::wstring::npos ? path : path.substr(slash + 1);
 }
 
-bool ProcessHasModule(const SnapshotFunctions& f, DWORD processId, const char* path) {
-  HANDLE modules = f.createSnapshot(TH32CS_SNAPMODULE, processId);
-  if (modules == INVALID_HANDLE_VALUE) return false;
-  MODULEENTRY32 module;
-  module.dwSize = sizeof module;
-  bool found = false;
-  for (BOOL more = f.moduleFirst(modules, &module); more && !found;
-       more = f.moduleNext(modules, &module)) {
-    found = lstrcmpiA(module.szExePath, path) == 0;
+// The first other process whose program file is path (normalised), opened with access; null
+// when there is none.
+HANDLE OpenProcessOfImage(const std::wstring& path, DWORD access, ULONGLONG startedAfter) {
+  std::wstring name = FileNameOf(path);
+  for (const RunningProcess& running : RunningProcesses()) {
+    if (!SameName(running.fileName, name)) continue;  // the cheap test first
+    HANDLE process = OpenProcess(access, FALSE, running.id);
+    if (!process) continue;
+    if (ProcessStartTime(process) >= startedAfter && SamePath(ProcessImagePath(process), path)) {
+      return process;
+    }
+    CloseHandle(process);
   }
-  CloseHandle(modules);
-  return found;
+  return nullptr;
+}
+
+void EndProcess(HANDLE process) {
+  if (TerminateProcess(process, 0)) WaitForSingleObject(process, TERMINATE_WAIT_MILLISECONDS);
 }
 
 }  // namespace
 
 HANDLE FindProcessByImagePath(const char* name) {
-  SnapshotFunctions f;
-  if (!name || !LoadSnapshotFunctions(f)) return nullptr;
+  if (!name) return nullptr;
   char path[SETUP_PATH_SIZE];
   DWORD length = SearchPathA(nullptr, name, nullptr, sizeof path, path, nullptr);
   if (length == 0 || length >= sizeof path) return nullptr;  // nothing could ever match
-
-  HANDLE processes = f.createSnapshot(TH32CS_SNAPPROCESS, 0);
-  if (processes == INVALID_HANDLE_VALUE) return nullptr;
-  HANDLE found = nullptr;
-  PROCESSENTRY32 process;
-  process.dwSize = sizeof process;
-  DWORD self = GetCurrentProcessId();
-  for (BOOL more = f.processFirst(processes, &process); more && !found;
-       more = f.processNext(processes, &process)) {
-    if (process.th32ProcessID == 0 || process.th32ProcessID == self) continue;
-    if (ProcessHasModule(f, process.th32ProcessID, path)) {
-      found = OpenProcess(PROCESS_ALL_ACCESS, FALSE, process.th32ProcessID);
-    }
-  }
-  CloseHandle(processes);
-  return found;
+  std::wstring wanted = NormalisedPath(path);
+  return wanted.empty() ? nullptr : OpenProcessOfImage(wanted, FIND_ACCESS, 0);
 }
 
 void KillProcessesByImage(const char* name) {
   for (int attempt = 0; attempt < KILL_ATTEMPTS; ++attempt) {
     HANDLE process = FindProcessByImagePath(name);
     if (!process) return;
-    if (TerminateProcess(process, 0)) WaitForSingleObject(process, TERMINATE_WAIT_MILLISECONDS);
+    EndProcess(process);
     CloseHandle(process);
+  }
+}
+
+void EndHelpViewersOf(const char* helpFile) {
+  std::wstring file = NormalisedPath(helpFile);
+  if (file.empty()) return;
+  for (const RunningProcess& running : RunningProcesses()) {
+    if (!SameName(running.fileName, HELP_VIEWER)) continue;
+    HANDLE process = OpenProcess(FIND_ACCESS | PROCESS_VM_READ, FALSE, running.id);
+    if (!process) continue;
+    if (CommandLineNamesFile(ProcessCommandLine(process), file)) EndProcess(process);
+    CloseHandle(process);
+  }
+}
+
+bool WaitForProcessesOfImage(const char* path, ULONGLONG startedAfter, DWORD milliseconds) {
+  std::wstring wanted = NormalisedPath(path);
+  if (wanted.empty()) return true;
+  DWORD start = GetTickCount();
+  for (;;) {
+    HANDLE process = OpenProcessOfImage(wanted, SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION,
+                                        startedAfter);
+    if (!process) return true;
+    DWORD waited = GetTickCount() - start;
+    bool ended = waited < milliseconds &&
+                 WaitForSingleObject(process, WAIT_POLL_MILLISECONDS) == WAIT_OBJECT_0;
+    CloseHandle(process);
+    if (waited >= milliseconds) return false;
+    if (!ended) PumpSetupMessages(false);
   }
 }
 
@@ -95,14 +102,12 @@ void CloseInstalledPrograms(const SetupContext& context) {
   if (!context.ownDirectory[0]) return;
   char path[SETUP_PATH_SIZE];
   for (const char* program : {"Calculator.exe", "Matrix.exe"}) {
-    std::strcpy(path, context.ownDirectory);
-    if (JoinPath(path, sizeof path, program)) KillProcessesByImage(path);
+    if (JoinPathInto(path, sizeof path, context.ownDirectory, program)) KillProcessesByImage(path);
   }
-  std::strcpy(path, context.ownDirectory);
-  if (!JoinPath(path, sizeof path, "Help.chm")) return;
+  if (!JoinPathInto(path, sizeof path, context.ownDirectory, "Help.chm")) return;
   for (int attempt = 0; attempt < HELP_DELETE_TRIES; ++attempt) {
     SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);
     if (DeleteFileA(path) || GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES) return;
-    KillProcessesByImage(HELP_VIEWER);
+    EndHelpViewersOf(path);
   }
 }

@@ -29,6 +29,6 @@ int RunRemovalPage(SetupContext& context) {
   Announce(context, kStatusRemovingRegistry);
   RemoveRegistrySettings();
   Announce(context, kStatusRemovingFiles);
-  StartSelfErase(context, context.ownDirectory);
+  StartSelfErase(context, context.ownDirectory, SelfEraseFailure::Say);
   return 0;
 }

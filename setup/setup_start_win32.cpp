@@ -1,6 +1,7 @@
 // Setup's entry routine: the single-instance test, its own path, and the choice of mode.
 #include <windows.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "setup/background_picture.h"
@@ -10,22 +11,10 @@
 #include "setup/setup_command_line.h"
 #include "setup/setup_paths.h"
 #include "setup/setup_texts.h"
+#include "setup/single_instance.h"
 #include "setup/uninstall.h"
 
 namespace {
-
-// The interactive modes hold the mutex for the whole run, so that a second Setup that a user
-// starts meanwhile ends at once, silently. The erase and upgrade-removal runs are started by
-// a running Setup and pass: they take no part in the test.
-HANDLE TakeSingleInstanceMutex(bool* alreadyRunning) {
-  HANDLE mutex = CreateMutexA(nullptr, TRUE, kSetupMutexName);
-  *alreadyRunning = GetLastError() == ERROR_ALREADY_EXISTS;
-  if (*alreadyRunning && mutex) {
-    CloseHandle(mutex);
-    return nullptr;
-  }
-  return mutex;
-}
 
 // Setup's own program file and its directory; false when the path has no separator.
 bool FindOwnPath(SetupContext& context) {
@@ -46,14 +35,32 @@ bool StartedFromInstallation(const SetupContext& context) {
   return FileExists(calculator) && FileExists(matrix) && !std::strstr(matrix, "\\Bin\\");
 }
 
+// Every removal starts here: Setup removes only the installation it runs from, and decides that
+// once, before anything is removed, by the rule the erase copy applies.
+bool RefusedOutsideAnInstallation(const SetupContext& context) {
+  if (IsSuiteInstallation(context.ownDirectory)) return false;
+  char text[kSetupPathChars + 128];
+  std::snprintf(text, sizeof text, kNotAnInstallationFormat, context.ownDirectory);
+  MessageBoxA(context.background, text, kUninstallErrorCaption, MB_ICONWARNING | MB_TOPMOST);
+  return true;
+}
+
 int RunWithBackground(SetupContext& context, SetupMode mode) {
   BackgroundPicture picture;
   if (!LoadBackgroundPicture(context.instance, &picture)) return 0;
   CreateSetupBackground(context, &picture);
   PumpSetupMessages(true);
-  int code = mode == SetupMode::RepairOrRemove || StartedFromInstallation(context)
-                 ? RunRemovalPage(context)
-                 : RunInstallationWizard(context);
+  int code = 0;
+  if (mode == SetupMode::RepairOrRemove || StartedFromInstallation(context)) {
+    if (RefusedOutsideAnInstallation(context)) {
+      EndSetup(context);
+      code = kRemovalFailedExitCode;
+    } else {
+      code = RunRemovalPage(context);
+    }
+  } else {
+    code = RunInstallationWizard(context);
+  }
   ReleaseBackgroundPicture(&picture);
   return code;
 }
@@ -63,6 +70,9 @@ int RunWithBackground(SetupContext& context, SetupMode mode) {
 int SetupMain(HINSTANCE instance, const char* commandLine) {
   SetupMode mode = SetupModeFromCommandLine(commandLine);
   bool interactive = mode == SetupMode::Plain || mode == SetupMode::RepairOrRemove;
+  // The interactive modes hold the mutex for the whole run, so that a second Setup that a user
+  // starts meanwhile ends at once, silently. The erase and upgrade-removal runs are started by
+  // a running Setup and pass: they take no part in the test.
   bool alreadyRunning = false;
   HANDLE mutex = TakeSingleInstanceMutex(&alreadyRunning);
   if (alreadyRunning && interactive) return 0;
@@ -73,18 +83,23 @@ int SetupMain(HINSTANCE instance, const char* commandLine) {
 
   SetupContext context;
   context.instance = instance;
+  context.mutex = mutex;
   int code = 0;
   if (!FindOwnPath(context)) {
     code = 0;
   } else if (mode == SetupMode::Erase) {
     code = EraseInstallation(commandLine);
   } else if (mode == SetupMode::RemoveForUpgrade) {
-    RemoveInstalledItems(context);
-    RemoveRegistrySettings();
-    StartSelfErase(context, context.ownDirectory);
+    if (RefusedOutsideAnInstallation(context)) {
+      code = kRemovalFailedExitCode;
+    } else {
+      RemoveInstalledItems(context);
+      RemoveRegistrySettings();
+      StartSelfErase(context, context.ownDirectory, SelfEraseFailure::Quiet);
+    }
   } else {
     code = RunWithBackground(context, mode);
   }
-  if (mutex) CloseHandle(mutex);
+  if (context.mutex) CloseHandle(context.mutex);
   return code;
 }

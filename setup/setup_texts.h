@@ -1,8 +1,6 @@
 // The texts Setup's flows show: status texts of the Please-Wait window and message boxes.
 #pragma once
 
-constexpr char kSetupMutexName[] = "math_mutex_setup.exe";
-
 constexpr char kStatusPreparing[] = "Preparing installation data...";
 constexpr char kStatusLooking[] = "Looking for old Orvelle Math installations...";
 constexpr char kStatusInstalling[] = "Installing Orvelle Math...";
@@ -26,3 +24,17 @@ constexpr char kDesktopText[] = "Would you like to have shortcuts placed on your
 constexpr char kInstallErrorTitle[] = "Error installing Orvelle Math 1.41";
 constexpr char kInstallErrorFormat[] =
     "Could not create file \"%s\".\nCheck that the file is not in use.";
+
+constexpr char kUninstallErrorCaption[] = "Uninstall Error";
+constexpr char kSelfEraseFailedFormat[] =
+    "Setup could not start the removal of the folder\n%s\n\n"
+    "The folder and its files were left in place.";
+constexpr char kNotAnInstallationFormat[] =
+    "Orvelle Math is not installed in this folder:\n%s\n\nNothing has been removed.";
+constexpr char kOldRemovalUnfinishedText[] =
+    "The old Orvelle Math installation is still being removed.\n"
+    "Please start Setup again when that has finished.";
+constexpr char kInvalidBaseTitle[] = "Installation Folder";
+constexpr char kInvalidBaseText[] =
+    "Please enter the full path of a folder, with its drive,\n"
+    "for example C:\\Program Files";

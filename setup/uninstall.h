@@ -5,20 +5,34 @@
 
 #include <windows.h>
 
+#include <cstddef>
+
 #include "setup/setup_context.h"
 
 // Ends the installed programs and removes the program-menu folders (all users and the
 // current user), the data folder and the desktop shortcuts. Nothing is reported.
 void RemoveInstalledItems(SetupContext& context);
 
-// Copies Setup's own file to "erase_me.exe" in the temporary folder (once more after a second
-// when that fails), destroys the Please-Wait and background windows and starts the copy with
-// " /erase_me "<directory>"". False, with nothing started, when the copy cannot be written.
+// The self-erase copy: "erase_me.exe" in the temporary folder. False when the temporary
+// folder is unknown or the path does not fit in size bytes.
+bool SelfErasePath(char* path, size_t size);
+
+// Copies Setup's own file to the self-erase copy (once more after a second when that fails),
+// starts it with " /erase_me "<directory>"" and destroys the Please-Wait and background windows.
+// False, with the windows kept, when the copy cannot be written or started.
 bool LaunchSelfErase(SetupContext& context, const char* directory);
 
-// LaunchSelfErase, then ends the process with 0 whatever came of it.
-[[noreturn]] void StartSelfErase(SetupContext& context, const char* directory);
+// LaunchSelfErase, then ends the process with 0. When the copy could not be written or started
+// nothing erases the directory: that is said in an "Uninstall Error" box (unless the run is a
+// silent one, whose starter deletes the directory itself) and the process ends with
+// kRemovalFailedExitCode.
+enum class SelfEraseFailure { Say, Quiet };
+[[noreturn]] void StartSelfErase(SetupContext& context, const char* directory,
+                                 SelfEraseFailure failure);
 
+// The exit code of a removal that did not happen: the self-erase copy could not be started, or
+// Setup does not run from an installation of the suite.
+constexpr int kRemovalFailedExitCode = 1;
 // The exit code of the erase mode, whatever happens.
 constexpr int ERASE_EXIT_CODE = -99;
 

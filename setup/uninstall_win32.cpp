@@ -8,6 +8,7 @@
 
 #include "setup/install_ops.h"
 #include "setup/setup_paths.h"
+#include "setup/setup_texts.h"
 
 namespace {
 
@@ -64,13 +65,16 @@ void RemoveInstalledItems(SetupContext& context) {
   RemoveDesktopLinks(true);
 }
 
-bool LaunchSelfErase(SetupContext& context, const char* directory) {
+bool SelfErasePath(char* path, size_t size) {
   char temp[TEMP_PATH_SIZE];
   DWORD length = GetTempPathA(sizeof temp, temp);
   if (length == 0 || length >= sizeof temp) return false;
+  return JoinPathInto(path, size, temp, SELF_ERASE_FILE);
+}
+
+bool LaunchSelfErase(SetupContext& context, const char* directory) {
   char copy[SETUP_PATH_SIZE];
-  if (!FolderPath(copy, temp, SELF_ERASE_FILE) || !CopySelf(context, copy)) return false;
-  DestroySetupWindows(context);
+  if (!SelfErasePath(copy, sizeof copy) || !CopySelf(context, copy)) return false;
 
   // At most 255 characters: a directory cut short loses its closing quote, which the copy
   // reports instead of erasing anything.
@@ -79,15 +83,23 @@ bool LaunchSelfErase(SetupContext& context, const char* directory) {
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process = {};
-  if (CreateProcessA(copy, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                     &process)) {
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+  if (!CreateProcessA(copy, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &process)) {
+    return false;
   }
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  DestroySetupWindows(context);
   return true;
 }
 
-void StartSelfErase(SetupContext& context, const char* directory) {
-  LaunchSelfErase(context, directory);
-  ExitProcess(0);
+void StartSelfErase(SetupContext& context, const char* directory, SelfEraseFailure failure) {
+  if (LaunchSelfErase(context, directory)) ExitProcess(0);
+  if (failure == SelfEraseFailure::Say) {
+    char text[SETUP_PATH_SIZE + 128];
+    std::snprintf(text, sizeof text, kSelfEraseFailedFormat, directory);
+    MessageBoxA(context.background, text, kUninstallErrorCaption, MB_ICONWARNING | MB_TOPMOST);
+  }
+  DestroySetupWindows(context);
+  ExitProcess(kRemovalFailedExitCode);
 }

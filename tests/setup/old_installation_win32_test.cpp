@@ -4,17 +4,43 @@
 #include <string>
 
 #include "setup/install_ops.h"
+#include "setup/single_instance.h"
+#include "setup/uninstall.h"
 #include "tests/setup/setup_test_support_win32.h"
 #include "tests/support/win32_test_support.h"
 
 namespace {
+
+// An installation of the fake older Setup below a fresh test directory, found through the
+// registry key.
+struct OldInstallationFixture {
+  RegistryValueGuard key{HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, nullptr};
+  std::string directory;
+  std::string setup;
+
+  explicit OldInstallationFixture(const char* name)
+      : directory(FreshTestDir(name) + "\\Tervane's Lab\\Orvelle Math"),
+        setup(JoinTestPath(directory, "Setup.exe")) {
+    CreatePathDirectories((directory + "\\x").c_str());
+  }
+  bool Install() { return CopyProgram(OlderFakeSetup(), setup) && key.Set(directory); }
+};
+
+// An environment variable for the fake Setups this process starts, while the record lives.
+struct FakeSetting {
+  const char* name;
+  FakeSetting(const char* variable, const char* value) : name(variable) {
+    SetEnvironmentVariableA(name, value);
+  }
+  ~FakeSetting() { SetEnvironmentVariableA(name, nullptr); }
+};
 
 TEST(RemoveOldInstallation, RunsTheOldSetupThenDeletesWhatIsLeftAndTheKey) {
   if (!DefaultPlaceIsEmpty()) GTEST_SKIP() << "an installation lies at the default place";
   RegistryValueGuard key(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, nullptr);
   SetupContext context;
   DeleteRegistryTree(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY);
-  EXPECT_FALSE(RemoveOldInstallation(context));  // nothing installed
+  EXPECT_EQ(OldInstallation::None, RemoveOldInstallation(context));  // nothing installed
 
   // An installation below another base directory, found through the key.
   std::string old = FreshTestDir("old_install") + "\\Apps Elsewhere\\Tervane's Lab\\Orvelle Math";
@@ -26,7 +52,7 @@ TEST(RemoveOldInstallation, RunsTheOldSetupThenDeletesWhatIsLeftAndTheKey) {
   ASSERT_NE(context.pleaseWait, nullptr);
 
   TraceFile trace;
-  EXPECT_TRUE(RemoveOldInstallation(context));
+  EXPECT_EQ(OldInstallation::Removed, RemoveOldInstallation(context));
   EXPECT_EQ(ReadWholeFile(trace.path), " /remove_for_upgrade ");
   EXPECT_FALSE(PathExists(old));
   EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY));
@@ -46,7 +72,7 @@ TEST(RemoveOldInstallation, LeavesADirectoryThatIsNoInstallationOfTheSuite) {
 
   SetupContext context;
   TraceFile trace;
-  EXPECT_TRUE(RemoveOldInstallation(context));
+  EXPECT_EQ(OldInstallation::Removed, RemoveOldInstallation(context));
   EXPECT_EQ(ReadWholeFile(JoinTestPath(foreign, "letter.txt")), "mine");
   EXPECT_TRUE(PathExists(JoinTestPath(foreign, "Setup.exe")));
   EXPECT_FALSE(PathExists(trace.path));  // its Setup was not run either
@@ -65,7 +91,7 @@ TEST(RemoveOldInstallation, EndsAnOldSetupThatDoesNotFinish) {
   SetupContext context;
   SetEnvironmentVariableA("ORVELLE_FAKE_WAIT", "1");
   DWORD start = GetTickCount();
-  EXPECT_TRUE(RemoveOldInstallation(context));
+  EXPECT_EQ(OldInstallation::Removed, RemoveOldInstallation(context));
   DWORD elapsed = GetTickCount() - start;
   SetEnvironmentVariableA("ORVELLE_FAKE_WAIT", nullptr);
   // About 22 one-second waits, then at most the five seconds the file may take to go.
@@ -78,6 +104,94 @@ TEST(RemoveOldInstallation, EndsAnOldSetupThatDoesNotFinish) {
     CloseHandle(left);
   }
   EXPECT_FALSE(PathExists(old));
+}
+
+// Setup started from an installation whose Calculator.exe is gone runs the wizard and finds its
+// own installation: starting its own file for the upgrade removal would have that copy erase
+// what is being installed. However the paths are spelled, it is the same file.
+TEST(RemoveOldInstallation, NeverRunsOrDeletesTheRunningSetup) {
+  if (!DefaultPlaceIsEmpty()) GTEST_SKIP() << "an installation lies at the default place";
+  OldInstallationFixture old("own_install");
+  ASSERT_TRUE(old.Install());
+  char shortSetup[MAX_PATH] = "";
+  ASSERT_GT(GetShortPathNameA(old.setup.c_str(), shortSetup, sizeof shortSetup), 0u);
+  std::string upperDirectory = old.directory + "\\.";
+  for (char& c : upperDirectory) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+  const struct {
+    std::string ownPath;
+    std::string ownDirectory;
+  } selves[] = {{old.setup, old.directory},
+                {shortSetup, "C:\\elsewhere"},
+                {"C:\\elsewhere\\Setup.exe", upperDirectory}};
+  for (const auto& self : selves) {
+    SCOPED_TRACE(self.ownPath);
+    SetupContext context;
+    snprintf(context.ownPath, sizeof context.ownPath, "%s", self.ownPath.c_str());
+    snprintf(context.ownDirectory, sizeof context.ownDirectory, "%s", self.ownDirectory.c_str());
+    TraceFile trace;
+    EXPECT_EQ(OldInstallation::None, RemoveOldInstallation(context));
+    EXPECT_FALSE(PathExists(trace.path));
+    EXPECT_TRUE(PathExists(old.setup));
+  }
+}
+
+// An earlier release ends silently when it finds the single-instance mutex, whatever it was
+// started for: the mutex is let go while it removes itself, and taken again afterwards.
+TEST(RemoveOldInstallation, LetsGoOfTheMutexWhileTheOldSetupRuns) {
+  if (!DefaultPlaceIsEmpty()) GTEST_SKIP() << "an installation lies at the default place";
+  OldInstallationFixture old("mutex_install");
+  ASSERT_TRUE(old.Install());
+  FakeSetting writtenRule("ORVELLE_FAKE_MUTEX", "1");
+  SetupContext context;
+  bool running = false;
+  context.mutex = TakeSingleInstanceMutex(&running);
+  ASSERT_NE(context.mutex, nullptr);
+  ASSERT_FALSE(running);
+
+  TraceFile trace;
+  EXPECT_EQ(OldInstallation::Removed, RemoveOldInstallation(context));
+  EXPECT_EQ(ReadWholeFile(trace.path), " /remove_for_upgrade ");
+  ASSERT_NE(context.mutex, nullptr);
+  EXPECT_EQ(nullptr, TakeSingleInstanceMutex(&running));  // held again: a second Setup ends
+  EXPECT_TRUE(running);
+  CloseHandle(context.mutex);
+}
+
+// The old Setup hands its directory to an erase copy and ends; the copy goes on deleting for
+// a while. Nothing may be installed until it has ended.
+TEST(RemoveOldInstallation, WaitsUntilTheOldSetupsEraseCopyHasEnded) {
+  if (!DefaultPlaceIsEmpty()) GTEST_SKIP() << "an installation lies at the default place";
+  OldInstallationFixture old("erase_copy_install");
+  ASSERT_TRUE(old.Install());
+  char copy[MAX_PATH];
+  ASSERT_TRUE(SelfErasePath(copy, sizeof copy));
+  FakeSetting copyLives("ORVELLE_FAKE_ERASE_MS", "9000");
+  SetupContext context;
+  DWORD start = GetTickCount();
+  EXPECT_EQ(OldInstallation::Removed, RemoveOldInstallation(context));
+  EXPECT_GE(GetTickCount() - start, 9000u);
+  HANDLE left = FindProcessByImagePath(copy);
+  EXPECT_EQ(left, nullptr);
+  if (left) CloseHandle(left);
+  EXPECT_FALSE(PathExists(old.directory));
+}
+
+TEST(RemoveOldInstallation, StopsWhenTheEraseCopyOutlastsTheLimit) {
+  if (!DefaultPlaceIsEmpty()) GTEST_SKIP() << "an installation lies at the default place";
+  OldInstallationFixture old("slow_erase_install");
+  ASSERT_TRUE(old.Install());
+  char copy[MAX_PATH];
+  ASSERT_TRUE(SelfErasePath(copy, sizeof copy));
+  FakeSetting copyLives("ORVELLE_FAKE_ERASE_MS", "60000");
+  SetupContext context;
+  OldRemovalLimits limits;
+  limits.eraseCopyMilliseconds = 2000;
+  EXPECT_EQ(OldInstallation::StillBeingRemoved, RemoveOldInstallation(context, limits));
+  HANDLE stillErasing = FindProcessByImagePath(copy);
+  EXPECT_NE(stillErasing, nullptr);
+  EXPECT_TRUE(PathExists(old.directory));  // left to the copy, not written to or deleted
+  KillProcessesByImage(copy);
+  if (stillErasing) CloseHandle(stillErasing);
 }
 
 }  // namespace

@@ -74,11 +74,6 @@ std::vector<PROCESSENTRY32> AllProcesses() {
   return processes;
 }
 
-std::string ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // A text value of a key, read in the registry view given; false when there is none.
 bool ReadRegistryText(HKEY root, const char* key, const char* valueName, REGSAM view,
                       std::string& text) {
@@ -341,6 +336,11 @@ bool InstallThrough(const std::string& setupExe, const InstallChoices& choices) 
                choices.runCalculator ? BST_CHECKED : BST_UNCHECKED, 0);
   Click(page, IDOK);
   return setup.WaitForExit() == 0;
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 bool SameBytes(const std::string& a, const std::string& b) {

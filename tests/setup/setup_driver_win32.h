@@ -81,6 +81,7 @@ struct InstallChoices {
 bool InstallThrough(const std::string& setupExe, const InstallChoices& choices);
 
 // Files and folders.
+std::string ReadWholeFile(const std::string& path);  // "" when it cannot be read
 bool SameBytes(const std::string& a, const std::string& b);
 bool PathExists(const std::string& path);
 // A special folder from the "Shell Folders" keys, all users first, as read in the registry

@@ -67,6 +67,27 @@ std::vector<std::string> ManifestArchitectures(const std::string& manifest) {
   return values;
 }
 
+// An environment variable of this process (and so of the programs it starts) changed while the
+// record lives.
+class EnvironmentOverride {
+ public:
+  EnvironmentOverride(const char* name, const char* value) : name_(name) {
+    char old[MAX_PATH];
+    DWORD length = GetEnvironmentVariableA(name, old, sizeof old);
+    had_ = length > 0 && length < sizeof old;
+    if (had_) old_ = old;
+    SetEnvironmentVariableA(name, value);
+  }
+  ~EnvironmentOverride() { SetEnvironmentVariableA(name_, had_ ? old_.c_str() : nullptr); }
+  EnvironmentOverride(const EnvironmentOverride&) = delete;
+  EnvironmentOverride& operator=(const EnvironmentOverride&) = delete;
+
+ private:
+  const char* name_;
+  bool had_ = false;
+  std::string old_;
+};
+
 class SetupEndToEnd : public testing::Test {
  protected:
   std::string installation = InstallationIn(DefaultBaseDirectory());
@@ -217,26 +238,38 @@ TEST_F(SetupEndToEnd, LicenceWaitsThreeSecondsAndOpensAgainAfterPrev) {
   EXPECT_FALSE(PathExists(installation));
 }
 
-TEST_F(SetupEndToEnd, ABaseThatCannotBeWrittenIsRefusedAndSettingsShowAgain) {
+TEST_F(SetupEndToEnd, ABaseThatCannotBeUsedIsRefusedAndSettingsShowAgain) {
   SetupRun setup;
   ASSERT_TRUE(setup.Start(ReleaseSetup(), ""));
   HWND page = ReachSettingsPage(setup);
   ASSERT_TRUE(page);
   // A file where a folder would have to be: nothing can be created below it.
   WriteTextFile("C:\\blocked", "not a folder");
-  const char* const refused[] = {"C:\\blocked", "Q:\\no drive here"};
-  for (const char* base : refused) {
-    SCOPED_TRACE(base);
+  const char* const kAccessDenied =
+      "You do not have permission to write to the specified folder.\n"
+      "Access was denied by the operating system";
+  // A base that is not a full path would install relative to Setup's current folder.
+  const char* const kNotAFullPath =
+      "Please enter the full path of a folder, with its drive,\nfor example C:\\Program Files";
+  const struct {
+    const char* base;
+    const char* caption;
+    const char* text;
+  } refused[] = {{"C:\\blocked", "Access Denied", kAccessDenied},
+                 {"Q:\\no drive here", "Access Denied", kAccessDenied},
+                 {"Apps", "Installation Folder", kNotAFullPath},
+                 {"C:Apps", "Installation Folder", kNotAFullPath},
+                 {"\\Apps", "Installation Folder", kNotAFullPath},
+                 {"  ", "Installation Folder", kNotAFullPath}};
+  for (const auto& entry : refused) {
+    SCOPED_TRACE(entry.base);
     page = setup.WaitForPage(kSettingsHeading);
     ASSERT_TRUE(page);
-    SetItemText(page, IDC_BASE_DIRECTORY, base);
+    SetItemText(page, IDC_BASE_DIRECTORY, entry.base);
     Click(page, IDOK);
-    HWND box = setup.WaitForBox("Access Denied");
+    HWND box = setup.WaitForBox(entry.caption);
     ASSERT_TRUE(box);
-    EXPECT_EQ(
-        "You do not have permission to write to the specified folder.\n"
-        "Access was denied by the operating system",
-        MessageBoxText(box));
+    EXPECT_EQ(entry.text, MessageBoxText(box));
     Click(box, IDOK);
   }
   page = setup.WaitForPage(kSettingsHeading);
@@ -247,6 +280,82 @@ TEST_F(SetupEndToEnd, ABaseThatCannotBeWrittenIsRefusedAndSettingsShowAgain) {
   ASSERT_TRUE(page);
   Click(page, IDCANCEL);
   EXPECT_EQ(0, setup.WaitForExit());
+  EXPECT_FALSE(PathExists("C:\\Apps"));
+  EXPECT_FALSE(PathExists("C:\\Tervane's Lab"));
+}
+
+// Setup started from its installation with Calculator.exe gone runs the wizard and finds
+// itself as the installed Setup: the files it installs must stay, with nothing left erasing
+// them once it has ended.
+TEST_F(SetupEndToEnd, SetupRunFromItsInstallationKeepsWhatItInstalls) {
+  ASSERT_TRUE(InstallThrough(ReleaseSetup(), InstallChoices()));
+  ASSERT_TRUE(DeleteFileA((installation + "\\Calculator.exe").c_str()));
+  InstallChoices again;
+  again.desktopShortcut = false;
+  ASSERT_TRUE(InstallThrough(installation + "\\Setup.exe", again));
+  // Whatever erase copy there was has had its time.
+  PumpFor(3000);
+  std::vector<DWORD> copies = ProcessesNamed("erase_me.exe");
+  for (DWORD copy : copies) EXPECT_TRUE(WaitUntilGone(copy, kEraseTimeout, nullptr));
+  ExpectInstalled(installation);
+  EXPECT_TRUE(ReadShortcut(MenuFolder() + "\\Graphing Calculator.lnk").found);
+}
+
+// A removal runs only from an installation of the suite: from a folder of the user's that
+// merely holds the programs, every way in says so and changes nothing, here or elsewhere.
+TEST_F(SetupEndToEnd, RemovalOutsideAnInstallationChangesNothing) {
+  ASSERT_TRUE(InstallThrough(ReleaseSetup(), InstallChoices()));
+  const std::string tools = "C:\\Tools";
+  CreateDirectoryA(tools.c_str(), nullptr);
+  for (const auto& file : kCarriedFiles) {
+    if (std::string(file.name) == "Help.chm") continue;
+    ASSERT_TRUE(CopyFileA(SuiteFile(file.name, file.builtPath).c_str(),
+                          (tools + "\\" + file.name).c_str(), FALSE));
+  }
+  ASSERT_TRUE(CopyFileA(ReleaseSetup().c_str(), (tools + "\\Setup.exe").c_str(), FALSE));
+  WriteTextFile(tools + "\\Help.chm", "the user's own");
+
+  for (const char* arguments : {"", " /repair_or_remove", " /remove_for_upgrade "}) {
+    SCOPED_TRACE(arguments);
+    SetupRun setup;
+    ASSERT_TRUE(setup.Start(tools + "\\Setup.exe", arguments));
+    HWND box = setup.WaitForBox("Uninstall Error");
+    ASSERT_TRUE(box);
+    EXPECT_EQ("Orvelle Math is not installed in this folder:\nC:\\Tools\n\nNothing has been removed.",
+              MessageBoxText(box));
+    Click(box, IDOK);
+    EXPECT_EQ(1, setup.WaitForExit());
+  }
+  EXPECT_EQ("the user's own", ReadWholeFile(tools + "\\Help.chm"));
+  EXPECT_TRUE(PathExists(tools + "\\Setup.exe"));
+  EXPECT_TRUE(ReadShortcut(MenuFolder() + "\\Graphing Calculator.lnk").found);
+  EXPECT_TRUE(ReadShortcut(DesktopLink()).found);
+  ExpectInstalled(installation);
+  EXPECT_TRUE(ProcessesNamed("erase_me.exe").empty());
+}
+
+// The erase copy cannot be written (here: the temporary folder does not exist): the removal
+// says so and ends with a failure, instead of reporting nothing with the files still there.
+TEST_F(SetupEndToEnd, RemovalThatCannotStartItsEraseCopySaysSo) {
+  ASSERT_TRUE(InstallThrough(ReleaseSetup(), InstallChoices()));
+  SetupRun setup;
+  {
+    EnvironmentOverride tmp("TMP", "C:\\no such folder");
+    EnvironmentOverride temp("TEMP", "C:\\no such folder");
+    ASSERT_TRUE(setup.Start(installation + "\\Setup.exe", " /repair_or_remove"));
+  }
+  HWND page = setup.WaitForPage(kRemovalHeading);
+  ASSERT_TRUE(page);
+  Click(page, IDOK);
+  HWND box = setup.WaitForBox("Uninstall Error");
+  ASSERT_TRUE(box);
+  EXPECT_EQ("Setup could not start the removal of the folder\n" + installation +
+                "\n\nThe folder and its files were left in place.",
+            MessageBoxText(box));
+  Click(box, IDOK);
+  EXPECT_EQ(1, setup.WaitForExit());
+  EXPECT_TRUE(PathExists(installation + "\\Setup.exe"));
+  EXPECT_TRUE(ProcessesNamed("erase_me.exe").empty());
 }
 
 TEST_F(SetupEndToEnd, RemovalFromTheInstallationErasesItAndItsTraces) {

@@ -1,0 +1,10 @@
+// Starting a program as the desktop's user. Setup runs with administrator rights; a program it
+// starts for the user (Calculator, from the Finish page) must not inherit them, so the desktop
+// shell's own process is asked to start it, as if the user had opened it there.
+#pragma once
+
+// Opens program with parameters (either may be empty but not null), shown normally, through the
+// desktop shell's process; when there is no such shell to ask (no desktop window, a shell
+// without that service, as under Wine), opens it from this process instead. False when neither
+// start succeeded.
+bool StartAsDesktopUser(const char* program, const char* parameters);

@@ -21,7 +21,9 @@ constexpr uint16_t kX87StartControlWord = 0x027F;
 
 void UseDoublePrecision();
 
-#if defined(__i386__)
+// The x87 unit's control word, read and set; on x86-64 too, where the unit is there (long
+// double arithmetic uses it) though doubles go to the vector unit.
+#if defined(__i386__) || defined(__x86_64__)
 inline uint16_t X87ControlWord() {
   uint16_t control = 0;
   __asm__ volatile("fnstcw %0" : "=m"(control));

@@ -6,17 +6,15 @@
 
 #include <cstdint>
 
+#include "complex/fpu.h"
+
 typedef uint16_t FloatControlWord;
 
 // Sets 53-bit precision and returns the previous control word for LeaveDoublePrecision.
 inline FloatControlWord EnterDoublePrecision() {
 #if defined(__i386__)
-  FloatControlWord saved = 0;
-  __asm__ volatile("fnstcw %0" : "=m"(saved));
-  constexpr FloatControlWord kPrecisionMask = 0x0300;
-  constexpr FloatControlWord kDoublePrecision = 0x0200;
-  FloatControlWord control = static_cast<FloatControlWord>((saved & ~kPrecisionMask) | kDoublePrecision);
-  __asm__ volatile("fldcw %0" : : "m"(control));
+  FloatControlWord saved = X87ControlWord();
+  SetX87ControlWord(static_cast<FloatControlWord>((saved & ~kX87PrecisionMask) | kX87DoublePrecision));
   return saved;
 #else
   return 0;
@@ -25,7 +23,7 @@ inline FloatControlWord EnterDoublePrecision() {
 
 inline void LeaveDoublePrecision(FloatControlWord saved) {
 #if defined(__i386__)
-  __asm__ volatile("fldcw %0" : : "m"(saved));
+  SetX87ControlWord(saved);
 #else
   (void)saved;
 #endif

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "complex/fpu.h"
 #include "shell/exception_frame.h"
 #include "shell/fault_report.h"
 
@@ -30,7 +31,7 @@ struct FloatingPointState {
 
 FloatingPointState SaveFloatingPoint() {
   FloatingPointState state;
-  __asm__ volatile("fnstcw %0" : "=m"(state.control));
+  state.control = X87ControlWord();
 #if defined(__x86_64__)
   __asm__ volatile("stmxcsr %0" : "=m"(state.sseControl));
 #endif
@@ -41,7 +42,7 @@ FloatingPointState SaveFloatingPoint() {
 // overflow it in later calculations: empty it and put back the precision and exception masks.
 void RestoreFloatingPoint(const FloatingPointState& state) {
   __asm__ volatile("fninit");
-  __asm__ volatile("fldcw %0" : : "m"(state.control));
+  SetX87ControlWord(state.control);
 #if defined(__x86_64__)
   __asm__ volatile("ldmxcsr %0" : : "m"(state.sseControl));
 #endif

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "complex/fpu.h"
 #include "shell/exception_frame.h"
 #include "shell/fault_guard.h"
 #include "shell/fault_report.h"
@@ -418,14 +419,11 @@ TEST_F(FaultGuard, FaultInTheMiddleOfX87ArithmeticLeavesTheUnitUsable) {
 // A fault amid x87 arithmetic leaves the register stack full; the guard empties it and puts
 // back the control word the step began with, precision included.
 TEST_F(FaultGuard, FaultInX87ArithmeticPutsBackTheControlWord) {
-  uint16_t before = 0;
-  __asm__ volatile("fnstcw %0" : "=m"(before));
+  const uint16_t before = X87ControlWord();
   SeenBox seen = FaultThroughPump(WM_FAULT_IN_X87);
   EXPECT_EQ(seen.caption, REPORT_CAPTION);
   EXPECT_EQ(handledCount, 1);
-  uint16_t after = 0;
-  __asm__ volatile("fnstcw %0" : "=m"(after));
-  EXPECT_EQ(after, before);
+  EXPECT_EQ(X87ControlWord(), before);
   volatile long double a = 2.0L;
   volatile long double b = 3.0L;
   EXPECT_EQ(static_cast<double>(a * b + 1.0L), 7.0);

@@ -44,21 +44,7 @@ class CalculatorProgram : public testing::Test {
     PostMessageA(edit, WM_KEYUP, VK_RETURN, 0xC0000001);
   }
   // Types a line, evaluates it with Enter and copies the answer, as a user would.
-  std::string Evaluate(const char* line) {
-    SetWindowTextA(edit, line);
-    EXPECT_TRUE(WaitForStatus("CALC\nEquation Changed...")) << line;
-    PressEnter();
-    EXPECT_TRUE(PumpUntil([&] { return Status().rfind("CALC", 0) == 0 &&
-                                       Status() != "CALC\nEquation Changed..."; },
-                          STEP_TIMEOUT));
-    PumpUntil([&] { return Status() == "CALC\nDone..." ||
-                           Status().rfind("CALC ERROR", 0) == 0; }, STEP_TIMEOUT);
-    OpenClipboard(nullptr);
-    EmptyClipboard();
-    CloseClipboard();
-    SendMessageA(main, WM_COMMAND, IDM_COPY_RESULT, 0);  // returns once the copy is done
-    return ClipboardText();
-  }
+  std::string Evaluate(const char* line) { return EvaluateInCalculator(program, line); }
   // Pixels of the client area near the colour (each channel within the tolerance).
   int CountOnScreen(int left, int top, int right, int bottom, uint32_t colour, int tolerance) {
     ClientPixels shot = CaptureClientFromScreen(main);

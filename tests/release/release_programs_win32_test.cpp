@@ -13,8 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "resources/calculator_resources.h"
-#include "resources/matrix_resources.h"
 #include "tests/matrix/startup_report.h"
 #include "tests/support/program_process_win32.h"
 
@@ -80,11 +78,31 @@ ClientPixels SettledClient(HWND window) {
   return last;
 }
 
-int DifferentPixels(const ClientPixels& a, const ClientPixels& b) {
+// The text caret in the main window's client coordinates, empty when it is not shown: whether
+// a screenshot caught it lit depends only on when it was taken.
+RECT CaretInClient(HWND main) {
+  RECT caret = {};
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &info) || !info.hwndCaret) {
+    return caret;
+  }
+  caret = info.rcCaret;
+  MapWindowPoints(info.hwndCaret, main, reinterpret_cast<POINT*>(&caret), 2);
+  return caret;
+}
+
+// Pixels that differ, but for those under either run's caret.
+int DifferentPixels(const ClientPixels& a, const RECT& caretA, const ClientPixels& b,
+                    const RECT& caretB) {
   if (a.width != b.width || a.height != b.height) return a.width * a.height + 1;
   int different = 0;
-  for (size_t k = 0; k < a.pixels.size(); ++k) {
-    different += (a.pixels[k] & 0xFFFFFF) != (b.pixels[k] & 0xFFFFFF);
+  for (int y = 0; y < a.height; ++y) {
+    for (int x = 0; x < a.width; ++x) {
+      const POINT at = {x, y};
+      if (PtInRect(&caretA, at) || PtInRect(&caretB, at)) continue;
+      different += (a.At(x, y) & 0xFFFFFF) != (b.At(x, y) & 0xFFFFFF);
+    }
   }
   return different;
 }
@@ -92,6 +110,7 @@ int DifferentPixels(const ClientPixels& a, const ClientPixels& b) {
 // What one run of a program showed and answered.
 struct Seen {
   std::string status;
+  RECT caret = {};  // where the caret was when the screen was taken
   ClientPixels screen;
   std::vector<std::string> asked;  // what each answer answers
   std::vector<std::string> answers;
@@ -108,14 +127,6 @@ void SaveShot(const ClientPixels& shot, const char* program, const Build& build)
   SaveBitmap(shot, directory + "\\" + program + "-" + build.name + ".bmp");
 }
 
-std::string CopyResult(HWND main) {
-  OpenClipboard(nullptr);
-  EmptyClipboard();
-  CloseClipboard();
-  SendMessageA(main, WM_COMMAND, IDM_COPY_RESULT, 0);  // returns once the copy is done
-  return ClipboardText();
-}
-
 class ReleasePrograms : public testing::Test {
  protected:
   void SetUp() override {
@@ -125,22 +136,6 @@ class ReleasePrograms : public testing::Test {
     }
   }
 };
-
-// Types a line into Calculator, evaluates it with Enter and copies the answer.
-std::string Evaluate(ProgramProcess& program, HWND edit, const char* line) {
-  SetWindowTextA(edit, line);
-  EXPECT_TRUE(program.WaitForStatus("CALC\nEquation Changed...")) << line;
-  PostMessageA(edit, WM_KEYDOWN, VK_RETURN, 1);
-  PostMessageA(edit, WM_KEYUP, VK_RETURN, 0xC0000001);
-  EXPECT_TRUE(PumpUntil(
-      [&] {
-        const std::string status = program.Status();
-        return status == "CALC\nDone..." || status.rfind("CALC ERROR", 0) == 0;
-      },
-      kSettleTimeout))
-      << line << ": " << program.Status();
-  return CopyResult(program.main);
-}
 
 // Lines whose answers the reduction, the power and the polar products decide (degree mode).
 const char* const kCalculatorLines[] = {
@@ -163,6 +158,7 @@ Seen Run(const Build& build, const char* exe, const char* arguments,
   PumpUntil([&] { return program.Status() == "START-UP\nAll Systems GO!!"; }, kSettleTimeout);
   seen.status = program.Status();
   seen.screen = SettledClient(program.main);
+  seen.caret = CaretInClient(program.main);
   drive(program, seen);
   PostMessageA(program.main, WM_CLOSE, 0, 0);
   seen.exitCode = program.WaitForExit();
@@ -172,10 +168,9 @@ Seen Run(const Build& build, const char* exe, const char* arguments,
 
 Seen RunCalculator(const Build& build) {
   return Run(build, "Calculator.exe", " /firstrun", [](ProgramProcess& program, Seen& seen) {
-    HWND edit = GetDlgItem(program.main, IDC_INPUT_EDIT);
     for (const char* line : kCalculatorLines) {
       seen.asked.push_back(line);
-      seen.answers.push_back(Evaluate(program, edit, line));
+      seen.answers.push_back(EvaluateInCalculator(program, line, kSettleTimeout));
     }
   });
 }
@@ -188,7 +183,7 @@ void ExpectSameAsTheReference(const char* program, const Seen& reference, const 
   EXPECT_EQ(reference.status, "START-UP\nAll Systems GO!!");
   EXPECT_EQ(release.status, "START-UP\nAll Systems GO!!");
   EXPECT_GT(release.screen.width, 0);
-  EXPECT_EQ(DifferentPixels(reference.screen, release.screen), 0);
+  EXPECT_EQ(DifferentPixels(reference.screen, reference.caret, release.screen, release.caret), 0);
   ASSERT_EQ(reference.answers.size(), release.answers.size());
   for (size_t k = 0; k < release.answers.size(); ++k) {
     EXPECT_EQ(reference.answers[k], release.answers[k]) << release.asked[k];

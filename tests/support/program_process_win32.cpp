@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "resources/calculator_resources.h"
 #include "resources/shell_resources.h"
 
 bool ProgramProcess::Start(const char* exe, const char* arguments) {
@@ -153,4 +154,31 @@ std::string ProgramFileProblems(const char* exe, const char* name) {
   problems += ResourceProblems(file, name);
   FreeLibrary(file);
   return problems;
+}
+
+std::string EvaluateInCalculator(const ProgramProcess& calculator, const char* line,
+                                 DWORD timeout) {
+  HWND edit = GetDlgItem(calculator.main, IDC_INPUT_EDIT);
+  SetWindowTextA(edit, line);
+  if (!calculator.WaitForStatus("CALC\nEquation Changed...")) {
+    return "(no answer: " + calculator.Status() + ")";
+  }
+  PostMessageA(edit, WM_KEYDOWN, VK_RETURN, 1);
+  PostMessageA(edit, WM_KEYUP, VK_RETURN, 0xC0000001);
+  bool finished = PumpUntil(
+      [&] {
+        const std::string status = calculator.Status();
+        return status == "CALC\nDone..." || status.rfind("CALC ERROR", 0) == 0;
+      },
+      timeout);
+  if (!finished) return "(no answer: " + calculator.Status() + ")";
+  return CopyResult(calculator.main);
+}
+
+std::string CopyResult(HWND main) {
+  OpenClipboard(nullptr);
+  EmptyClipboard();
+  CloseClipboard();
+  SendMessageA(main, WM_COMMAND, IDM_COPY_RESULT, 0);  // returns once the copy is done
+  return ClipboardText();
 }

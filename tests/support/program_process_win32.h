@@ -31,6 +31,15 @@ struct ProgramProcess {
   HWND WaitForDialog() const;
 };
 
+// Types line into Calculator's input line, evaluates it with Enter and copies the answer, as a
+// user would: the text Copy Result gives (the answer, or the error shown). When Calculator does
+// not finish within timeout, "(no answer: <status>)".
+std::string EvaluateInCalculator(const ProgramProcess& calculator, const char* line,
+                                 DWORD timeout = PROGRAM_STEP_TIMEOUT);
+
+// Copy Result of a program's main window: what it puts on the clipboard, emptied first.
+std::string CopyResult(HWND main);
+
 // What a program file of the suite must carry: the version record 1.4.1.0 that Setup compares,
 // the manifest with the identity "Marlix2.OrvelleMath.<name>" and common controls 6, its menu
 // and accelerators, the icon and the shared dialogs and bitmaps. Returns the problems found,

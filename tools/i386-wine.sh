@@ -63,12 +63,13 @@ mirror() {
   echo "${uri:-http://deb.debian.org/debian}"
 }
 
-# Runs a command inside the chroot with a clean environment for Wine.
-in_root() {
-  chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/lib/wine:/usr/bin:/bin LANG=C.UTF-8 \
-    DISPLAY="${DISPLAY:-}" WINEDEBUG=-all WINEARCH=win64 \
-    WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d" "$@"
-}
+# The clean environment Wine runs with inside the chroot.
+source "$here/wine-settings.sh"
+wine_environment=(HOME=/root PATH=/usr/lib/wine:/usr/bin:/bin LANG=C.UTF-8 DISPLAY="${DISPLAY:-}"
+  WINEDEBUG=-all WINEARCH=win64 WINEDLLOVERRIDES="$wine_dll_overrides")
+
+# Runs a command inside the chroot with that environment.
+in_root() { chroot "$root" /usr/bin/env -i "${wine_environment[@]}" "$@"; }
 in_prefix() { local p=$1; shift; in_root env WINEPREFIX="$p" "$@"; }
 
 fetch_qemu() {
@@ -194,10 +195,8 @@ cmd_wine() {
   done
   # Wine's service processes keep the output descriptors they inherit open: the caller
   # sends the output to files, never into a pipe it waits on.
-  timeout --kill-after=10 "$limit" chroot "$root" /usr/bin/env -i HOME=/root \
-    PATH=/usr/lib/wine:/usr/bin:/bin LANG=C.UTF-8 DISPLAY="${DISPLAY:-}" WINEDEBUG=-all \
-    WINEPREFIX="$prefix" WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d" \
-    "${environment[@]}" wine64 "$@"
+  timeout --kill-after=10 "$limit" chroot "$root" /usr/bin/env -i "${wine_environment[@]}" \
+    WINEPREFIX="$prefix" "${environment[@]}" wine64 "$@"
 }
 
 cmd_put() {

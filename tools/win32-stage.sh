@@ -41,9 +41,9 @@ check() {  # check NAME COMMAND...: one check, its output kept in $out/NAME.log
   fi
 }
 
-# A Windows program in the prefix; its output goes to a file (Wine's service processes hold on
-# to the descriptors they inherit, so it never goes into a pipe that waits for its end).
-run_wine() { bash "$i386" wine "$@"; }
+# A Windows program in the prefix is run with `bash "$i386" wine`; its output goes to a file
+# (Wine's service processes hold on to the descriptors they inherit, so it never goes into a
+# pipe that waits for its end).
 
 # orvelle.exe and the host's orvelle solve the same expressions; the outputs differ only in
 # Windows' line ends.
@@ -54,7 +54,7 @@ same_answers_as_host() {
   build/host/tests/release/orvelle_expression_stream "$seed" "$stream_lines" >"$lines"
   build/host/tools/orvelle/orvelle eval "${options[@]}" - <"$lines" >"$out/host-$mode.txt" || true
   local status=0
-  run_wine --timeout 600 "$release_dir\\orvelle.exe" eval "${options[@]}" - \
+  bash "$i386" wine --timeout 600 "$release_dir\\orvelle.exe" eval "${options[@]}" - \
     <"$lines" >"$out/release-$mode.raw" 2>&1 || status=$?
   tr -d '\r' <"$out/release-$mode.raw" >"$out/release-$mode.txt"
   echo "orvelle.exe exited with $status after $(wc -l <"$out/release-$mode.txt") lines"
@@ -69,7 +69,7 @@ same_answers_as_host() {
 # IsBadReadPtr/IsBadWritePtr, whose own handlers take access violations only, are left to the
 # 64-bit run.
 x86_start_and_fault_guard() {
-  run_wine --timeout 600 "$release_dir\\orvelle_shell_win32_test.exe" \
+  bash "$i386" wine --timeout 600 "$release_dir\\orvelle_shell_win32_test.exe" \
     '--gtest_filter=X86Start.*:FaultGuard.EveryFaultIsReportedOnceAndThePumpGoesOn:FaultGuard.FaultInX87ArithmeticPutsBackTheControlWord:FaultGuard.SurvivesManyFaultsInARow:FaultGuard.InnerPumpCatchesItsOwnFaultAndTheOuterStepCompletes:FaultGuard.NoncontinuableExceptionGetsTheFatalWording:Cases/FaultGuardHandled.*:-*IsBad*'
 }
 
@@ -77,7 +77,7 @@ programs_as_the_reference() {
   local shots status=0
   shots=$(bash "$i386" host-path "$chroot_dir/shots")
   rm -rf "$shots" && mkdir -p "$shots"
-  run_wine --timeout 900 --env ORVELLE_RELEASE_DIR="$release_dir" \
+  bash "$i386" wine --timeout 900 --env ORVELLE_RELEASE_DIR="$release_dir" \
     --env ORVELLE_REFERENCE_DIR="$reference_dir" --env ORVELLE_SHOTS_DIR='Z:\opt\orvelle\shots' \
     "$chroot_dir/driver/orvelle_release_programs_test.exe" || status=$?
   mkdir -p "$out/shots"
@@ -94,12 +94,13 @@ programs_as_the_reference() {
 # need the 64-bit build's stand-in older and newer Setups, and are left to the 64-bit run.
 setup_scenario() {
   bash "$i386" start
-  run_wine --timeout 600 --env ORVELLE_SETUP_FILES='Z:\opt\orvelle\Bin' \
+  bash "$i386" wine --timeout 600 --env ORVELLE_SETUP_FILES='Z:\opt\orvelle\Bin' \
+    --env ORVELLE_REFERENCE_DIR="$reference_dir" \
     "$chroot_dir/driver/orvelle_setup_end_to_end_test.exe" "--gtest_filter=SetupEndToEnd.$1"
 }
 # The scenarios, as the driver lists them, but for the two upgrades.
 setup_scenarios() {
-  run_wine "$chroot_dir/driver/orvelle_setup_end_to_end_test.exe" --gtest_list_tests \
+  bash "$i386" wine "$chroot_dir/driver/orvelle_setup_end_to_end_test.exe" --gtest_list_tests \
     '--gtest_filter=SetupEndToEnd.*:-*.AnOlderInstallation*:*.ANewerInstallation*' \
     >"$out/setup-scenarios.txt" 2>&1
   tr -d '\r' <"$out/setup-scenarios.txt" | awk '/^  [A-Za-z]/ {print $1}'

@@ -21,7 +21,8 @@ state=$(cd "$state" && pwd)
 export WINEPREFIX="$state/prefix"
 export HOME="$state/home"
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+source "$tools/wine-settings.sh"
+export WINEDLLOVERRIDES="$wine_dll_overrides"
 export WINEARCH=win64
 wine=/usr/lib/wine/wine64
 

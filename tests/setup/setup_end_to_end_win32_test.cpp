@@ -33,6 +33,15 @@ const char* const kInstalledFiles[] = {"Calculator.exe", "Matrix.exe", "Help.chm
 
 std::string ReleaseSetup() { return SuiteFile("Setup.exe", SETUP_EXE); }
 
+// A 64-bit Calculator.exe: this build's, or the one in the folder ORVELLE_REFERENCE_DIR names
+// (a Windows path) where this build's files are out of reach.
+std::string SixtyFourBitCalculator() {
+  char directory[MAX_PATH];
+  DWORD length = GetEnvironmentVariableA("ORVELLE_REFERENCE_DIR", directory, sizeof directory);
+  if (length > 0 && length < sizeof directory) return std::string(directory) + "\\Calculator.exe";
+  return BuildFile(CALCULATOR_EXE);
+}
+
 // The suite's files that Setup carries, with the build's own paths.
 const struct {
   const char* name;
@@ -379,8 +388,14 @@ TEST_F(SetupEndToEnd, RemovalFromTheInstallationErasesItAndItsTraces) {
             RegOpenKeyExA(HKEY_CLASSES_ROOT, "OrvelleMath.Path", 0, KEY_READ | SetupView(), &key));
 }
 
+// The installation's Calculator runs as a 64-bit program here, whichever Setup is tested: a
+// 32-bit Setup on 64-bit Windows must find it too, though it cannot list a 64-bit process's
+// modules.
 TEST_F(SetupEndToEnd, RemovalEndsTheInstallationsProgramsOnly) {
   ASSERT_TRUE(InstallThrough(ReleaseSetup(), InstallChoices()));
+  const std::string calculator64 = SixtyFourBitCalculator();
+  ASSERT_EQ(IMAGE_FILE_MACHINE_AMD64, ProgramMachine(calculator64)) << calculator64;
+  ASSERT_TRUE(CopyFileA(calculator64.c_str(), (installation + "\\Calculator.exe").c_str(), FALSE));
   CreateDirectoryA("C:\\Elsewhere", nullptr);
   ASSERT_TRUE(CopyFileA(SuiteFile("Calculator.exe", CALCULATOR_EXE).c_str(),
                         "C:\\Elsewhere\\Calculator.exe", FALSE));

@@ -407,6 +407,17 @@ std::vector<DWORD> ProcessesOfImage(const std::string& path) {
   return matching;
 }
 
+std::string ParentFileNameOf(DWORD processId) {
+  const std::vector<PROCESSENTRY32> processes = AllProcesses();
+  for (const PROCESSENTRY32& process : processes) {
+    if (process.th32ProcessID != processId) continue;
+    for (const PROCESSENTRY32& parent : processes) {
+      if (parent.th32ProcessID == process.th32ParentProcessID) return parent.szExeFile;
+    }
+  }
+  return "";
+}
+
 std::vector<DWORD> ProcessesNamed(const char* fileName) {
   std::vector<DWORD> matching;
   for (const PROCESSENTRY32& process : AllProcesses()) {

@@ -102,6 +102,8 @@ ShortcutInfo ReadShortcut(const std::string& link);
 // a process's command line (a 32-bit one's too) and whether a process still runs.
 std::vector<DWORD> ProcessesOfImage(const std::string& path);
 std::vector<DWORD> ProcessesNamed(const char* fileName);
+// The file name of the process that started processId, "" when it is not running.
+std::string ParentFileNameOf(DWORD processId);
 std::string CommandLineOf(DWORD processId);
 bool WaitUntilGone(DWORD processId, DWORD milliseconds, DWORD* exitCode);
 void EndProcess(DWORD processId);

@@ -198,6 +198,9 @@ TEST_F(SetupEndToEnd, FreshInstallLaysDownFilesShortcutsAndStartsCalculator) {
       [&] { return !(calculators = ProcessesOfImage(installation + "\\Calculator.exe")).empty(); },
       20000));
   EXPECT_NE(std::string::npos, CommandLineOf(calculators.front()).find("/firstrun"));
+  // Started by the desktop shell for its user, not by Setup with its administrator rights.
+  EXPECT_EQ(0, lstrcmpiA("explorer.exe", ParentFileNameOf(calculators.front()).c_str()))
+      << ParentFileNameOf(calculators.front());
   EndProcess(calculators.front());
 }
 

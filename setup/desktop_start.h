@@ -4,7 +4,7 @@
 #pragma once
 
 // Opens program with parameters (either may be empty but not null), shown normally, through the
-// desktop shell's process; when there is no such shell to ask (no desktop window, a shell
-// without that service, as under Wine), opens it from this process instead. False when neither
-// start succeeded.
+// desktop shell's process (Wine's desktop answers too); when there is no such shell to ask (no
+// desktop shell running, or one without that service), opens it from this process instead.
+// False when neither start succeeded.
 bool StartAsDesktopUser(const char* program, const char* parameters);

@@ -70,8 +70,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   char value[MAX_PATH];
   if (GetEnvironmentVariableA("ORVELLE_FAKE_MUTEX", nullptr, 0) && MutexExists()) return 0;
   bool eraseCopies = Environment("ORVELLE_FAKE_ERASE_MS", value, sizeof value);
-  if (std::strstr(commandLine, "/erase_me")) {
-    if (eraseCopies) Sleep(static_cast<DWORD>(std::strtoul(value, nullptr, 10)));
+  if (eraseCopies && std::strstr(commandLine, "/erase_me")) {
+    Sleep(static_cast<DWORD>(std::strtoul(value, nullptr, 10)));
     return 0;
   }
   LeaveTrace(commandLine);

@@ -47,11 +47,19 @@ bool DeleteTree(const char* directory);
 
 // ---- shell folders and shortcuts -----------------------------------------------------------
 
-// The special folder name ("Programs", "Desktop", "AppData") from the "Shell Folders" keys:
-// unless perUserOnly, first the machine's "Common " + name, "Common" + name and name, then the
-// user's name. A value counts when it is longer than 5 characters. Writes it into out (size
-// bytes) and returns out, or null when none counts.
+// The special folder name ("Programs", "Desktop" or "AppData") as the shell's known folders
+// give it, the same for 32- and 64-bit programs (the "Shell Folders" keys are kept only for old
+// programs, and a 32-bit one reads the machine's through the 32-bit registry view): unless
+// perUserOnly, first the folder all users share (FOLDERID_CommonPrograms, FOLDERID_PublicDesktop,
+// FOLDERID_ProgramData), then the user's own (FOLDERID_Programs, FOLDERID_Desktop,
+// FOLDERID_RoamingAppData). Writes it into out (size bytes) as WidePathToAnsi does and returns
+// out; null, with out empty, when neither folder is there or converts.
 char* GetShellFolder(char* out, size_t size, const char* name, bool perUserOnly);
+
+// Converts a path to the system's code page into out (size bytes, at most 259 characters and
+// the terminator). False, with out empty, when a character has no exact counterpart there (no
+// best fit either) or the path does not fit: a changed or cut path could name another folder.
+bool WidePathToAnsi(const wchar_t* wide, char* out, size_t size);
 
 // Creates a shell link at linkPath (".lnk" appended unless it ends so, its directories
 // created) to target, with arguments and description when not null, shown normally.

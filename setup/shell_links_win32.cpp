@@ -1,4 +1,4 @@
-// The shell's special folders from the registry, and shell links.
+// The shell's special folders, asked by known folder, and shell links.
 #include "setup/install_ops.h"
 
 #include <objbase.h>
@@ -9,29 +9,35 @@
 #include <cstring>
 
 #include "setup/setup_paths.h"
+#include "setup/system_dll.h"
 #include "shell/text_case.h"
 
 namespace {
 
-constexpr const char* SHELL_FOLDERS_KEY =
-    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
-constexpr size_t SHORTEST_FOLDER = 5;  // a folder value must be longer than this
 constexpr const char* LINK_EXTENSION = ".lnk";
 
-bool ReadFolderValue(HKEY root, const char* valueName, char* out, size_t size) {
-  HKEY key;
-  if (RegCreateKeyExA(root, SHELL_FOLDERS_KEY, 0, nullptr, 0, KEY_READ, nullptr, &key,
-                      nullptr) != ERROR_SUCCESS) {
-    return false;
-  }
-  DWORD type = 0;
-  DWORD bytes = static_cast<DWORD>(size - 1);
-  LONG result = RegQueryValueExA(key, valueName, nullptr, &type, reinterpret_cast<BYTE*>(out),
-                                 &bytes);
-  RegCloseKey(key);
-  if (result != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ)) return false;
-  out[bytes] = '\0';
-  return std::strlen(out) > SHORTEST_FOLDER;
+// The known folders of each special folder name: the one all users share, then the user's own.
+struct SpecialFolder {
+  const char* name;
+  const KNOWNFOLDERID* allUsers;
+  const KNOWNFOLDERID* user;
+};
+const SpecialFolder kSpecialFolders[] = {
+    {"Programs", &FOLDERID_CommonPrograms, &FOLDERID_Programs},
+    {"Desktop", &FOLDERID_PublicDesktop, &FOLDERID_Desktop},
+    {"AppData", &FOLDERID_ProgramData, &FOLDERID_RoamingAppData}};
+
+// The known folder's path in the system's code page; false when the shell has none (or no
+// SHGetKnownFolderPath) or the path does not convert exactly.
+bool KnownFolderPath(const KNOWNFOLDERID& id, char* out, size_t size) {
+  typedef HRESULT(WINAPI * GetKnownFolderPath)(REFKNOWNFOLDERID, DWORD, HANDLE, PWSTR*);
+  GetKnownFolderPath getPath = nullptr;
+  if (!SystemFunction("shell32.dll", "SHGetKnownFolderPath", getPath)) return false;
+  PWSTR wide = nullptr;
+  bool found = SUCCEEDED(getPath(id, KF_FLAG_DEFAULT, nullptr, &wide)) &&
+               WidePathToAnsi(wide, out, size);
+  CoTaskMemFree(wide);  // also after a failure, when the shell may have allocated it
+  return found;
 }
 
 bool EndsWithLinkExtension(const char* path) {
@@ -64,18 +70,31 @@ bool SaveLink(IShellLinkA* link, const char* linkPath) {
 
 }  // namespace
 
+bool WidePathToAnsi(const wchar_t* wide, char* out, size_t size) {
+  if (!out || size == 0) return false;
+  out[0] = '\0';
+  if (!wide) return false;
+  int capacity = static_cast<int>(size < SETUP_PATH_SIZE ? size : SETUP_PATH_SIZE);
+  // A UTF-8 system code page (an option of Windows 10 and 11) takes neither the best-fit flag
+  // nor the default-character test: every character has a counterpart there.
+  bool utf8 = GetACP() == CP_UTF8;
+  BOOL usedDefault = FALSE;
+  int bytes = WideCharToMultiByte(utf8 ? CP_UTF8 : CP_ACP,
+                                  utf8 ? WC_ERR_INVALID_CHARS : WC_NO_BEST_FIT_CHARS, wide, -1,
+                                  out, capacity, nullptr, utf8 ? nullptr : &usedDefault);
+  if (bytes > 0 && !usedDefault) return true;
+  out[0] = '\0';
+  return false;
+}
+
 char* GetShellFolder(char* out, size_t size, const char* name, bool perUserOnly) {
   if (!out || size < 2 || !name) return nullptr;
-  // The names that all users share; this build runs on the NT family only.
-  if (!perUserOnly) {
-    char common[64];
-    const char* prefixes[] = {"Common ", "Common", ""};
-    for (const char* prefix : prefixes) {
-      std::snprintf(common, sizeof common, "%s%s", prefix, name);
-      if (ReadFolderValue(HKEY_LOCAL_MACHINE, common, out, size)) return out;
-    }
+  out[0] = '\0';
+  for (const SpecialFolder& folder : kSpecialFolders) {
+    if (std::strcmp(folder.name, name) != 0) continue;
+    if (!perUserOnly && KnownFolderPath(*folder.allUsers, out, size)) return out;
+    if (KnownFolderPath(*folder.user, out, size)) return out;
   }
-  if (ReadFolderValue(HKEY_CURRENT_USER, name, out, size)) return out;
   out[0] = '\0';
   return nullptr;
 }

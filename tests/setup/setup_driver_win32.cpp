@@ -74,23 +74,6 @@ std::vector<PROCESSENTRY32> AllProcesses() {
   return processes;
 }
 
-// A text value of a key, read in the registry view given; false when there is none.
-bool ReadRegistryText(HKEY root, const char* key, const char* valueName, REGSAM view,
-                      std::string& text) {
-  HKEY opened = nullptr;
-  if (RegOpenKeyExA(root, key, 0, KEY_QUERY_VALUE | view, &opened) != ERROR_SUCCESS) return false;
-  char value[MAX_PATH] = "";
-  DWORD size = sizeof value - 1;
-  DWORD type = 0;
-  LONG result =
-      RegQueryValueExA(opened, valueName, nullptr, &type, reinterpret_cast<BYTE*>(value), &size);
-  RegCloseKey(opened);
-  if (result != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ)) return false;
-  value[size] = '\0';
-  text = value;
-  return true;
-}
-
 std::wstring ReadRemoteText(HANDLE process, ULONG_PTR address, USHORT bytes) {
   std::wstring text(bytes / sizeof(wchar_t), L'\0');
   if (text.empty() || !ReadProcessMemory(process, reinterpret_cast<const void*>(address), &text[0],
@@ -352,15 +335,10 @@ bool PathExists(const std::string& path) {
   return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-std::string ShellFolder(const char* valueName, REGSAM view) {
-  const char* key = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
-  std::string folder;
-  if (ReadRegistryText(HKEY_LOCAL_MACHINE, key, (std::string("Common ") + valueName).c_str(), view,
-                       folder) ||
-      ReadRegistryText(HKEY_CURRENT_USER, key, valueName, view, folder)) {
-    return folder;
-  }
-  return "";
+std::string ShellFolder(const char* name) {
+  const bool programs = std::string(name) == "Programs";
+  std::string folder = KnownFolderPath(programs ? FOLDERID_CommonPrograms : FOLDERID_PublicDesktop);
+  return folder.empty() ? KnownFolderPath(programs ? FOLDERID_Programs : FOLDERID_Desktop) : folder;
 }
 
 void WriteTextFile(const std::string& path, const std::string& text) {

@@ -84,9 +84,9 @@ bool InstallThrough(const std::string& setupExe, const InstallChoices& choices);
 std::string ReadWholeFile(const std::string& path);  // "" when it cannot be read
 bool SameBytes(const std::string& a, const std::string& b);
 bool PathExists(const std::string& path);
-// A special folder from the "Shell Folders" keys, all users first, as read in the registry
-// view given (0: this process's own, KEY_WOW64_32KEY: the 32-bit programs').
-std::string ShellFolder(const char* valueName, REGSAM view = 0);
+// The special folder "Programs" or "Desktop" as Setup finds it: the shell's known folder that
+// all users share, else the user's own (the same for 32- and 64-bit programs).
+std::string ShellFolder(const char* name);
 void WriteTextFile(const std::string& path, const std::string& text);
 
 // A shell link read back through IShellLinkA.

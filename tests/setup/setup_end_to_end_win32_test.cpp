@@ -6,10 +6,11 @@
 // The files are this build's unless ORVELLE_SETUP_FILES names a Bin folder with another
 // build's (see SuiteFile): that is how the 32-bit release is run from this 64-bit driver in a
 // 64-bit prefix, where Setup runs under WOW64. There the driver looks where a 32-bit program's
-// view leads: its registry view (KEY_WOW64_32KEY) for the shell folders and Setup's key. The
-// installation itself still goes to "<drive>:\Program Files", the 64-bit programs' folder,
-// because Setup names that folder literally and the file system redirector only turns System32
-// into SysWOW64 for a 32-bit program; "Program Files (x86)" gets nothing.
+// view leads: its registry view (KEY_WOW64_32KEY) for Setup's key; the shell folders are the
+// known folders, the same for 32- and 64-bit programs. The installation itself still goes to
+// "<drive>:\Program Files", the 64-bit programs' folder, because Setup names that folder
+// literally and the file system redirector only turns System32 into SysWOW64 for a 32-bit
+// program; "Program Files (x86)" gets nothing.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -54,12 +55,10 @@ const struct {
 // The registry view Setup reads and writes in: the 32-bit one when it runs under WOW64.
 REGSAM SetupView() { return RegistryViewOf(ReleaseSetup()); }
 
-// The folders as Setup finds them, from the "Shell Folders" keys of its own registry view.
-std::string MenuFolder() {
-  return ShellFolder("Programs", SetupView()) + "\\Tervane's Lab\\Orvelle Math";
-}
+// The folders as Setup finds them: the shell's known folders, the same for either build.
+std::string MenuFolder() { return ShellFolder("Programs") + "\\Tervane's Lab\\Orvelle Math"; }
 
-std::string DesktopLink() { return ShellFolder("Desktop", SetupView()) + "\\Orvelle Math.lnk"; }
+std::string DesktopLink() { return ShellFolder("Desktop") + "\\Orvelle Math.lnk"; }
 
 // What each processorArchitecture attribute of a manifest says, in order and in lower case
 // (Windows reads them without regard to case: "X86" is "x86").

@@ -1,14 +1,19 @@
-// Shell links and the special folders under Wine.
+// Shell links and the special folders (the shell's known folders) under Wine.
 #include <gtest/gtest.h>
 
 #include <objbase.h>
 #include <objidl.h>
 #include <shlobj.h>
 
+#include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "setup/install_ops.h"
+#include "setup/setup_paths.h"
 #include "tests/setup/setup_test_support_win32.h"
+#include "tests/support/win32_test_support.h"
 
 namespace {
 
@@ -97,55 +102,113 @@ TEST(CreateShortcut, FailsWhenTheLinkCannotBeSaved) {
 
 constexpr const char* SHELL_FOLDERS =
     "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+constexpr const char* USER_SHELL_FOLDERS =
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
 
-// The four values GetShellFolder may read for "Programs", remembered and restored.
-struct ProgramsFolders {
-  RegistryValueGuard machineCommonSpace{HKEY_LOCAL_MACHINE, SHELL_FOLDERS, "Common Programs"};
-  RegistryValueGuard machineCommon{HKEY_LOCAL_MACHINE, SHELL_FOLDERS, "CommonPrograms"};
-  RegistryValueGuard machine{HKEY_LOCAL_MACHINE, SHELL_FOLDERS, "Programs"};
-  RegistryValueGuard user{HKEY_CURRENT_USER, SHELL_FOLDERS, "Programs"};
+struct FolderCase {
+  const char* name;
+  bool perUserOnly;
+  const KNOWNFOLDERID& expected;
 };
+const FolderCase kFolderCases[] = {
+    {"Programs", false, FOLDERID_CommonPrograms}, {"Programs", true, FOLDERID_Programs},
+    {"Desktop", false, FOLDERID_PublicDesktop},   {"Desktop", true, FOLDERID_Desktop},
+    {"AppData", false, FOLDERID_ProgramData},     {"AppData", true, FOLDERID_RoamingAppData}};
 
-TEST(GetShellFolder, MachineNamesInOrderThenTheUsersUnlessPerUserOnly) {
-  ProgramsFolders folders;
-  ASSERT_TRUE(folders.machineCommonSpace.Set("C:\\common space"));
-  ASSERT_TRUE(folders.machineCommon.Set("C:\\common joined"));
-  ASSERT_TRUE(folders.machine.Set("C:\\machine plain"));
-  ASSERT_TRUE(folders.user.Set("C:\\user programs"));
-  char out[260];
-  EXPECT_EQ(GetShellFolder(out, sizeof out, "Programs", false), out);
-  EXPECT_STREQ(out, "C:\\common space");
-  EXPECT_EQ(GetShellFolder(out, sizeof out, "Programs", true), out);
-  EXPECT_STREQ(out, "C:\\user programs");
-
-  folders.machineCommonSpace.Set("C:\\x");  // five characters or less do not count
-  EXPECT_EQ(GetShellFolder(out, sizeof out, "Programs", false), out);
-  EXPECT_STREQ(out, "C:\\common joined");
-  folders.machineCommon.Remove();
-  EXPECT_EQ(GetShellFolder(out, sizeof out, "Programs", false), out);
-  EXPECT_STREQ(out, "C:\\machine plain");
-  folders.machine.Remove();
-  folders.machineCommonSpace.Remove();
-  EXPECT_EQ(GetShellFolder(out, sizeof out, "Programs", false), out);
-  EXPECT_STREQ(out, "C:\\user programs");
-  folders.user.Set("short");
-  EXPECT_EQ(GetShellFolder(out, sizeof out, "Programs", false), nullptr);
-  EXPECT_EQ(GetShellFolder(out, sizeof out, "Programs", true), nullptr);
+// The "Shell Folders" values kept for old programs say something else than the known folders:
+// what the known folders say is taken, all users' first unless per-user only is asked. (The
+// shell writes those values anew as it answers: the known folders are asked first.)
+TEST(GetShellFolder, TakesTheKnownFoldersNotTheShellFoldersValues) {
+  std::vector<std::string> expected;
+  for (const FolderCase& c : kFolderCases) expected.push_back(KnownFolderPath(c.expected));
+  const struct {
+    HKEY root;
+    const char* valueName;
+  } values[] = {{HKEY_LOCAL_MACHINE, "Common Programs"}, {HKEY_LOCAL_MACHINE, "Common Desktop"},
+                {HKEY_LOCAL_MACHINE, "Common AppData"},  {HKEY_CURRENT_USER, "Programs"},
+                {HKEY_CURRENT_USER, "Desktop"},          {HKEY_CURRENT_USER, "AppData"}};
+  std::vector<std::unique_ptr<RegistryValueGuard>> guards;
+  for (const auto& value : values) {
+    guards.emplace_back(new RegistryValueGuard(value.root, SHELL_FOLDERS, value.valueName));
+    ASSERT_TRUE(guards.back()->Set(std::string("C:\\not the folder of ") + value.valueName));
+  }
+  for (size_t k = 0; k < expected.size(); ++k) {
+    const FolderCase& c = kFolderCases[k];
+    SCOPED_TRACE(std::string(c.name) + (c.perUserOnly ? ", per user" : ", all users"));
+    ASSERT_NE(expected[k], "");
+    char out[SETUP_PATH_SIZE] = "stale";
+    EXPECT_EQ(GetShellFolder(out, sizeof out, c.name, c.perUserOnly), out);
+    EXPECT_EQ(std::string(out), expected[k]);
+  }
+  char out[SETUP_PATH_SIZE] = "stale";
+  EXPECT_EQ(GetShellFolder(out, sizeof out, "Startup", false), nullptr);
+  EXPECT_STREQ(out, "");
 }
 
-TEST(GetShellFolder, ALongValueIsCutToTheBufferNeverPastIt) {
-  ProgramsFolders folders;
-  folders.machineCommonSpace.Remove();
-  folders.machineCommon.Remove();
-  folders.machine.Remove();
-  ASSERT_TRUE(folders.user.Set("C:\\" + std::string(400, 'p')));
+// The all-users menu lies in a folder whose name has no counterpart in the code page: Setup
+// must not take the mangled name, and takes the user's own menu instead.
+TEST(GetShellFolder, AFolderTheCodePageCannotNameCountsAsMissing) {
+  if (GetACP() == CP_UTF8) GTEST_SKIP() << "a UTF-8 code page names every folder";
+  std::wstring folder = L"C:\\users\\Public\\\x041C\x0435\x043D\x044E";  // Cyrillic "menu"
+  ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr) ||
+              GetLastError() == ERROR_ALREADY_EXISTS);
+  RegistryValueGuard commonPrograms(HKEY_LOCAL_MACHINE, USER_SHELL_FOLDERS, "Common Programs");
+  RegistryValueGuard shellFolders(HKEY_LOCAL_MACHINE, SHELL_FOLDERS, "Common Programs");
+  HKEY key;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Microsoft\\Windows\\CurrentVersion"
+                          L"\\Explorer\\User Shell Folders", 0, KEY_SET_VALUE, &key),
+            ERROR_SUCCESS);
+  RegSetValueExW(key, L"Common Programs", 0, REG_EXPAND_SZ,
+                 reinterpret_cast<const BYTE*>(folder.c_str()),
+                 static_cast<DWORD>((folder.size() + 1) * sizeof(wchar_t)));
+  RegCloseKey(key);
+  PWSTR wide = nullptr;
+  ASSERT_TRUE(SUCCEEDED(SHGetKnownFolderPath(FOLDERID_CommonPrograms, 0, nullptr, &wide)));
+  std::wstring given = wide;
+  CoTaskMemFree(wide);
+  ASSERT_TRUE(given == folder) << "the shell did not take the folder";
+
+  char out[SETUP_PATH_SIZE];
+  EXPECT_EQ(GetShellFolder(out, sizeof out, "Programs", false), out);
+  EXPECT_EQ(std::string(out), KnownFolderPath(FOLDERID_Programs));
+  RemoveDirectoryW(folder.c_str());
+}
+
+// The conversion rule in the Western code page of the tests' prefixes: exact or not at all.
+TEST(WidePathToAnsi, ExactlyRepresentableAndShortEnoughOrNothing) {
+  if (GetACP() != 1252) GTEST_SKIP() << "the cases are those of code page 1252";
+  const std::wstring longest = L"C:\\" + std::wstring(256, L'p');  // 259 characters
+  const struct {
+    std::wstring wide;
+    bool converts;
+    std::string text;
+  } cases[] = {
+      {L"C:\\ProgramData", true, "C:\\ProgramData"},
+      {L"C:\\Users\\Ren\x00E9\\Desktop", true, "C:\\Users\\Ren\xE9\\Desktop"},  // in the code page
+      {L"C:\\Users\\\x0100nna", false, ""},        // best fit would give "Anna"
+      {L"C:\\Users\\\x4E2D\\Desktop", false, ""},  // no counterpart: "?"
+      {L"C:\\Users\\\xD800x", false, ""},          // half a surrogate pair
+      {longest, true, "C:\\" + std::string(256, 'p')},
+      {longest + L"p", false, ""},  // 260 characters
+  };
+  int row = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(row++);
+    char out[SETUP_PATH_SIZE + 8];
+    std::memset(out, 'x', sizeof out);
+    EXPECT_EQ(WidePathToAnsi(c.wide.c_str(), out, sizeof out), c.converts);
+    EXPECT_EQ(std::string(out), c.text);
+  }
+  // A buffer too small for the path: nothing is written past it.
   struct {
-    char out[260];
+    char out[8];
     char guard[8];
-  } buffer;
-  memset(buffer.guard, 'G', sizeof buffer.guard);
-  EXPECT_EQ(GetShellFolder(buffer.out, sizeof buffer.out, "Programs", true), nullptr);
-  for (char g : buffer.guard) EXPECT_EQ(g, 'G');
+  } small;
+  std::memset(small.guard, 'G', sizeof small.guard);
+  EXPECT_FALSE(WidePathToAnsi(L"C:\\ProgramData", small.out, sizeof small.out));
+  EXPECT_STREQ(small.out, "");
+  for (char g : small.guard) EXPECT_EQ(g, 'G');
+  EXPECT_FALSE(WidePathToAnsi(nullptr, small.out, sizeof small.out));
 }
 
 }  // namespace

@@ -199,25 +199,27 @@ TEST(LaunchSelfErase, StartsNothingWhenSetupCannotBeCopied) {
 
 // ---- installed items -----------------------------------------------------------------------
 
-constexpr const char* SHELL_FOLDERS =
-    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+constexpr const char* EXPLORER_KEY = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\";
 
-// The shell folders the removal reads, pointed at folders of the test and restored after.
+// The known folders the removal asks for, pointed at folders of the test through the values
+// the shell reads them from ("User Shell Folders"), and restored after; the "Shell Folders"
+// values, which the shell rewrites as it answers, are restored too.
 struct TestShellFolders {
   std::vector<std::unique_ptr<RegistryValueGuard>> guards;
   std::string root;
 
   explicit TestShellFolders(const std::string& testRoot) : root(testRoot) {
     for (const char* name : {"Programs", "AppData", "Desktop"}) {
-      for (const char* prefix : {"Common ", "Common", ""}) {
-        std::string value = std::string(prefix) + name;
+      const std::string common = std::string("Common ") + name;
+      for (const char* key : {"Shell Folders", "User Shell Folders"}) {
+        const std::string subkey = std::string(EXPLORER_KEY) + key;
+        guards.push_back(std::make_unique<RegistryValueGuard>(HKEY_LOCAL_MACHINE, subkey.c_str(),
+                                                              common.c_str()));
         guards.push_back(
-            std::make_unique<RegistryValueGuard>(HKEY_LOCAL_MACHINE, SHELL_FOLDERS, value.c_str()));
-        guards.back()->Remove();
+            std::make_unique<RegistryValueGuard>(HKEY_CURRENT_USER, subkey.c_str(), name));
       }
-      guards[guards.size() - 3]->Set(root + "\\all\\" + name);  // "Common <name>"
-      guards.push_back(std::make_unique<RegistryValueGuard>(HKEY_CURRENT_USER, SHELL_FOLDERS, name));
-      guards.back()->Set(root + "\\user\\" + name);
+      guards[guards.size() - 2]->Set(root + "\\all\\" + name);
+      guards[guards.size() - 1]->Set(root + "\\user\\" + name);
     }
   }
   ~TestShellFolders() {

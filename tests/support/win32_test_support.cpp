@@ -94,6 +94,18 @@ std::string WindowsPathOf(const char* path) {
   return text;
 }
 
+std::string KnownFolderPath(const KNOWNFOLDERID& id) {
+  PWSTR wide = nullptr;
+  std::string path;
+  char text[MAX_PATH] = "";
+  if (SUCCEEDED(SHGetKnownFolderPath(id, KF_FLAG_DEFAULT, nullptr, &wide)) &&
+      WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text, nullptr, nullptr) > 0) {
+    path = text;
+  }
+  CoTaskMemFree(wide);
+  return path;
+}
+
 std::string WindowText(HWND window) {
   char text[4096] = "";
   GetWindowTextA(window, text, sizeof text);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <windows.h>
+#include <shlobj.h>
 
 #include <cstdint>
 #include <functional>
@@ -37,6 +38,10 @@ std::string WindowsPathOf(const char* path);
 // Creates a directory of its own for this test process in the temporary folder, named from
 // prefix and the process id, and returns its path (empty, so nothing is found there).
 std::string MakeEmptyTestDir(const char* prefix);
+
+// The path of a known folder of the shell in the system code page (converted as Windows
+// converts it), "" when the shell has none.
+std::string KnownFolderPath(const KNOWNFOLDERID& id);
 
 // The window's text (at most 4095 characters).
 std::string WindowText(HWND window);

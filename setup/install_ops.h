@@ -79,9 +79,10 @@ bool InstallResourceFile(SetupContext& context, int id, const char* path);
 bool QueryFileVersion(const char* path, FileVersion& version);
 
 // Finds an installed Setup: "Program Files\Tervane's Lab\Orvelle Math" on the drive of the
-// Windows directory, else the directory that HKEY_CLASSES_ROOT\OrvelleMath.Path names. Fills
-// directory and setupPath (SETUP_PATH_SIZE bytes each); false when neither place has a key
-// or value to offer. setupPath may still name a missing file.
+// Windows directory, else the directory that HKEY_CLASSES_ROOT\OrvelleMath.Path names (in the
+// 64-bit view, else the 32-bit one: see kSetupKeyViews). Fills directory and setupPath
+// (SETUP_PATH_SIZE bytes each); false when neither place has a key or value to offer.
+// setupPath may still name a missing file.
 bool FindInstalledSetup(char* directory, char* setupPath);
 
 // Whether an installed Setup of a version that folds above this build's exists.
@@ -108,8 +109,9 @@ struct OldRemovalLimits {
 // Removes an older installation: starts its Setup with " /remove_for_upgrade " (the
 // single-instance mutex released meanwhile), waits for it (ending it after about 22 seconds),
 // for its Setup.exe to disappear and for the erase copies it started to end, then deletes what
-// is left and the registry key. A directory that is not recognisably an installation of this
-// suite is neither run nor deleted; nor is the running Setup's own file or directory.
+// is left and Setup's keys (DeleteSetupKeys). A directory that is not recognisably an
+// installation of this suite is neither run nor deleted; nor is the running Setup's own file
+// or directory.
 OldInstallation RemoveOldInstallation(SetupContext& context,
                                       const OldRemovalLimits& limits = OldRemovalLimits());
 
@@ -138,11 +140,28 @@ void CloseInstalledPrograms(const SetupContext& context);
 
 // ---- registry ------------------------------------------------------------------------------
 
-// Deletes subkey of root with all its subkeys; true when it is gone or was never there.
-bool DeleteRegistryTree(HKEY root, const char* subkey);
+// The registry views of Setup's keys. On 64-bit Windows, HKEY_LOCAL_MACHINE\Software (and with
+// it HKEY_CLASSES_ROOT) has a view for 64-bit programs and one for 32-bit programs
+// (Wow6432Node), and each program is led to its own unless it names one; 32-bit Windows has one
+// view and ignores the names. Setup names the views, so that the 32-bit release and the 64-bit
+// build see the same keys:
+// - HKEY_CLASSES_ROOT\OrvelleMath.Path, an earlier installation's directory: Setup never writes
+//   it; an earlier version wrote it in the view of its own kind. Read in the 64-bit view first,
+//   then the 32-bit view; deleted in both. (Windows 7 and later share most of
+//   HKEY_CLASSES_ROOT between the views, this key with it; earlier 64-bit Windows and Wine keep
+//   the views apart.)
+// The shell's folders are known folders, the same for either kind (GetShellFolder).
+constexpr REGSAM kSetupKeyViews[] = {KEY_WOW64_64KEY, KEY_WOW64_32KEY};  // in reading order
+
+// Deletes subkey of root, in the registry view given (0: the process's own), with all its
+// subkeys; true when it is gone from that view or was never there.
+bool DeleteRegistryTree(HKEY root, const char* subkey, REGSAM view = 0);
 
 // The key of an earlier installation's directory, under HKEY_CLASSES_ROOT.
 constexpr const char* INSTALL_PATH_KEY = "OrvelleMath.Path";
 
-// Deletes HKEY_CLASSES_ROOT\OrvelleMath.Path, then pumps and pauses.
+// Deletes Setup's keys in both views.
+void DeleteSetupKeys();
+
+// DeleteSetupKeys, then pumps and pauses.
 void RemoveRegistrySettings();

@@ -27,10 +27,11 @@ void WindowsDriveRoot(char* root, size_t size) {
   }
 }
 
-// The default value of HKEY_CLASSES_ROOT\OrvelleMath.Path, only read.
-bool ReadInstallPathKey(char* directory) {
+// The default value of HKEY_CLASSES_ROOT\OrvelleMath.Path in one registry view, only read.
+bool ReadInstallPathKey(REGSAM view, char* directory) {
   HKEY key;
-  if (RegOpenKeyExA(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, 0, KEY_READ, &key) != ERROR_SUCCESS) {
+  if (RegOpenKeyExA(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, 0, KEY_READ | view, &key) !=
+      ERROR_SUCCESS) {
     return false;
   }
   DWORD type = 0;
@@ -41,6 +42,14 @@ bool ReadInstallPathKey(char* directory) {
   if (result != ERROR_SUCCESS || type != REG_SZ) return false;
   directory[bytes] = '\0';
   return true;
+}
+
+// The key as either kind of earlier Setup wrote it, in the order of kSetupKeyViews.
+bool ReadInstallPathKey(char* directory) {
+  for (REGSAM view : kSetupKeyViews) {
+    if (ReadInstallPathKey(view, directory)) return true;
+  }
+  return false;
 }
 
 // version.dll's functions, from the system folder (see system_dll.h).

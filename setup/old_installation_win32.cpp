@@ -107,6 +107,6 @@ OldInstallation RemoveOldInstallation(SetupContext& context, const OldRemovalLim
     if (!RunOldSetupRemoval(context, setupPath, limits)) return OldInstallation::StillBeingRemoved;
     DeleteTree(directory);
   }
-  DeleteRegistryTree(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY);
+  DeleteSetupKeys();
   return OldInstallation::Removed;
 }

@@ -1,25 +1,25 @@
-// The registry: deleting a key with its subkeys, and Setup's one key.
+// The registry: deleting a key with its subkeys in a view, and Setup's keys.
 #include "setup/install_ops.h"
 
 namespace {
 
 constexpr DWORD KEY_NAME_SIZE = 256;
 
-bool KeyExists(HKEY root, const char* subkey) {
+bool KeyExists(HKEY root, const char* subkey, REGSAM view) {
   HKEY key;
-  if (RegOpenKeyExA(root, subkey, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+  if (RegOpenKeyExA(root, subkey, 0, KEY_READ | view, &key) != ERROR_SUCCESS) return false;
   RegCloseKey(key);
   return true;
 }
 
 }  // namespace
 
-bool DeleteRegistryTree(HKEY root, const char* subkey) {
+bool DeleteRegistryTree(HKEY root, const char* subkey, REGSAM view) {
   if (!subkey || !*subkey) return false;
   HKEY key;
-  if (RegOpenKeyExA(root, subkey, 0, KEY_ENUMERATE_SUB_KEYS | KEY_QUERY_VALUE | DELETE, &key) !=
-      ERROR_SUCCESS) {
-    return !KeyExists(root, subkey);
+  if (RegOpenKeyExA(root, subkey, 0, KEY_ENUMERATE_SUB_KEYS | KEY_QUERY_VALUE | DELETE | view,
+                    &key) != ERROR_SUCCESS) {
+    return !KeyExists(root, subkey, view);
   }
   bool gone = false;
   for (;;) {
@@ -27,17 +27,21 @@ bool DeleteRegistryTree(HKEY root, const char* subkey) {
     DWORD length = KEY_NAME_SIZE;
     LONG result = RegEnumKeyExA(key, 0, child, &length, nullptr, nullptr, nullptr, nullptr);
     if (result == ERROR_NO_MORE_ITEMS) {
-      gone = RegDeleteKeyA(root, subkey) == ERROR_SUCCESS;
+      gone = RegDeleteKeyExA(root, subkey, view, 0) == ERROR_SUCCESS;
       break;
     }
     // A child that stays would be enumerated again at index 0 for ever.
-    if (result != ERROR_SUCCESS || !DeleteRegistryTree(key, child)) break;
+    if (result != ERROR_SUCCESS || !DeleteRegistryTree(key, child, view)) break;
   }
   RegCloseKey(key);
   return gone;
 }
 
+void DeleteSetupKeys() {
+  for (REGSAM view : kSetupKeyViews) DeleteRegistryTree(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, view);
+}
+
 void RemoveRegistrySettings() {
-  DeleteRegistryTree(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY);
+  DeleteSetupKeys();
   PumpSetupMessages(true);
 }

@@ -31,13 +31,12 @@ TEST(QueryFileVersion, ReadsTheFourNumbersOfTheRecord) {
 
 TEST(IsNewerVersionInstalled, FollowsTheKeyToTheInstalledSetupsVersion) {
   if (!DefaultPlaceIsEmpty()) GTEST_SKIP() << "an installation lies at the default place";
-  RegistryValueGuard key(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, nullptr);
-  DeleteRegistryTree(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY);
+  InstallPathKeys keys;
   EXPECT_FALSE(IsNewerVersionInstalled());  // neither place: install without asking
 
   std::string dir = FreshTestDir("installed");
   std::string setup = JoinTestPath(dir, "Setup.exe");
-  ASSERT_TRUE(key.Set(dir));
+  ASSERT_TRUE(keys.view64.Set(dir));
   EXPECT_FALSE(IsNewerVersionInstalled());  // the key names a directory without Setup.exe
 
   ASSERT_TRUE(CopyProgram(NewerFakeSetup(), setup));
@@ -52,6 +51,37 @@ TEST(IsNewerVersionInstalled, FollowsTheKeyToTheInstalledSetupsVersion) {
   EXPECT_FALSE(IsNewerVersionInstalled());
   ASSERT_TRUE(CopyProgram(UnversionedProgram(), setup));
   EXPECT_FALSE(IsNewerVersionInstalled());
+}
+
+// An earlier Setup wrote the key in the view of its own kind: either build finds it in either
+// view, the 64-bit view's first.
+TEST(FindInstalledSetup, ReadsTheKeyInThe64BitViewThenThe32BitView) {
+  if (!DefaultPlaceIsEmpty()) GTEST_SKIP() << "an installation lies at the default place";
+  const std::string in64 = FreshTestDir("view64");
+  const std::string in32 = FreshTestDir("view32");
+  const struct {
+    const char* value64;  // null: no key in that view
+    const char* value32;
+    const char* found;  // null: none
+  } cases[] = {{nullptr, in32.c_str(), in32.c_str()},
+               {in64.c_str(), nullptr, in64.c_str()},
+               {in64.c_str(), in32.c_str(), in64.c_str()},
+               {nullptr, nullptr, nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.value64 ? c.value64 : "-") + " | " + (c.value32 ? c.value32 : "-"));
+    InstallPathKeys keys;
+    if (c.value64) {
+      ASSERT_TRUE(keys.view64.Set(c.value64));
+    }
+    if (c.value32) {
+      ASSERT_TRUE(keys.view32.Set(c.value32));
+    }
+    char directory[SETUP_PATH_SIZE];
+    char setupPath[SETUP_PATH_SIZE];
+    EXPECT_EQ(FindInstalledSetup(directory, setupPath), c.found != nullptr);
+    EXPECT_EQ(std::string(directory), c.found ? c.found : "");
+    EXPECT_EQ(std::string(setupPath), c.found ? JoinTestPath(c.found, "Setup.exe") : "");
+  }
 }
 
 TEST(IsSuiteInstallation, OnlyTheInstallationLayout) {

@@ -14,7 +14,7 @@ namespace {
 // An installation of the fake older Setup below a fresh test directory, found through the
 // registry key.
 struct OldInstallationFixture {
-  RegistryValueGuard key{HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, nullptr};
+  InstallPathKeys keys;
   std::string directory;
   std::string setup;
 
@@ -23,7 +23,7 @@ struct OldInstallationFixture {
         setup(JoinTestPath(directory, "Setup.exe")) {
     CreatePathDirectories((directory + "\\x").c_str());
   }
-  bool Install() { return CopyProgram(OlderFakeSetup(), setup) && key.Set(directory); }
+  bool Install() { return CopyProgram(OlderFakeSetup(), setup) && keys.view64.Set(directory); }
 };
 
 // An environment variable for the fake Setups this process starts, while the record lives.
@@ -37,17 +37,17 @@ struct FakeSetting {
 
 TEST(RemoveOldInstallation, RunsTheOldSetupThenDeletesWhatIsLeftAndTheKey) {
   if (!DefaultPlaceIsEmpty()) GTEST_SKIP() << "an installation lies at the default place";
-  RegistryValueGuard key(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, nullptr);
+  InstallPathKeys keys;
   SetupContext context;
-  DeleteRegistryTree(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY);
   EXPECT_EQ(OldInstallation::None, RemoveOldInstallation(context));  // nothing installed
 
-  // An installation below another base directory, found through the key.
+  // An installation below another base directory, found through the key that a 32-bit Setup
+  // left in its own view.
   std::string old = FreshTestDir("old_install") + "\\Apps Elsewhere\\Tervane's Lab\\Orvelle Math";
   CreatePathDirectories((old + "\\sub\\x").c_str());
   ASSERT_TRUE(CopyProgram(OlderFakeSetup(), JoinTestPath(old, "Setup.exe")));
   ASSERT_TRUE(WriteTextFile(old + "\\sub\\left.txt", "left over"));
-  ASSERT_TRUE(key.Set(old));
+  ASSERT_TRUE(keys.view32.Set(old));
   context.pleaseWait = CreateTestWindow(TestHostClass(), "", WS_POPUP, 0, 0, 0, 100, 20, nullptr);
   ASSERT_NE(context.pleaseWait, nullptr);
 
@@ -55,20 +55,21 @@ TEST(RemoveOldInstallation, RunsTheOldSetupThenDeletesWhatIsLeftAndTheKey) {
   EXPECT_EQ(OldInstallation::Removed, RemoveOldInstallation(context));
   EXPECT_EQ(ReadWholeFile(trace.path), " /remove_for_upgrade ");
   EXPECT_FALSE(PathExists(old));
-  EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY));
+  EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, KEY_WOW64_64KEY));
+  EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, KEY_WOW64_32KEY));
   EXPECT_EQ(WindowText(context.pleaseWait), "Waiting for old EXE to be cleaned up...");
   DestroyWindow(context.pleaseWait);
 }
 
 TEST(RemoveOldInstallation, LeavesADirectoryThatIsNoInstallationOfTheSuite) {
   if (!DefaultPlaceIsEmpty()) GTEST_SKIP() << "an installation lies at the default place";
-  RegistryValueGuard key(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, nullptr);
+  InstallPathKeys keys;
   // The user's own folder, even with a Setup of the suite in it, is not an installation.
   std::string foreign = JoinTestPath(FreshTestDir("foreign_install"), "Documents");
   CreateDirectoryA(foreign.c_str(), nullptr);
   ASSERT_TRUE(CopyProgram(OlderFakeSetup(), JoinTestPath(foreign, "Setup.exe")));
   ASSERT_TRUE(WriteTextFile(JoinTestPath(foreign, "letter.txt"), "mine"));
-  ASSERT_TRUE(key.Set(foreign));
+  ASSERT_TRUE(keys.view64.Set(foreign));
 
   SetupContext context;
   TraceFile trace;
@@ -81,12 +82,12 @@ TEST(RemoveOldInstallation, LeavesADirectoryThatIsNoInstallationOfTheSuite) {
 
 TEST(RemoveOldInstallation, EndsAnOldSetupThatDoesNotFinish) {
   if (!DefaultPlaceIsEmpty()) GTEST_SKIP() << "an installation lies at the default place";
-  RegistryValueGuard key(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, nullptr);
+  InstallPathKeys keys;
   std::string old = FreshTestDir("hung_install") + "\\Tervane's Lab\\Orvelle Math";
   CreatePathDirectories((old + "\\x").c_str());
   std::string setup = JoinTestPath(old, "Setup.exe");
   ASSERT_TRUE(CopyProgram(OlderFakeSetup(), setup));
-  ASSERT_TRUE(key.Set(old));
+  ASSERT_TRUE(keys.view64.Set(old));
 
   SetupContext context;
   SetEnvironmentVariableA("ORVELLE_FAKE_WAIT", "1");

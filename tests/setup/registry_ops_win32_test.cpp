@@ -10,10 +10,10 @@ namespace {
 
 constexpr const char* TEST_KEY = "Software\\Orvelle Setup Tests\\Tree";
 
-void MakeKey(HKEY root, const std::string& subkey) {
+void MakeKey(HKEY root, const std::string& subkey, REGSAM view = 0) {
   HKEY key;
-  ASSERT_EQ(RegCreateKeyExA(root, subkey.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                            nullptr),
+  ASSERT_EQ(RegCreateKeyExA(root, subkey.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS | view, nullptr,
+                            &key, nullptr),
             ERROR_SUCCESS);
   RegSetValueExA(key, "v", 0, REG_SZ, reinterpret_cast<const BYTE*>("x"), 2);
   RegCloseKey(key);
@@ -35,12 +35,26 @@ TEST(DeleteRegistryTree, RemovesTheKeyWithAllItsSubkeys) {
   EXPECT_FALSE(RegistryKeyExists(HKEY_CURRENT_USER, "Software\\Orvelle Setup Tests"));
 }
 
-TEST(RemoveRegistrySettings, DeletesTheInstallPathKeyOfTheClasses) {
-  RegistryValueGuard key(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, nullptr);
-  ASSERT_TRUE(key.Set("C:\\old place"));
-  MakeKey(HKEY_CLASSES_ROOT, std::string(INSTALL_PATH_KEY) + "\\child");
-  RemoveRegistrySettings();
-  EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY));
+// An earlier Setup of either kind left the key in its own view: it goes from both, with its
+// subkeys, whichever view holds it.
+TEST(RemoveRegistrySettings, DeletesTheInstallPathKeyInBothViews) {
+  const struct {
+    bool in64;
+    bool in32;
+  } cases[] = {{true, false}, {false, true}, {true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.in64 ? "64-bit view " : "") + (c.in32 ? "32-bit view" : ""));
+    InstallPathKeys keys;
+    const std::string child = std::string(INSTALL_PATH_KEY) + "\\child";
+    if (c.in64) MakeKey(HKEY_CLASSES_ROOT, child, KEY_WOW64_64KEY);
+    if (c.in32) MakeKey(HKEY_CLASSES_ROOT, child, KEY_WOW64_32KEY);
+    // Wine keeps the views of HKEY_CLASSES_ROOT apart: a key of one does not show in the other.
+    ASSERT_EQ(RegistryKeyExists(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, KEY_WOW64_64KEY), c.in64);
+    ASSERT_EQ(RegistryKeyExists(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, KEY_WOW64_32KEY), c.in32);
+    RemoveRegistrySettings();
+    EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, KEY_WOW64_64KEY));
+    EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, KEY_WOW64_32KEY));
+  }
 }
 
 }  // namespace

@@ -271,20 +271,6 @@ std::vector<std::string> ImportedDlls(const std::string& path) {
   return dlls;
 }
 
-bool RunsUnderWow64(const std::string& program) {
-  if (ProgramMachine(program) != IMAGE_FILE_MACHINE_I386) return false;
-#ifdef _WIN64
-  return true;
-#else
-  BOOL wow64 = FALSE;
-  return IsWow64Process(GetCurrentProcess(), &wow64) && wow64;
-#endif
-}
-
-REGSAM RegistryViewOf(const std::string& program) {
-  return RunsUnderWow64(program) ? KEY_WOW64_32KEY : 0;
-}
-
 std::string ProgramFilesX86() {
   char folder[MAX_PATH] = "";
   DWORD length = GetEnvironmentVariableA("ProgramFiles(x86)", folder, sizeof folder);
@@ -324,6 +310,33 @@ bool InstallThrough(const std::string& setupExe, const InstallChoices& choices) 
 std::string ReadWholeFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool WriteInstallPathKey(REGSAM view, const std::string& directory) {
+  HKEY key = nullptr;
+  if (RegCreateKeyExA(HKEY_CLASSES_ROOT, kInstallPathKey, 0, nullptr, 0, KEY_WRITE | view, nullptr,
+                      &key, nullptr) != ERROR_SUCCESS) {
+    return false;
+  }
+  HKEY child = nullptr;
+  bool written = RegSetValueExA(key, nullptr, 0, REG_SZ,
+                                reinterpret_cast<const BYTE*>(directory.c_str()),
+                                static_cast<DWORD>(directory.size() + 1)) == ERROR_SUCCESS &&
+                 RegCreateKeyExA(key, "Old", 0, nullptr, 0, KEY_WRITE, nullptr, &child,
+                                 nullptr) == ERROR_SUCCESS;
+  if (child) RegCloseKey(child);
+  RegCloseKey(key);
+  return written;
+}
+
+bool InstallPathKeyExists(REGSAM view) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(HKEY_CLASSES_ROOT, kInstallPathKey, 0, KEY_READ | view, &key) !=
+      ERROR_SUCCESS) {
+    return false;
+  }
+  RegCloseKey(key);
+  return true;
 }
 
 bool SameBytes(const std::string& a, const std::string& b) {

@@ -59,13 +59,6 @@ WORD ProgramMachine(const std::string& path);
 // The DLLs a program file imports, by the names its import table gives; empty when it is not a
 // program file.
 std::vector<std::string> ImportedDlls(const std::string& path);
-// Whether the program runs here under WOW64: a 32-bit x86 program on 64-bit Windows. Its
-// registry view is then the 32-bit one (Wow6432Node where the system redirects), while this
-// driver, being 64-bit, sees the 64-bit view unless it asks otherwise.
-bool RunsUnderWow64(const std::string& program);
-// The flag that opens registry keys in the view of that program: KEY_WOW64_32KEY for one that
-// runs under WOW64, else 0 (this process's own view).
-REGSAM RegistryViewOf(const std::string& program);
 // The 32-bit programs' folder of 64-bit Windows ("C:\Program Files (x86)"), "" elsewhere.
 std::string ProgramFilesX86();
 
@@ -79,6 +72,16 @@ struct InstallChoices {
   bool runCalculator = false;
 };
 bool InstallThrough(const std::string& setupExe, const InstallChoices& choices);
+
+// Setup's key that names an earlier installation's directory, under HKEY_CLASSES_ROOT, and
+// the registry views in which either build of Setup reads it, in order (and deletes it). An
+// earlier Setup wrote it in the view of its own kind: the 32-bit one (Wow6432Node where the
+// system redirects) for a 32-bit Setup under WOW64, the 64-bit one for a 64-bit Setup.
+constexpr char kInstallPathKey[] = "OrvelleMath.Path";
+constexpr REGSAM kSetupKeyViews[] = {KEY_WOW64_64KEY, KEY_WOW64_32KEY};
+// Writes the key in that view as an earlier Setup did, naming directory, with a subkey.
+bool WriteInstallPathKey(REGSAM view, const std::string& directory);
+bool InstallPathKeyExists(REGSAM view);
 
 // Files and folders.
 std::string ReadWholeFile(const std::string& path);  // "" when it cannot be read

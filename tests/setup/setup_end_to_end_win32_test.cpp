@@ -5,9 +5,9 @@
 //
 // The files are this build's unless ORVELLE_SETUP_FILES names a Bin folder with another
 // build's (see SuiteFile): that is how the 32-bit release is run from this 64-bit driver in a
-// 64-bit prefix, where Setup runs under WOW64. There the driver looks where a 32-bit program's
-// view leads: its registry view (KEY_WOW64_32KEY) for Setup's key; the shell folders are the
-// known folders, the same for 32- and 64-bit programs. The installation itself still goes to
+// 64-bit prefix, where Setup runs under WOW64. Setup names the registry views of its key and
+// takes the shell folders from the known folders, so the driver looks in the same places for
+// either build. The installation itself still goes to
 // "<drive>:\Program Files", the 64-bit programs' folder, because Setup names that folder
 // literally and the file system redirector only turns System32 into SysWOW64 for a 32-bit
 // program; "Program Files (x86)" gets nothing.
@@ -51,9 +51,6 @@ const struct {
                      {"Matrix.exe", MATRIX_EXE},
                      {"Help.chm", HELP_FILE},
                      {"License.txt", LICENSE_FILE}};
-
-// The registry view Setup reads and writes in: the 32-bit one when it runs under WOW64.
-REGSAM SetupView() { return RegistryViewOf(ReleaseSetup()); }
 
 // The folders as Setup finds them: the shell's known folders, the same for either build.
 std::string MenuFolder() { return ShellFolder("Programs") + "\\Tervane's Lab\\Orvelle Math"; }
@@ -372,13 +369,9 @@ TEST_F(SetupEndToEnd, RemovalThatCannotStartItsEraseCopySaysSo) {
 TEST_F(SetupEndToEnd, RemovalFromTheInstallationErasesItAndItsTraces) {
   ASSERT_TRUE(InstallThrough(ReleaseSetup(), InstallChoices()));
   ASSERT_TRUE(PathExists(DesktopLink()));
-  // An earlier version's registry key, with a subkey, where a program of Setup's kind would
-  // have written it: under WOW64 that is the 32-bit view of HKEY_CLASSES_ROOT.
-  HKEY key = nullptr;
-  ASSERT_EQ(ERROR_SUCCESS,
-            RegCreateKeyExA(HKEY_CLASSES_ROOT, "OrvelleMath.Path\\Old", 0, nullptr, 0,
-                            KEY_WRITE | SetupView(), nullptr, &key, nullptr));
-  RegCloseKey(key);
+  // Earlier versions' registry keys, with a subkey, where a 32-bit and a 64-bit Setup wrote
+  // them: each in the registry view of its own kind.
+  for (REGSAM view : kSetupKeyViews) ASSERT_TRUE(WriteInstallPathKey(view, installation));
 
   EXPECT_EQ(kEraseExitCode, RemoveThroughInstalledSetup());
   EXPECT_FALSE(PathExists(installation));
@@ -386,8 +379,7 @@ TEST_F(SetupEndToEnd, RemovalFromTheInstallationErasesItAndItsTraces) {
   EXPECT_TRUE(PathExists(DefaultBaseDirectory()));
   EXPECT_FALSE(PathExists(MenuFolder()));
   EXPECT_FALSE(PathExists(DesktopLink()));
-  EXPECT_NE(ERROR_SUCCESS,
-            RegOpenKeyExA(HKEY_CLASSES_ROOT, "OrvelleMath.Path", 0, KEY_READ | SetupView(), &key));
+  for (REGSAM view : kSetupKeyViews) EXPECT_FALSE(InstallPathKeyExists(view)) << view;
 }
 
 // The installation's Calculator runs as a 64-bit program here, whichever Setup is tested: a

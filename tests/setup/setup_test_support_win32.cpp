@@ -45,18 +45,19 @@ std::string FreshTestDir(const char* name) {
   return dir;
 }
 
-bool RegistryKeyExists(HKEY root, const char* subkey) {
+bool RegistryKeyExists(HKEY root, const char* subkey, REGSAM view) {
   HKEY key;
-  if (RegOpenKeyExA(root, subkey, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+  if (RegOpenKeyExA(root, subkey, 0, KEY_READ | view, &key) != ERROR_SUCCESS) return false;
   RegCloseKey(key);
   return true;
 }
 
-RegistryValueGuard::RegistryValueGuard(HKEY root, const char* subkey, const char* valueName)
-    : root_(root), subkey_(subkey), hasName_(valueName != nullptr),
+RegistryValueGuard::RegistryValueGuard(HKEY root, const char* subkey, const char* valueName,
+                                       REGSAM view)
+    : root_(root), subkey_(subkey), view_(view), hasName_(valueName != nullptr),
       valueName_(valueName ? valueName : "") {
   HKEY key;
-  if (RegOpenKeyExA(root_, subkey_.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return;
+  if (RegOpenKeyExA(root_, subkey_.c_str(), 0, KEY_READ | view_, &key) != ERROR_SUCCESS) return;
   keyExisted_ = true;
   DWORD bytes = 0;
   const char* name = hasName_ ? valueName_.c_str() : nullptr;
@@ -73,11 +74,11 @@ RegistryValueGuard::RegistryValueGuard(HKEY root, const char* subkey, const char
 
 RegistryValueGuard::~RegistryValueGuard() {
   if (!keyExisted_) {
-    DeleteRegistryTree(root_, subkey_.c_str());
+    DeleteRegistryTree(root_, subkey_.c_str(), view_);
     return;
   }
   HKEY key;
-  if (RegCreateKeyExA(root_, subkey_.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+  if (RegCreateKeyExA(root_, subkey_.c_str(), 0, nullptr, 0, KEY_SET_VALUE | view_, nullptr, &key,
                       nullptr) != ERROR_SUCCESS) {
     return;
   }
@@ -93,7 +94,7 @@ RegistryValueGuard::~RegistryValueGuard() {
 
 bool RegistryValueGuard::Set(const std::string& value) {
   HKEY key;
-  if (RegCreateKeyExA(root_, subkey_.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+  if (RegCreateKeyExA(root_, subkey_.c_str(), 0, nullptr, 0, KEY_SET_VALUE | view_, nullptr, &key,
                       nullptr) != ERROR_SUCCESS) {
     return false;
   }
@@ -106,7 +107,9 @@ bool RegistryValueGuard::Set(const std::string& value) {
 
 void RegistryValueGuard::Remove() {
   HKEY key;
-  if (RegOpenKeyExA(root_, subkey_.c_str(), 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) return;
+  if (RegOpenKeyExA(root_, subkey_.c_str(), 0, KEY_SET_VALUE | view_, &key) != ERROR_SUCCESS) {
+    return;
+  }
   RegDeleteValueA(key, hasName_ ? valueName_.c_str() : nullptr);
   RegCloseKey(key);
 }
@@ -129,7 +132,10 @@ HANDLE StartProgram(const std::string& program, const std::string& arguments) {
 bool DefaultPlaceIsEmpty() {
   char directory[SETUP_PATH_SIZE];
   char setupPath[SETUP_PATH_SIZE];
-  RegistryValueGuard key(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, nullptr);
-  DeleteRegistryTree(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY);
+  InstallPathKeys keys;
   return !FindInstalledSetup(directory, setupPath);
+}
+
+InstallPathKeys::InstallPathKeys() {
+  for (REGSAM view : kSetupKeyViews) DeleteRegistryTree(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, view);
 }

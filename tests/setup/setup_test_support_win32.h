@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "setup/install_ops.h"
+
 // The helper programs (Windows paths): a fake Setup with version 1.4.0.5 and one with
 // 1.5.0.0, both naming the product "Orvelle Math", and the same program without a version
 // record. Each waits while its command line holds "/wait"; otherwise it ends at once.
@@ -22,13 +24,14 @@ bool CopyProgram(const std::string& from, const std::string& to);
 // A fresh directory of its own for one test below the process's test directory.
 std::string FreshTestDir(const char* name);
 
-bool RegistryKeyExists(HKEY root, const char* subkey);
+bool RegistryKeyExists(HKEY root, const char* subkey, REGSAM view = 0);
 
 // Remembers a registry value (or its absence) and puts it back when destroyed; the tests
 // share one Wine prefix with every other test program. valueName null: the default value.
+// Every access is made in the registry view given (0: the process's own).
 class RegistryValueGuard {
  public:
-  RegistryValueGuard(HKEY root, const char* subkey, const char* valueName);
+  RegistryValueGuard(HKEY root, const char* subkey, const char* valueName, REGSAM view = 0);
   ~RegistryValueGuard();
   RegistryValueGuard(const RegistryValueGuard&) = delete;
   RegistryValueGuard& operator=(const RegistryValueGuard&) = delete;
@@ -39,12 +42,21 @@ class RegistryValueGuard {
  private:
   HKEY root_;
   std::string subkey_;
+  REGSAM view_;
   bool hasName_;
   std::string valueName_;
   bool keyExisted_ = false;
   bool existed_ = false;
   DWORD type_ = 0;
   std::string data_;
+};
+
+// Setup's key HKEY_CLASSES_ROOT\OrvelleMath.Path in both registry views: remembered, deleted
+// for the test and put back after.
+struct InstallPathKeys {
+  RegistryValueGuard view64{HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, nullptr, KEY_WOW64_64KEY};
+  RegistryValueGuard view32{HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, nullptr, KEY_WOW64_32KEY};
+  InstallPathKeys();
 };
 
 // Whether the default installation place holds no Setup.exe: the tests that let Setup find an

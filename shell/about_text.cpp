@@ -19,7 +19,7 @@ int FormatAboutText(const char* programName, char* buffer, size_t size) {
   UpperAscii(makerName);
   int length = std::snprintf(
       buffer, size,
-      " %s | %s \n\n"
+      " %s %s | %s \n\n"
       " Build Date: %s \n\n"
       " Created By:\n"
       " %s \n\n"
@@ -35,17 +35,18 @@ int FormatAboutText(const char* programName, char* buffer, size_t size) {
       " %s \n\n"
       " %s \n\n"
       " Thank you for your support! \n",
-      PRODUCT_TITLE, programName, __DATE__, makerName, ORVELLE_MAKER_ADDRESS_LINE1,
-      ORVELLE_MAKER_ADDRESS_LINE2, ORVELLE_MAKER_EMAIL, ORVELLE_MAKER_WEB,
-      ORVELLE_MAKER_LOGO_WORD, SUPERSCRIPT_TWO, ORVELLE_MAKER_NOTICE_1, ORVELLE_MAKER_NOTICE_2,
-      ORVELLE_MAKER_NOTICE_3, ORVELLE_MAKER_NOTICE_4, ORVELLE_MAKER_NOTICE_5,
-      ORVELLE_MAKER_NOTICE_6);
+      kProductName, kProductVersion, programName, __DATE__, makerName,
+      ORVELLE_MAKER_ADDRESS_LINE1, ORVELLE_MAKER_ADDRESS_LINE2, ORVELLE_MAKER_EMAIL,
+      ORVELLE_MAKER_WEB, ORVELLE_MAKER_LOGO_WORD, SUPERSCRIPT_TWO, ORVELLE_MAKER_NOTICE_1,
+      ORVELLE_MAKER_NOTICE_2, ORVELLE_MAKER_NOTICE_3, ORVELLE_MAKER_NOTICE_4,
+      ORVELLE_MAKER_NOTICE_5, ORVELLE_MAKER_NOTICE_6);
   if (length < 0) return 0;
   return static_cast<size_t>(length) < size ? length : static_cast<int>(size) - 1;
 }
 
 int FormatAboutTitle(const char* programName, char* buffer, size_t size) {
-  int length = std::snprintf(buffer, size, "About %s | %s", PRODUCT_TITLE, programName);
+  int length = std::snprintf(buffer, size, "About %s %s | %s", kProductName, kProductVersion,
+                             programName);
   if (length < 0) return 0;
   return static_cast<size_t>(length) < size ? length : static_cast<int>(size) - 1;
 }

@@ -4,7 +4,10 @@
 
 #include <cstddef>
 
-constexpr char PRODUCT_TITLE[] = "Orvelle Math 1.41";
+// The suite's name and version as users see them: joined ("Orvelle Math 1.41") in the About box,
+// apart in the entry that Setup gives Windows' list of installed programs.
+constexpr char kProductName[] = "Orvelle Math";
+constexpr char kProductVersion[] = "1.41";
 
 // Writes the credits of programName ("Calculator" or "Matrix") into buffer; returns the
 // length, cut to size - 1.

@@ -185,6 +185,7 @@ int RunInstallationWizard(SetupContext& context) {
   ShowSetupStatus(context, kStatusShortcuts);
   CreateMenuShortcuts(directory);
   OfferDesktopShortcut(context, directory);
+  WriteUninstallEntry(directory);  // like the shortcuts, not reported when it fails
   Finish(context, directory);
   return EndSetup(context);
 }

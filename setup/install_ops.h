@@ -150,6 +150,9 @@ void CloseInstalledPrograms(const SetupContext& context);
 //   then the 32-bit view; deleted in both. (Windows 7 and later share most of
 //   HKEY_CLASSES_ROOT between the views, this key with it; earlier 64-bit Windows and Wine keep
 //   the views apart.)
+// - HKEY_LOCAL_MACHINE\...\Uninstall\OrvelleMath, the suite's entry in Settings (Apps &
+//   Features, Installed apps): written in the 64-bit view by either build, so that there is one
+//   entry whichever Setup installed; deleted in both views.
 // The shell's folders are known folders, the same for either kind (GetShellFolder).
 constexpr REGSAM kSetupKeyViews[] = {KEY_WOW64_64KEY, KEY_WOW64_32KEY};  // in reading order
 
@@ -159,6 +162,17 @@ bool DeleteRegistryTree(HKEY root, const char* subkey, REGSAM view = 0);
 
 // The key of an earlier installation's directory, under HKEY_CLASSES_ROOT.
 constexpr const char* INSTALL_PATH_KEY = "OrvelleMath.Path";
+
+// The installed suite's entry in Windows' list of installed programs, under HKEY_LOCAL_MACHINE.
+constexpr char kUninstallEntryKey[] =
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\OrvelleMath";
+
+// Writes that entry in the 64-bit view for the installation in directory: the suite's name,
+// version and publisher, the directory, Calculator as its icon, the installed Setup.exe (quoted)
+// with /repair_or_remove as the removal command (the removal page, which the user confirms),
+// the size of the directory's files in KiB, and neither Modify nor Repair. False when the key
+// or a value could not be written.
+bool WriteUninstallEntry(const char* directory);
 
 // Deletes Setup's keys in both views.
 void DeleteSetupKeys();

@@ -38,7 +38,10 @@ bool DeleteRegistryTree(HKEY root, const char* subkey, REGSAM view) {
 }
 
 void DeleteSetupKeys() {
-  for (REGSAM view : kSetupKeyViews) DeleteRegistryTree(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, view);
+  for (REGSAM view : kSetupKeyViews) {
+    DeleteRegistryTree(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, view);
+    DeleteRegistryTree(HKEY_LOCAL_MACHINE, kUninstallEntryKey, view);
+  }
 }
 
 void RemoveRegistrySettings() {

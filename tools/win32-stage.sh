@@ -11,8 +11,9 @@
 #     the 64-bit build's programs: the same start-up screens pixel for pixel, the same answers
 #     and the same Copy Result (screenshots in build/win32-stage/shots);
 #   - Setup.exe under WOW64, driven from outside by the 64-bit end-to-end driver: installs with
-#     the default base, byte-identical files and shortcuts, removal and self-erase, and the
-#     other scenarios that need no stand-in Setups of the 64-bit build.
+#     the default base, byte-identical files, shortcuts and the entry in Windows' list of
+#     installed programs, removal and self-erase, the 64-bit build's Setup over the release's
+#     installation, and the other scenarios that need no stand-in Setups of the 64-bit build.
 # Needs the host, win64 and win32 builds (tools/test.sh makes them); runs on a private Xvfb. Prints a line
 # for each check and closes with "release stage: P passed, F failed"; exits non-zero when any
 # check failed.
@@ -90,12 +91,15 @@ programs_as_the_reference() {
 
 # Setup.exe from outside, each scenario in a fresh copy of the prefix: the 64-bit end-to-end
 # driver with ORVELLE_SETUP_FILES naming the release's files (in a folder called Bin: Setup takes
-# any other folder with both programs beside it for an installation). The two upgrade scenarios
-# need the 64-bit build's stand-in older and newer Setups, and are left to the 64-bit run.
+# any other folder with both programs beside it for an installation), and ORVELLE_BUILD_SETUP
+# the 64-bit build's own Setup.exe, which the scenario of one installation seen by both builds
+# runs over the release's installation. The two upgrade scenarios need the 64-bit build's
+# stand-in older and newer Setups, and are left to the 64-bit run.
 setup_scenario() {
   bash "$i386" start
   bash "$i386" wine --timeout 600 --env ORVELLE_SETUP_FILES='Z:\opt\orvelle\Bin' \
     --env ORVELLE_REFERENCE_DIR="$reference_dir" \
+    --env ORVELLE_BUILD_SETUP='Z:\opt\orvelle\win64\Bin\Setup.exe' \
     "$chroot_dir/driver/orvelle_setup_end_to_end_test.exe" "--gtest_filter=SetupEndToEnd.$1"
 }
 # The scenarios, as the driver lists them, but for the two upgrades.
@@ -134,6 +138,7 @@ bash "$i386" put build/win32/setup/Setup.exe build/win32/calculator/Calculator.e
   resources/setup/License.txt "$chroot_dir/Bin" >/dev/null
 bash "$i386" put build/win64/tests/release/orvelle_release_programs_test.exe \
   build/win64/tests/setup/orvelle_setup_end_to_end_test.exe "$chroot_dir/driver" >/dev/null
+bash "$i386" put build/win64/setup/Setup.exe "$chroot_dir/win64/Bin" >/dev/null
 
 check orvelle-degree same_answers_as_host degree 20261216
 check orvelle-radian same_answers_as_host radian 20261217

@@ -191,11 +191,16 @@ std::string InstallationIn(const std::string& base) {
   return base + "\\Tervane's Lab\\Orvelle Math";
 }
 
-std::string SuiteFilesDirectory() {
+// The Windows path an environment variable names, "" when it is unset or empty.
+std::string PathFromVariable(const char* name) {
   char value[MAX_PATH] = "";
-  DWORD length = GetEnvironmentVariableA(kSuiteFilesVariable, value, sizeof value);
+  DWORD length = GetEnvironmentVariableA(name, value, sizeof value);
   if (length == 0 || length >= sizeof value) return "";
-  std::string directory = WindowsPathOf(value);
+  return WindowsPathOf(value);
+}
+
+std::string SuiteFilesDirectory() {
+  std::string directory = PathFromVariable(kSuiteFilesVariable);
   while (directory.size() > 3 && directory.back() == '\\') directory.pop_back();
   return directory;
 }
@@ -203,6 +208,11 @@ std::string SuiteFilesDirectory() {
 std::string SuiteFile(const char* fileName, const char* builtPath) {
   std::string directory = SuiteFilesDirectory();
   return directory.empty() ? BuildFile(builtPath) : directory + "\\" + fileName;
+}
+
+std::string BuildSetupFile(const char* builtPath) {
+  std::string file = PathFromVariable(kBuildSetupVariable);
+  return file.empty() ? BuildFile(builtPath) : file;
 }
 
 WORD ProgramMachine(const std::string& path) {
@@ -329,14 +339,45 @@ bool WriteInstallPathKey(REGSAM view, const std::string& directory) {
   return written;
 }
 
-bool InstallPathKeyExists(REGSAM view) {
-  HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_CLASSES_ROOT, kInstallPathKey, 0, KEY_READ | view, &key) !=
-      ERROR_SUCCESS) {
-    return false;
+std::vector<std::string> InstalledProgramNames() {
+  constexpr DWORD kListTimeout = 60000;
+  std::vector<std::string> names;
+  char folder[MAX_PATH] = "";
+  char list[MAX_PATH] = "";
+  char system[MAX_PATH] = "";
+  if (!GetTempPathA(sizeof folder, folder) || !GetTempFileNameA(folder, "opl", 0, list) ||
+      !GetSystemDirectoryA(system, sizeof system)) {
+    return names;
   }
-  RegCloseKey(key);
-  return true;
+  SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
+  HANDLE output = CreateFileA(list, GENERIC_WRITE, FILE_SHARE_READ, &inherited, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (output == INVALID_HANDLE_VALUE) return names;
+  const std::string program = std::string(system) + "\\uninstaller.exe";
+  std::string commandLine = "\"" + program + "\" --list";
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdOutput = output;
+  startup.hStdError = output;
+  PROCESS_INFORMATION process = {};
+  if (CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
+                     nullptr, nullptr, &startup, &process)) {
+    WaitForSingleObject(process.hProcess, kListTimeout);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+  }
+  CloseHandle(output);
+  std::ifstream in(list);
+  const std::string separator = "|||";
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    size_t at = line.find(separator);
+    if (at != std::string::npos) names.push_back(line.substr(at + separator.size()));
+  }
+  in.close();
+  DeleteFileA(list);
+  return names;
 }
 
 bool SameBytes(const std::string& a, const std::string& b) {

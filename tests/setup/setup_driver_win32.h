@@ -53,6 +53,13 @@ std::string SuiteFilesDirectory();
 // else the build's file at builtPath (a Unix path).
 std::string SuiteFile(const char* fileName, const char* builtPath);
 
+// The environment variable that may name this build's own Setup.exe (a Windows path, or a Unix
+// one on drive Z:) where the build's folders are out of reach, as in the release stage, which
+// runs the 64-bit build's Setup beside the release's.
+constexpr char kBuildSetupVariable[] = "ORVELLE_BUILD_SETUP";
+// That file when the variable is set, else the build's file at builtPath (a Unix path).
+std::string BuildSetupFile(const char* builtPath);
+
 // The machine a program file is built for (IMAGE_FILE_MACHINE_I386, _AMD64, ...), 0 when it
 // is not a program file.
 WORD ProgramMachine(const std::string& path);
@@ -81,7 +88,14 @@ constexpr char kInstallPathKey[] = "OrvelleMath.Path";
 constexpr REGSAM kSetupKeyViews[] = {KEY_WOW64_64KEY, KEY_WOW64_32KEY};
 // Writes the key in that view as an earlier Setup did, naming directory, with a subkey.
 bool WriteInstallPathKey(REGSAM view, const std::string& directory);
-bool InstallPathKeyExists(REGSAM view);
+
+// Setup's entry in Windows' list of installed programs (Settings, Apps), under
+// HKEY_LOCAL_MACHINE, which either build writes in the 64-bit view.
+constexpr char kUninstallEntryKey[] =
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\OrvelleMath";
+// The display names that Wine's list of installed programs gives, one for each entry of either
+// registry view: the output of "uninstaller.exe --list" (lines "KEY|||NAME"), read from a file.
+std::vector<std::string> InstalledProgramNames();
 
 // Files and folders.
 std::string ReadWholeFile(const std::string& path);  // "" when it cannot be read

@@ -1,16 +1,16 @@
 // The real Setup.exe driven from outside, each test in a Wine prefix of its own (see
-// in_fresh_prefix.sh): a fresh installation, the pages' rules, removal and self-erase, the
-// single-instance rule, upgrades over older and newer installations, and the erase mode's
-// refusals.
+// in_fresh_prefix.sh): a fresh installation with its entry in Windows' list of installed
+// programs, the pages' rules, removal and self-erase, the single-instance rule, upgrades over
+// older and newer installations, one installation seen by the 32-bit and the 64-bit Setup, and
+// the erase mode's refusals.
 //
 // The files are this build's unless ORVELLE_SETUP_FILES names a Bin folder with another
 // build's (see SuiteFile): that is how the 32-bit release is run from this 64-bit driver in a
-// 64-bit prefix, where Setup runs under WOW64. Setup names the registry views of its key and
+// 64-bit prefix, where Setup runs under WOW64. Setup names the registry views of its keys and
 // takes the shell folders from the known folders, so the driver looks in the same places for
-// either build. The installation itself still goes to
-// "<drive>:\Program Files", the 64-bit programs' folder, because Setup names that folder
-// literally and the file system redirector only turns System32 into SysWOW64 for a 32-bit
-// program; "Program Files (x86)" gets nothing.
+// either build. The installation itself still goes to "<drive>:\Program Files", the 64-bit
+// programs' folder, because Setup names that folder literally and the file system redirector
+// only turns System32 into SysWOW64 for a 32-bit program; "Program Files (x86)" gets nothing.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -21,6 +21,7 @@
 
 #include "resources/setup_resources.h"
 #include "tests/setup/setup_driver_win32.h"
+#include "tests/setup/uninstall_entry_check_win32.h"
 #include "tests/support/program_process_win32.h"
 #include "tests/support/win32_test_support.h"
 
@@ -56,6 +57,30 @@ const struct {
 std::string MenuFolder() { return ShellFolder("Programs") + "\\Tervane's Lab\\Orvelle Math"; }
 
 std::string DesktopLink() { return ShellFolder("Desktop") + "\\Orvelle Math.lnk"; }
+
+// How many entries of Windows' list of installed programs are the suite's.
+long SuiteEntries() {
+  long count = 0;
+  for (const std::string& name : InstalledProgramNames()) count += name == "Orvelle Math";
+  return count;
+}
+
+// The size of the installed files in KiB, rounded up.
+long long InstalledKibibytes(const std::string& directory) {
+  long long bytes = 0;
+  for (const char* name : kInstalledFiles) {
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    if (GetFileAttributesExA((directory + "\\" + name).c_str(), GetFileExInfoStandard, &data)) {
+      bytes += (static_cast<long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    }
+  }
+  return (bytes + 1023) / 1024;
+}
+
+// The suite's entry as the registry holds it: in the 64-bit view, whichever build wrote it.
+void ExpectSuiteEntry(const std::string& directory) {
+  ExpectUninstallEntry(kUninstallEntryKey, directory, InstalledKibibytes(directory));
+}
 
 // What each processorArchitecture attribute of a manifest says, in order and in lower case
 // (Windows reads them without regard to case: "X86" is "x86").
@@ -158,6 +183,9 @@ TEST_F(SetupEndToEnd, FreshInstallLaysDownFilesShortcutsAndStartsCalculator) {
   choices.runCalculator = true;
   ASSERT_TRUE(InstallThrough(ReleaseSetup(), choices));
   ExpectInstalled(installation);
+  // One entry in Windows' list of installed programs, which Settings shows under Apps.
+  EXPECT_EQ(1, SuiteEntries());
+  ExpectSuiteEntry(installation);
   // A 32-bit Setup too installs in "Program Files" itself (see the top of this file), and
   // neither kind leaves anything in the 32-bit programs' folder of 64-bit Windows.
   if (!ProgramFilesX86().empty()) {
@@ -206,6 +234,7 @@ TEST_F(SetupEndToEnd, NoDesktopShortcutNoCalculatorAndTheBaseIsTrimmed) {
   choices.desktopShortcut = false;
   ASSERT_TRUE(InstallThrough(ReleaseSetup(), choices));
   ExpectInstalled(InstallationIn("C:\\Orvelle Base"));
+  ExpectSuiteEntry(InstallationIn("C:\\Orvelle Base"));
   EXPECT_FALSE(PathExists(DesktopLink()));
   EXPECT_TRUE(ReadShortcut(MenuFolder() + "\\Graphing Calculator.lnk").found);
   PumpFor(1500);
@@ -369,6 +398,7 @@ TEST_F(SetupEndToEnd, RemovalThatCannotStartItsEraseCopySaysSo) {
 TEST_F(SetupEndToEnd, RemovalFromTheInstallationErasesItAndItsTraces) {
   ASSERT_TRUE(InstallThrough(ReleaseSetup(), InstallChoices()));
   ASSERT_TRUE(PathExists(DesktopLink()));
+  ASSERT_EQ(1, SuiteEntries());
   // Earlier versions' registry keys, with a subkey, where a 32-bit and a 64-bit Setup wrote
   // them: each in the registry view of its own kind.
   for (REGSAM view : kSetupKeyViews) ASSERT_TRUE(WriteInstallPathKey(view, installation));
@@ -379,7 +409,11 @@ TEST_F(SetupEndToEnd, RemovalFromTheInstallationErasesItAndItsTraces) {
   EXPECT_TRUE(PathExists(DefaultBaseDirectory()));
   EXPECT_FALSE(PathExists(MenuFolder()));
   EXPECT_FALSE(PathExists(DesktopLink()));
-  for (REGSAM view : kSetupKeyViews) EXPECT_FALSE(InstallPathKeyExists(view)) << view;
+  EXPECT_EQ(0, SuiteEntries());
+  for (REGSAM view : kSetupKeyViews) {
+    EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, kInstallPathKey, view)) << view;
+    EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, kUninstallEntryKey, view)) << view;
+  }
 }
 
 // The installation's Calculator runs as a 64-bit program here, whichever Setup is tested: a
@@ -420,6 +454,7 @@ TEST_F(SetupEndToEnd, ASecondSetupWhileOneRunsEndsSilently) {
 TEST_F(SetupEndToEnd, AnOlderInstallationIsRemovedThroughItsOwnSetup) {
   ASSERT_TRUE(InstallThrough(BuildFile(SETUP_1405_EXE), InstallChoices()));
   ASSERT_EQ("1.4.0.5", FileVersionOf(installation + "\\Setup.exe"));
+  ASSERT_EQ(1, SuiteEntries());
   WriteTextFile(installation + "\\left by the old version.txt", "x");
 
   InstallChoices choices;
@@ -430,6 +465,44 @@ TEST_F(SetupEndToEnd, AnOlderInstallationIsRemovedThroughItsOwnSetup) {
   EXPECT_FALSE(PathExists(installation + "\\left by the old version.txt"));
   EXPECT_FALSE(PathExists(DesktopLink()));  // the old Setup removed its own desktop shortcut
   EXPECT_TRUE(ReadShortcut(MenuFolder() + "\\Uninstall or Repair.lnk").found);
+  // The old Setup took its entry away and the new one wrote its own.
+  EXPECT_EQ(1, SuiteEntries());
+  ExpectSuiteEntry(installation);
+}
+
+// The release is the 32-bit Setup, and the tests use the 64-bit build's: both find the same
+// installation, shortcuts and entry. Installed by the Setup under test (the release when
+// ORVELLE_SETUP_FILES names it), then installed again by this build's own Setup, which finds
+// that installation and removes it through its Setup first: one installation, one set of menu
+// shortcuts and one entry in Windows' list of installed programs remain.
+TEST_F(SetupEndToEnd, OneInstallationIsSeenByBothBuilds) {
+  const std::string buildSetup = BuildSetupFile(SETUP_EXE);
+  ASSERT_EQ(IMAGE_FILE_MACHINE_AMD64, ProgramMachine(buildSetup)) << buildSetup;
+  ASSERT_TRUE(InstallThrough(ReleaseSetup(), InstallChoices()));
+  ASSERT_TRUE(PathExists(DesktopLink()));
+  ASSERT_EQ(1, SuiteEntries());
+  WriteTextFile(installation + "\\left by the first Setup.txt", "x");
+
+  InstallChoices choices;
+  choices.desktopShortcut = false;
+  ASSERT_TRUE(InstallThrough(buildSetup, choices));
+  EXPECT_TRUE(SameBytes(installation + "\\Setup.exe", buildSetup));
+  EXPECT_FALSE(PathExists(installation + "\\left by the first Setup.txt"));
+  EXPECT_FALSE(PathExists(DesktopLink()));  // the first Setup removed its own desktop shortcut
+  EXPECT_EQ(1, SuiteEntries());
+  ExpectSuiteEntry(installation);
+  std::vector<std::string> links;
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((MenuFolder() + "\\*.lnk").c_str(), &found);
+  for (BOOL more = search != INVALID_HANDLE_VALUE; more; more = FindNextFileA(search, &found)) {
+    links.push_back(found.cFileName);
+  }
+  if (search != INVALID_HANDLE_VALUE) FindClose(search);
+  EXPECT_EQ(4u, links.size());
+  EXPECT_EQ(0, lstrcmpiA((installation + "\\Setup.exe").c_str(),
+                         ReadShortcut(MenuFolder() + "\\Uninstall or Repair.lnk").target.c_str()));
+  // Nothing in the user's own menu: the menu of all users serves both builds.
+  EXPECT_FALSE(PathExists(KnownFolderPath(FOLDERID_Programs) + "\\Tervane's Lab"));
 }
 
 TEST_F(SetupEndToEnd, ANewerInstallationIsKeptWhenTheUserSaysSo) {

@@ -45,13 +45,6 @@ std::string FreshTestDir(const char* name) {
   return dir;
 }
 
-bool RegistryKeyExists(HKEY root, const char* subkey, REGSAM view) {
-  HKEY key;
-  if (RegOpenKeyExA(root, subkey, 0, KEY_READ | view, &key) != ERROR_SUCCESS) return false;
-  RegCloseKey(key);
-  return true;
-}
-
 RegistryValueGuard::RegistryValueGuard(HKEY root, const char* subkey, const char* valueName,
                                        REGSAM view)
     : root_(root), subkey_(subkey), view_(view), hasName_(valueName != nullptr),

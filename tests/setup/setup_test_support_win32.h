@@ -7,6 +7,7 @@
 #include <string>
 
 #include "setup/install_ops.h"
+#include "tests/support/win32_test_support.h"
 
 // The helper programs (Windows paths): a fake Setup with version 1.4.0.5 and one with
 // 1.5.0.0, both naming the product "Orvelle Math", and the same program without a version
@@ -23,8 +24,6 @@ bool CopyProgram(const std::string& from, const std::string& to);
 
 // A fresh directory of its own for one test below the process's test directory.
 std::string FreshTestDir(const char* name);
-
-bool RegistryKeyExists(HKEY root, const char* subkey, REGSAM view = 0);
 
 // Remembers a registry value (or its absence) and puts it back when destroyed; the tests
 // share one Wine prefix with every other test program. valueName null: the default value.

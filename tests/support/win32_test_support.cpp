@@ -106,6 +106,53 @@ std::string KnownFolderPath(const KNOWNFOLDERID& id) {
   return path;
 }
 
+namespace {
+
+// The value's data when it is of that type; false otherwise.
+bool ReadRegistryValue(HKEY root, const char* subkey, const char* valueName, REGSAM view,
+                       DWORD type, std::vector<char>& data) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(root, subkey, 0, KEY_QUERY_VALUE | view, &key) != ERROR_SUCCESS) return false;
+  DWORD found = 0;
+  DWORD bytes = 0;
+  bool read = RegQueryValueExA(key, valueName, nullptr, &found, nullptr, &bytes) == ERROR_SUCCESS &&
+              found == type;
+  if (read) {
+    data.assign(bytes + 1, '\0');
+    read = RegQueryValueExA(key, valueName, nullptr, &found, reinterpret_cast<BYTE*>(data.data()),
+                            &bytes) == ERROR_SUCCESS;
+    data.resize(bytes);
+  }
+  RegCloseKey(key);
+  return read;
+}
+
+}  // namespace
+
+bool RegistryKeyExists(HKEY root, const char* subkey, REGSAM view) {
+  HKEY key;
+  if (RegOpenKeyExA(root, subkey, 0, KEY_READ | view, &key) != ERROR_SUCCESS) return false;
+  RegCloseKey(key);
+  return true;
+}
+
+std::string RegistryText(HKEY root, const char* subkey, const char* valueName, REGSAM view) {
+  std::vector<char> data;
+  if (!ReadRegistryValue(root, subkey, valueName, view, REG_SZ, data)) return "";
+  return std::string(data.data(), strnlen(data.data(), data.size()));
+}
+
+long long RegistryNumber(HKEY root, const char* subkey, const char* valueName, REGSAM view) {
+  std::vector<char> data;
+  DWORD number = 0;
+  if (!ReadRegistryValue(root, subkey, valueName, view, REG_DWORD, data) ||
+      data.size() != sizeof number) {
+    return -1;
+  }
+  std::memcpy(&number, data.data(), sizeof number);
+  return number;
+}
+
 std::string WindowText(HWND window) {
   char text[4096] = "";
   GetWindowTextA(window, text, sizeof text);

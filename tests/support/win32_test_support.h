@@ -43,6 +43,15 @@ std::string MakeEmptyTestDir(const char* prefix);
 // converts it), "" when the shell has none.
 std::string KnownFolderPath(const KNOWNFOLDERID& id);
 
+// Whether the key exists in the registry view given (0: the process's own).
+bool RegistryKeyExists(HKEY root, const char* subkey, REGSAM view = 0);
+
+// A value of a registry key, read in the registry view given (0: the process's own): the text
+// of a REG_SZ value ("" when there is none of that type), the number of a REG_DWORD value (-1
+// when there is none of that type).
+std::string RegistryText(HKEY root, const char* subkey, const char* valueName, REGSAM view);
+long long RegistryNumber(HKEY root, const char* subkey, const char* valueName, REGSAM view);
+
 // The window's text (at most 4095 characters).
 std::string WindowText(HWND window);
 

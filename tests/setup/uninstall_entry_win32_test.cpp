@@ -1,0 +1,49 @@
+// The installed suite's entry in Windows' list of installed programs, and its removal.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "setup/install_ops.h"
+#include "tests/setup/setup_test_support_win32.h"
+#include "tests/setup/uninstall_entry_check_win32.h"
+#include "tests/support/win32_test_support.h"
+
+namespace {
+
+// The entry in both registry views, remembered and put back after the test.
+struct UninstallEntries {
+  RegistryValueGuard view64{HKEY_LOCAL_MACHINE, kUninstallEntryKey, nullptr, KEY_WOW64_64KEY};
+  RegistryValueGuard view32{HKEY_LOCAL_MACHINE, kUninstallEntryKey, nullptr, KEY_WOW64_32KEY};
+};
+
+// Written in the 64-bit view (whichever kind of Setup writes it), with the size of the files.
+TEST(WriteUninstallEntry, DescribesTheInstallationInThe64BitView) {
+  UninstallEntries entries;
+  RemoveRegistrySettings();
+  const std::string dir = FreshTestDir("entry") + "\\Tervane's Lab\\Orvelle Math";
+  CreatePathDirectories((dir + "\\sub\\x").c_str());
+  // 2049 bytes: 3 KiB rounded up (2 rounded down); the folder and what it holds do not count.
+  ASSERT_TRUE(WriteTextFile(JoinTestPath(dir, "Calculator.exe"), std::string(1000, 'c')));
+  ASSERT_TRUE(WriteTextFile(JoinTestPath(dir, "Setup.exe"), std::string(1049, 's')));
+  ASSERT_TRUE(WriteTextFile(dir + "\\sub\\more.txt", std::string(4096, 'm')));
+
+  ASSERT_TRUE(WriteUninstallEntry(dir.c_str()));
+  ExpectUninstallEntry(kUninstallEntryKey, dir, 3);
+}
+
+// The removal (and the upgrade's removal of an older installation) takes the entry from both
+// views, with the installation path key.
+TEST(RemoveRegistrySettings, DeletesTheUninstallEntryInBothViews) {
+  UninstallEntries entries;
+  InstallPathKeys keys;
+  ASSERT_TRUE(entries.view64.Set("Orvelle Math"));
+  ASSERT_TRUE(entries.view32.Set("Orvelle Math"));
+  ASSERT_TRUE(keys.view32.Set("C:\\old place"));
+  RemoveRegistrySettings();
+  for (REGSAM view : kSetupKeyViews) {
+    EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, kUninstallEntryKey, view)) << view;
+    EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, view)) << view;
+  }
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "calculator/graph_draw.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/limits.h"
 #include "engine/pixel_math.h"
@@ -90,7 +91,7 @@ void DrawColumn(Canvas* canvas, const AreaPart& part, int32_t x, int32_t baselin
     const int32_t hi = static_cast<int32_t>(std::min<int64_t>(std::max(from, to), height));
     DrawRun(canvas, part, x, baseline, 1, lo, hi);
   } else if (from <= 0 && to <= 0) {
-    // Magnitudes; the most negative integer (a non-finite sample) is limited like any other.
+    // Magnitudes; a saturated offset (INT32_MIN) is limited like any other.
     const int64_t a = std::min<int64_t>(-static_cast<int64_t>(std::max(from, to)), height);
     const int64_t b = std::min<int64_t>(-static_cast<int64_t>(std::min(from, to)), height);
     DrawRun(canvas, part, x, baseline, -1, static_cast<int32_t>(a), static_cast<int32_t>(b));
@@ -107,11 +108,12 @@ void DrawColumn(Canvas* canvas, const AreaPart& part, int32_t x, int32_t baselin
 void DrawArea(Canvas* canvas, const AreaPart& part, int32_t columns, int32_t baseline,
               const GraphPlot& graph) {
   const double scale = kGraphDivisionPixels / graph.yStep;
-  int32_t next = GraphPixels(graph.samples[0].*part.value, scale);
+  std::optional<int32_t> next = GraphPixels(graph.samples[0].*part.value, scale);
   for (int32_t k = 0; k < columns; ++k) {
-    const int32_t current = next;
+    const std::optional<int32_t> current = next;
     next = GraphPixels(graph.samples[k + 1].*part.value, scale);
-    DrawColumn(canvas, part, kOriginX + k, baseline, current, next);
+    // A sample that is not a number leaves both of its columns without this part.
+    if (current && next) DrawColumn(canvas, part, kOriginX + k, baseline, *current, *next);
   }
 }
 

@@ -19,6 +19,8 @@ void DrawGraphAxes(Canvas* canvas, int32_t right, int32_t baseline, int32_t pane
 // The imaginary part's area for every column, then the real part's: column k (x = 32 + k)
 // spans from sample k to sample k + 1, solid up to the nearer one and fading out toward the
 // farther; a column whose samples lie on both sides of the axis is one segment to sample k.
+// Values past the canvas reach its edge on their own side (GraphPixels saturates); a column
+// with a sample that is not a number draws nothing of that part.
 // Pixels outside the canvas are skipped; the clip rectangle is not consulted.
 void DrawGraphAreas(Canvas* canvas, int32_t columns, int32_t baseline, const GraphPlot& graph);
 

@@ -51,9 +51,11 @@ int32_t GraphBaseline(const Complex* samples, int32_t panelTop) {
   return baseline - ((baseline % kGraphDivisionPixels) + kGraphDivisionPixels) % kGraphDivisionPixels;
 }
 
-int32_t GraphPixels(double value, double scale) {
-  double product = scale * value;
-  if (!(product > kPixelsLow && product < kPixelsHigh)) return INT32_MIN;
+std::optional<int32_t> GraphPixels(double value, double scale) {
+  const double product = scale * value;
+  if (std::isnan(product)) return std::nullopt;
+  if (product >= kPixelsHigh) return INT32_MAX;
+  if (product <= kPixelsLow) return INT32_MIN;
   return static_cast<int32_t>(product);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "calc/graph_samples.h"
 
@@ -32,8 +33,10 @@ void ResetGraphPlot(GraphPlot& graph);
 int32_t GraphBaseline(const Complex* samples, int32_t panelTop);
 
 // Pixels from the axis for value at scale pixels per unit: scale * value truncated toward
-// zero, or INT32_MIN when that is not a 32-bit integer (infinities, not-a-number, overflow).
-int32_t GraphPixels(double value, double scale);
+// zero, saturated to INT32_MAX or INT32_MIN when it is beyond the 32-bit integers (infinities
+// included), so that it stays on its own side of the axis; none for a product that is
+// not a number.
+std::optional<int32_t> GraphPixels(double value, double scale);
 
 // Columns drawn in a client area whose right edge is right: right - 72, at most 4095 (column k
 // reads samples k and k + 1); 0 when there is no room.

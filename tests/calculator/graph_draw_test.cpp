@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "tests/engine/engine_test_support.h"
 
@@ -73,9 +74,12 @@ void ReferenceColumn(Canvas* c, const Part& part, int32_t x, int32_t baseline, i
   }
 }
 
-int32_t ReferencePixels(double v, double s) {
+// Offsets beyond the 32-bit integers saturate on their own side; none for not-a-number.
+std::optional<int32_t> ReferencePixels(double v, double s) {
   const double p = s * v;
-  if (std::isnan(p) || p >= 2147483648.0 || p <= -2147483649.0) return INT32_MIN;
+  if (std::isnan(p)) return std::nullopt;
+  if (p >= 2147483648.0) return INT32_MAX;
+  if (p <= -2147483649.0) return INT32_MIN;
   return static_cast<int32_t>(p);
 }
 
@@ -86,9 +90,9 @@ void ReferenceAreas(Canvas* c, int32_t columns, int32_t baseline, const GraphPlo
     for (int32_t k = 0; k < columns; ++k) {
       const Complex& a = g.samples[k];
       const Complex& b = g.samples[k + 1];
-      ReferenceColumn(c, part, 32 + k, baseline,
-                      ReferencePixels(part.imaginary ? a.im : a.re, s),
-                      ReferencePixels(part.imaginary ? b.im : b.re, s));
+      const std::optional<int32_t> L = ReferencePixels(part.imaginary ? a.im : a.re, s);
+      const std::optional<int32_t> M = ReferencePixels(part.imaginary ? b.im : b.re, s);
+      if (L && M) ReferenceColumn(c, part, 32 + k, baseline, *L, *M);
     }
   }
 }
@@ -179,24 +183,41 @@ TEST_F(GraphAreas, YEqualsJ3IsABandOf48PixelsAlongTheDiagonal) {
   EXPECT_EQ(At(132, 160), kWhite);  // column 100 is not drawn
 }
 
-TEST_F(GraphAreas, NonFiniteSamplesDrawFullHeightBelowTheAxis) {
+// Values past the canvas reach its edge on their own side of the axis; a sample that is not
+// a number leaves its two columns without that part.
+TEST_F(GraphAreas, HugeAndNonFiniteSamplesStayOnTheirOwnSide) {
   MakeCanvas(80, 60, kWhite);
   SetReal(10, kInf);
   SetReal(20, kNaN);
-  graph_->samples[30].im = -kInf;
-  Draw(40, 20);
-  // Columns 9 and 10 read sample 10: down to the bottom row, the axis pixel even, then fading.
-  for (int x : {41, 42}) {
-    EXPECT_EQ(At(x, 20), Over(Over(kWhite, kGreenArea), kBlueArea)) << x;
-    EXPECT_NE(At(x, 59), kWhite) << x;
-    EXPECT_EQ(At(x, 19), kWhite) << x;
+  SetReal(25, 1e9);
+  SetReal(26, 1e9);
+  SetReal(35, -kInf);
+  graph_->samples[30].im = kInf;
+  graph_->samples[33].im = -kInf;
+  Draw(40, 30);
+  struct Column {
+    int x;
+    bool up;    // the blue run reaches the top row
+    bool down;  // the blue run reaches the bottom row
+  };
+  const Column columns[] = {
+      {41, true, false}, {42, true, false},   // +inf in sample 10
+      {57, true, false}, {58, true, false},   // 1e9 in samples 25, 26 (2^34 pixels)
+      {66, false, true}, {67, false, true},   // -inf in sample 35
+      {40, false, false}, {43, false, false},
+  };
+  for (const Column& c : columns) {
+    EXPECT_EQ(At(c.x, 0) != kWhite, c.up) << c.x;
+    EXPECT_EQ(At(c.x, 59) != kWhite, c.down) << c.x;
   }
-  EXPECT_EQ(At(43, 21), kWhite);
-  EXPECT_NE(At(52, 59), kWhite);  // NaN in sample 20: columns 19 and 20
-  EXPECT_NE(At(51, 59), kWhite);
-  // Imaginary -inf at sample 30: columns 29 and 30 go down and to the left off the canvas.
-  EXPECT_NE(At(61 - 39, 20 + 39), kWhite);
-  EXPECT_NE(At(62 - 39, 20 + 39), kWhite);
+  EXPECT_EQ(At(41, 31), kWhite);
+  // Not-a-number in sample 20: columns 19 and 20 have no blue, not even on the axis.
+  for (int x : {51, 52}) EXPECT_EQ(At(x, 30), Over(kWhite, kGreenArea)) << x;
+  EXPECT_EQ(At(50, 30), Over(Over(kWhite, kGreenArea), kBlueArea));
+  // Imaginary +inf at sample 30 goes up and right to the canvas' edge; -inf at 33 down-left.
+  EXPECT_NE(At(61 + 18, 30 - 18), kWhite);
+  EXPECT_EQ(At(61 - 5, 30 + 5), kWhite);  // nothing below the axis from column 29
+  EXPECT_NE(At(64 - 29, 30 + 29), kWhite);
 }
 
 TEST_F(GraphAreas, ANegativeYStepTurnsTheAreasOver) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,11 +64,11 @@ TEST(GraphBaseline, SamplesThatAreAllNotANumberGiveTheMiddlePosition) {
   EXPECT_EQ(GraphBaseline(samples.data(), 348), 208);
 }
 
-TEST(GraphPixels, TruncatesTowardZeroAndMarksWhatIsNotAnInteger) {
+TEST(GraphPixels, TruncatesTowardZeroAndSaturatesOnTheValuesSide) {
   struct Case {
     double value;
     double scale;
-    int32_t pixels;
+    std::optional<int32_t> pixels;
   };
   const Case cases[] = {
       {3, 16, 48},
@@ -76,12 +77,17 @@ TEST(GraphPixels, TruncatesTowardZeroAndMarksWhatIsNotAnInteger) {
       {1, -16, -16},     // a negative y step turns the areas over
       {2147483647.9, 1, INT32_MAX},
       {-2147483648.9, 1, INT32_MIN},
-      {2147483648.0, 1, INT32_MIN},
-      {1e300, 16, INT32_MIN},
-      {kInf, 16, INT32_MIN},
+      {2147483648.0, 1, INT32_MAX},
+      {-2147483649.0, 1, INT32_MIN},
+      {1e9, 16, INT32_MAX},   // y=1e9 at the default y step
+      {1e300, 16, INT32_MAX},
+      {-1e300, 16, INT32_MIN},
+      {kInf, 16, INT32_MAX},
       {-kInf, 16, INT32_MIN},
-      {kNaN, 16, INT32_MIN},
-      {1, kInf, INT32_MIN},
+      {kInf, -16, INT32_MIN},  // turned over by a negative step
+      {1, kInf, INT32_MAX},
+      {kNaN, 16, std::nullopt},
+      {0, kInf, std::nullopt},  // 0 * inf
   };
   for (const Case& c : cases) {
     EXPECT_EQ(GraphPixels(c.value, c.scale), c.pixels) << c.value << " * " << c.scale;

@@ -185,6 +185,9 @@ class GraphDrawing : public GraphSolve {
   void SetUp() override {
     GraphSolve::SetUp();
     ASSERT_EQ(CanvasCreate(&buffer, kClientWidth + 32, kClientHeight + 32, 0), 1);
+    ClearBuffer();
+  }
+  void ClearBuffer() {
     ASSERT_NE(CanvasLock(&buffer, 0), nullptr);
     FillRect(&buffer, 0, 0, buffer.width - 1, buffer.height - 1, kWhite, 0);
     CanvasUnlock(&buffer);
@@ -249,6 +252,24 @@ TEST_F(GraphDrawing, SineOnTheDefaultStepsMovesTheAxisToTheMiddle) {
   EXPECT_EQ(At(32 + 288, baseline + 8), blue);
   EXPECT_EQ(At(32 + 96, baseline - 8), blue);  // 90 degrees: +1, above
   EXPECT_NE(At(200, baseline), kWhite);
+}
+
+// Values whose pixels pass the 32-bit integers (exp(x) from about column 20 on, overflowing
+// to inf from x = 710, beyond the columns shown) still rise to the top edge, with nothing below the axis.
+TEST_F(GraphDrawing, HugeValuesRiseToTheTopEdge) {
+  const Colour blue = Over(kWhite, 0xd00000ff);
+  for (const char* line : {"y=exp(x)", "y=1e9"}) {
+    ResetGraphPlot(*graph);  // the default steps, without asking
+    ClearBuffer();
+    Plot(line);
+    const int baseline = 272;  // nothing negative
+    for (int column : {30, 200, 300}) {  // clear of the legend
+      const int x = 32 + column;
+      EXPECT_EQ(At(x, 100), blue) << line << " column " << column;
+      EXPECT_EQ(At(x, baseline + 2), kWhite) << line << " column " << column;
+      EXPECT_EQ(At(x, kPanelTop - 2), kWhite) << line << " column " << column;
+    }
+  }
 }
 
 TEST_F(GraphDrawing, LabelsLegendAndItsBox) {

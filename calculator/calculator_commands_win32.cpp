@@ -32,12 +32,18 @@ void ChangeMode(CalculatorWindow& state, AngleMode mode) {
 
 void SetVariable(CalculatorWindow& state, int index) {
   Complex* variable = VariableByIndex(calculatorState, index);
+  char shown[VARIABLE_TEXT_SIZE];
+  FormatComplex(*variable, shown);
   char text[VARIABLE_TEXT_SIZE];
-  FormatComplex(*variable, text);
+  std::memcpy(text, shown, sizeof text);
   char title[MENU_TEXT_SIZE];
   FormatSetVariableTitle(index, title, sizeof title);
-  ShowInputDialog(title, SET_VARIABLE_PROMPT, text, sizeof text);
-  ParseComplex(text, *variable);
+  // The shown text has six digits at most: only a text the user changed is read back, so
+  // that Cancel and an unchanged OK keep every digit (and inf, nan, a small imaginary part).
+  if (ShowInputDialog(title, SET_VARIABLE_PROMPT, text, sizeof text) &&
+      std::strcmp(text, shown) != 0) {
+    ParseComplex(text, *variable);
+  }
   InvalidateCalculator(state);
 }
 

@@ -79,7 +79,11 @@ size_t FormatStepLegend(double xStep, double yStep, char* text, size_t size) {
   return length < 0 ? 0 : static_cast<size_t>(length);
 }
 
-double ReadAxisStep(const char* text) { return ReadDecimal(text, text + std::strlen(text)); }
+std::optional<double> ReadAxisStep(const char* text) {
+  const double step = ReadDecimal(text, text + std::strlen(text));
+  if (step == 0 || !std::isfinite(step)) return std::nullopt;
+  return step;
+}
 
 void TokenizerStatusText(const char* message, char* status, size_t size) {
   if (std::strchr(message, '\n')) {

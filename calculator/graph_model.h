@@ -48,9 +48,9 @@ size_t FormatStepLegend(double xStep, double yStep, char* text, size_t size);
 // An axis step as the step dialog shows it at first ("%g").
 void FormatAxisStep(double step, char* text, size_t size);
 
-// An axis step as typed into the step dialog: the leading decimal number, 0 when there is none
-// (which asks again).
-double ReadAxisStep(const char* text);
+// An axis step as typed into the step dialog: the leading decimal number; none when there is
+// no number or it is zero or not finite (the dialog asks again).
+std::optional<double> ReadAxisStep(const char* text);
 
 // A message the tokenizer left, as a status text: unchanged when it holds a line break (it
 // has its own category), else "GRAPH ERROR\n" and the message. Cut to the status limit.

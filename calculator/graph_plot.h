@@ -8,8 +8,9 @@
 #include "engine/engine.h"
 
 // Graph solve for inputText (lower case, at most 255 characters): from the second solve on
-// asks for the x and y steps with the Input dialog (owned by the shell's main window; 0
-// re-asks, Cancel keeps the step), tokenizes once with typesetMessage (at least
+// asks for the x and y steps with the Input dialog (owned by the shell's main window; a
+// step that is zero, not finite or no number re-asks; Cancel or the pre-filled text left as
+// it was keeps the step), tokenizes once with typesetMessage (at least
 // kEvalMessageSize bytes) as the message buffer and samples the line with SampleGraph;
 // evalError (at least kEvalMessageSize bytes) receives the text of a failed sample. Sets the
 // status texts. Returns true when the graph is to be shown (graphShown).

@@ -1,6 +1,7 @@
 // The graph solve: axis steps asked from the user, the line sampled over x, status texts.
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "calculator/graph_plot.h"
 #include "shell/input_dialog.h"
@@ -18,17 +19,18 @@ constexpr const char* kYStepTitle = "Enter y-Axis Step";
 constexpr const char* kYStepPrompt =
     "Specify the value per division for the y-axes.\nThis should be a real number.";
 
-// Asks until the text reads as a step other than 0. The dialog's answer does not matter:
-// Cancel leaves the text as it was, so it keeps the current step.
+// Asks until the text reads as a usable step (ReadAxisStep). Cancel, or OK on the pre-filled
+// text as it was, keeps the current step exactly; only an edited text is read.
 double AskStep(double current, const char* title, const char* prompt) {
+  char shown[kStepTextSize];
+  FormatAxisStep(current, shown, sizeof shown);
   char text[kStepTextSize];
-  FormatAxisStep(current, text, sizeof text);
-  double step = 0;
-  while (step == 0) {
-    ShowInputDialog(title, prompt, text, kStepTextSize);
-    step = ReadAxisStep(text);
+  std::memcpy(text, shown, sizeof text);
+  while (ShowInputDialog(title, prompt, text, kStepTextSize)) {
+    if (std::strcmp(text, shown) == 0) break;
+    if (const std::optional<double> step = ReadAxisStep(text)) return *step;
   }
-  return step;
+  return current;
 }
 
 }  // namespace

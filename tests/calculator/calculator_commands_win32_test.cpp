@@ -3,12 +3,14 @@
 // Launch Matrix and Help, each driven inside its own modal loop.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "calc/calculator_state.h"
+#include "calculator/calculator_layout.h"
 #include "resources/calculator_resources.h"
 #include "shell/program_launch.h"
 #include "tests/calculator/calculator_fixture_win32.h"
@@ -290,7 +292,7 @@ TEST_F(Commands, SetVariableDialogsAskAndStoreEachVariable) {
   EXPECT_EQ(MenuText(IDM_SET_Y), "Y = 2-j0.5");
 }
 
-TEST_F(Commands, CancelKeepsTheValueToSixDigitsAndTheAnswerStays) {
+TEST_F(Commands, CancelKeepsTheValueAndTheAnswerStays) {
   calculatorState.c = Complex{1.23456789, 0.0};
   SetInput("c*2");
   Command(IDM_EVALUATE);
@@ -302,8 +304,53 @@ TEST_F(Commands, CancelKeepsTheValueToSixDigitsAndTheAnswerStays) {
   });
   Command(IDM_SET_C);
   EXPECT_EQ(shown, "1.23457");
-  EXPECT_DOUBLE_EQ(calculatorState.c.re, 1.23457);
+  EXPECT_EQ(calculatorState.c.re, 1.23456789);
   EXPECT_STREQ(state.answerText, "2.46914");  // not recomputed
+}
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The dialog shows six digits at most: Cancel, and OK on the pre-filled text as it was, keep
+// the variable to the bit; only a text the user changed is read back.
+TEST_F(Commands, SetVariableReadsOnlyAnEditedText) {
+  struct Case {
+    int id;
+    Complex value;
+    const char* typed;  // null: the pre-filled text left as it is
+    int button;
+    Complex after;
+  };
+  const Complex x = {3839.0625, 0};  // x after the start-up plot, shown as 3839.06
+  const Complex big = {1e7, 1};      // shown without its imaginary part
+  const Complex inf = {INFINITY, -INFINITY};
+  const Complex nan = {NAN, 0};
+  const Case cases[] = {
+      {IDM_SET_X, x, nullptr, IDCANCEL, x},
+      {IDM_SET_X, x, nullptr, IDOK, x},
+      {IDM_SET_X, x, "7", IDCANCEL, x},
+      {IDM_SET_A, big, nullptr, IDOK, big},
+      {IDM_SET_B, big, nullptr, IDCANCEL, big},
+      {IDM_SET_D, inf, nullptr, IDOK, inf},
+      {IDM_SET_E, nan, nullptr, IDCANCEL, nan},
+      {IDM_SET_F, nan, nullptr, IDOK, nan},
+      {IDM_SET_Y, x, "3839.0625", IDOK, x},
+      {IDM_SET_Y, x, "3839.06", IDOK, x},       // typed as it was shown: unchanged
+      {IDM_SET_Y, big, "1e7+j1", IDOK, big},    // edited: read back
+      {IDM_SET_Y, inf, "-2", IDOK, {-2, 0}},
+  };
+  for (const Case& c : cases) {
+    Complex* variable = VariableByIndex(calculatorState, c.id - IDM_SET_A);
+    *variable = c.value;
+    OnNextDialog([&c](HWND box) {
+      if (c.typed) SetDlgItemTextA(box, IDC_INPUT_VALUE, c.typed);
+      PressDialogButton(box, c.button);
+    });
+    Command(c.id);
+    EXPECT_TRUE(SameBits(variable->re, c.after.re) && SameBits(variable->im, c.after.im))
+        << "item " << c.id - IDM_SET_A << " typed " << (c.typed ? c.typed : "nothing")
+        << ": " << variable->re << "+j" << variable->im;
+  }
+  EXPECT_EQ(CancelDialogActions(), 0);
 }
 
 TEST_F(Commands, LaunchMatrixWithoutMatrixSaysItIsNotInstalled) {

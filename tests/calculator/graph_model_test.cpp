@@ -111,9 +111,13 @@ TEST(StepLegend, PrintsBothStepsAsPercentG) {
   EXPECT_STREQ(text, "0.333333 per division on x-axis\n2.5e-007 per division on y-axis");
 }
 
-TEST(AxisStep, ReadsTheLeadingNumberAndZeroForNone) {
-  const std::pair<const char*, double> cases[] = {
-      {"15", 15}, {" -2.5e1 units", -25}, {"0", 0}, {"", 0}, {"abc", 0}, {"0.0625", 0.0625}};
+// Zero, no number and what is not finite give none: the dialog asks again.
+TEST(AxisStep, ReadsTheLeadingNumberAndNoneForAnUnusableStep) {
+  const std::pair<const char*, std::optional<double>> cases[] = {
+      {"15", 15},           {" -2.5e1 units", -25}, {"0.0625", 0.0625}, {"1e300", 1e300},
+      {"0", std::nullopt},  {"-0.0", std::nullopt}, {"", std::nullopt},  {"abc", std::nullopt},
+      {"1e999", std::nullopt}, {"-1e999", std::nullopt}, {"inf", std::nullopt},
+      {"nan", std::nullopt}, {"1e-999", std::nullopt}};
   for (const auto& [text, step] : cases) EXPECT_EQ(ReadAxisStep(text), step) << text;
   char text[64];
   FormatAxisStep(15, text, sizeof text);

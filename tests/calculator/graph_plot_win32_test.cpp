@@ -129,7 +129,7 @@ TEST_F(GraphSolve, CancelKeepsTheStepsAndTextThatIsNoNumberAsksAgain) {
   graph->xStep = 2.5;
   graph->yStep = -4;
   StepView x, y;
-  Answer(&x, "123", IDCANCEL);  // Cancel returns the pre-filled text, not the typed one
+  Answer(&x, "123", IDCANCEL);  // Cancel keeps the step, whatever was typed
   Answer(&y, "456", IDCANCEL);
   EXPECT_TRUE(Solve("y=2"));
   EXPECT_EQ(x.value, "2.5");
@@ -149,6 +149,53 @@ TEST_F(GraphSolve, CancelKeepsTheStepsAndTextThatIsNoNumberAsksAgain) {
   EXPECT_EQ(graph->yStep, -4);
   EXPECT_EQ(graph->samples[16].re, -2);
   EXPECT_EQ(calculatorState.x.re, 4095 * -2.0 / 16);
+}
+
+// Cancel ends the step dialog with the old step kept; OK on the pre-filled text keeps it
+// exactly (it shows six digits); a step that is zero, not finite or no number asks again
+// with the text entered.
+TEST_F(GraphSolve, StepDialogKeepsTheStepOnCancelAndAsksAgainForAnUnusableOne) {
+  constexpr double kOldStep = 0.1234567;  // shown as 0.123457
+  struct Typed {
+    const char* text;  // null: the shown text left as it is
+    int button;
+  };
+  struct Case {
+    std::vector<Typed> answers;  // the x step's dialogs
+    double xStep;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {{{nullptr, IDOK}}, kOldStep, {"0.123457"}},
+      {{{"5", IDCANCEL}}, kOldStep, {"0.123457"}},
+      {{{"2", IDOK}}, 2, {"0.123457"}},
+      {{{"abc", IDOK}, {nullptr, IDCANCEL}}, kOldStep, {"0.123457", "abc"}},
+      {{{"abc", IDOK}, {nullptr, IDOK}, {"0.123457", IDOK}}, kOldStep,
+       {"0.123457", "abc", "abc"}},
+      {{{"1e999", IDOK}, {"0", IDOK}, {"nan", IDOK}, {"-inf", IDOK}, {"-2.5", IDOK}}, -2.5,
+       {"0.123457", "1e999", "0", "nan", "-inf"}},
+  };
+  for (const Case& c : cases) {
+    graph->firstPlotDone = true;
+    graph->xStep = kOldStep;
+    graph->yStep = 1;
+    std::vector<StepView> views(c.answers.size());
+    for (size_t i = 0; i < c.answers.size(); ++i) {
+      Answer(&views[i], c.answers[i].text, c.answers[i].button);
+    }
+    StepView y;
+    Answer(&y, "9", IDCANCEL);
+    const std::string first = c.answers[0].text ? c.answers[0].text : "-";
+    EXPECT_TRUE(Solve("y=x")) << first;
+    EXPECT_EQ(CancelDialogActions(), 0) << first;
+    EXPECT_EQ(graph->xStep, c.xStep) << first;
+    EXPECT_EQ(graph->yStep, 1) << first;
+    EXPECT_EQ(y.title, "Enter y-Axis Step") << first;
+    std::vector<std::string> shown;
+    for (const StepView& view : views) shown.push_back(view.value);
+    EXPECT_EQ(shown, c.shown) << first;
+    EXPECT_EQ(graph->samples[16].re, c.xStep) << first;
+  }
 }
 
 TEST_F(GraphSolve, AFailedSampleIsAGraphErrorAndShowsNoGraph) {

@@ -41,6 +41,7 @@ void Calculate(CalculatorWindow& state) {
 void SolveRequest(CalculatorWindow& state) {
   SetStatusText("CALC\nChecking Equation");
   ReadInput(state);
+  RememberLine(state.history, state.inputText);
   state.answerText[0] = '\0';
   state.typesetMessage[0] = '\0';
   state.evalError[0] = '\0';

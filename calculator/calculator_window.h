@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "calculator/graph_model.h"
+#include "calculator/input_history.h"
 #include "engine/engine.h"
 #include "shell/program_dir.h"
 
@@ -30,6 +31,8 @@ struct CalculatorWindow {
   char evalError[DISPLAY_TEXT_SIZE];
   bool graphShown;                        // the graph is drawn instead of the answer
   GraphPlot graph;
+  InputHistory history;                   // the lines solved in this run
+  WNDPROC inputEditProc;                  // the edit box's own procedure
 };
 
 // Creates the main window (hidden, at (0, 0), 500 x 500) with its status bar, input edit box
@@ -53,6 +56,10 @@ void InvalidateCalculator(const CalculatorWindow& state);
 // client.bottom into the back buffer, within the engine clip.
 void PaintCalculator(CalculatorWindow& state);
 void DrawCalculatorWindow(CalculatorWindow& state, const RECT& client);
+
+// Gives the input edit box the history's keys (input_history_win32.cpp): Up and Down step
+// through the lines solved in this run, Escape returns to the line being typed.
+void AttachInputHistory(CalculatorWindow& state);
 
 // WM_COMMAND and WM_INITMENUPOPUP (calculator_commands_win32.cpp).
 void OnCalculatorCommand(CalculatorWindow& state, WPARAM wParam, LPARAM lParam);

@@ -66,6 +66,7 @@ HWND CreateCalculatorWindows(HINSTANCE instance, CalculatorWindow* state) {
   state->statusBar = CreateChild(instance, main, 0, STATUS_BAR_CLASS, "", 0, 0);
   state->inputEdit = CreateChild(instance, main, WS_EX_STATICEDGE, "edit", CALCULATOR_SAMPLE_INPUT,
                                  ES_LEFT | ES_LOWERCASE, IDC_INPUT_EDIT);
+  if (state->inputEdit) AttachInputHistory(*state);
   state->solveButton = CreateChild(instance, main, WS_EX_NOPARENTNOTIFY, "button", "Solve",
                                    BS_PUSHBUTTON, IDC_SOLVE_BUTTON);
   LayOutChildren(*state, main);

@@ -62,6 +62,46 @@ TEST_F(Commands, EnterEvaluatesAndSelectsTheWholeInput) {
   EXPECT_EQ(end, 5u);
 }
 
+// Up and Down in the real input box step through the lines solved in this run, newest first
+// (the start-up line among them, a repeated line once); Escape returns to the line being
+// typed. Each line shown is an edit: the answer goes until the next Solve.
+TEST_F(Commands, UpAndDownRecallTheLinesSolvedInThisRun) {
+  for (const char* line : {"1+1", "2*3", "2*3", "SIN 30"}) {
+    SetInput(line);
+    EXPECT_TRUE(PressAcceleratedKey(VK_RETURN, false));
+  }
+  SetInput("");
+  TypeCharacters(state.inputEdit, "7-");
+  struct Step {
+    UINT key;
+    const char* shows;
+  };
+  const Step steps[] = {
+      {VK_UP, "sin 30"},  {VK_UP, "2*3"},   {VK_UP, "1+1"},     {VK_UP, CALCULATOR_SAMPLE_INPUT},
+      {VK_UP, CALCULATOR_SAMPLE_INPUT},     {VK_DOWN, "1+1"},   {VK_DOWN, "2*3"},
+      {VK_ESCAPE, "7-"},  {VK_ESCAPE, "7-"}, {VK_DOWN, "7-"},   {VK_UP, "sin 30"},
+      {VK_DOWN, "7-"},    {VK_UP, "sin 30"}, {VK_UP, "2*3"},
+  };
+  for (const Step& step : steps) {
+    SendMessageA(state.inputEdit, WM_KEYDOWN, step.key, 1);
+    if (step.key == VK_ESCAPE) SendMessageA(state.inputEdit, WM_CHAR, VK_ESCAPE, 1);
+    Settle();
+    EXPECT_EQ(WindowText(state.inputEdit), step.shows) << step.key;
+    EXPECT_STREQ(state.inputText, step.shows) << step.key;
+    DWORD start = 0, end = 0;
+    SendMessageA(state.inputEdit, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, std::strlen(step.shows)) << step.key;
+    EXPECT_EQ(end, start) << step.key;
+  }
+  EXPECT_STREQ(state.answerText, "");
+  EXPECT_TRUE(PressAcceleratedKey(VK_RETURN, false));
+  EXPECT_STREQ(state.answerText, "6");
+  // Solving returns to the line being typed: Up shows the newest line before this one.
+  SendMessageA(state.inputEdit, WM_KEYDOWN, VK_UP, 1);
+  EXPECT_EQ(WindowText(state.inputEdit), "sin 30");
+}
+
 // Presses OK in the two step dialogs of a graph solve, keeping the steps.
 void KeepSteps(std::vector<std::string>* titles) {
   for (int i = 0; i < 2; ++i) {

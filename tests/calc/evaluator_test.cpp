@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -118,12 +120,23 @@ TEST(Evaluate, ReducesInPlaceAndLeavesOneValue) {
   EXPECT_EQ(calculatorState.ans.re, 0);
 }
 
+bool SameBits(const Complex& a, const Complex& b) {
+  return std::memcmp(&a.re, &b.re, sizeof a.re) == 0 && std::memcmp(&a.im, &b.im, sizeof a.im) == 0;
+}
+
 // Any bytes at all, up to the longest line, evaluate without overrunning the array (the
-// sanitizers check the accesses); a fixed seed keeps failures reproducible.
+// sanitizers check the accesses), and every line either fails with one of the ten error texts,
+// leaving ans alone, or leaves at most one value, the one that tokenizing and evaluating the
+// line step by step leaves, which becomes ans. A fixed seed keeps failures reproducible.
 TEST(Evaluate, SurvivesArbitraryInput) {
+  const std::set<std::string> errors = {
+      kErrBracketMismatch,   kErrFunction,  kErrFactorialComplex, kErrFactorialDecimal,
+      kErrFactorialOverflow, kErrExponential, kErrDivision,        kErrMultiplication,
+      kErrAddition,          kErrSubtraction};
   std::mt19937 random(20261216);
   const char alphabet[] = "0123456789.ijepxabcdfsincotahlgr()+-*/^! y=";
   std::vector<char> text(kMaxExpressionLength + 1);
+  int failures = 0;
   for (int round = 0; round < 400; ++round) {
     size_t length = random() % (round % 10 == 0 ? kMaxExpressionLength : 64);
     for (size_t k = 0; k < length; ++k) {
@@ -131,12 +144,38 @@ TEST(Evaluate, SurvivesArbitraryInput) {
                                : alphabet[random() % (sizeof alphabet - 1)];
     }
     text[length] = 0;
+
     ResetCalculatorState(calculatorState);
+    Token tokens[kTokenCapacity];
+    char stepMessage[kEvalMessageSize] = "";
+    Tokenize(text.data(), tokens, stepMessage);
+    const int evaluated = Evaluate(tokens, stepMessage);
+    int values = 0;
+    for (const Token* t = tokens; t->kind != kTokenEnd; ++t) values += t->kind == kTokenNumber;
+    const Token* first = FirstValue(tokens);
+    const Complex expected = evaluated && first ? first->value : Complex{0.0, 0.0};
+
+    ResetCalculatorState(calculatorState);
+    const Complex ansBefore = calculatorState.ans;
     char message[kEvalMessageSize] = "";
     Complex result;
-    SolveExpression(text.data(), result, message);
-    EXPECT_LT(std::char_traits<char>::length(message), static_cast<size_t>(kEvalMessageSize));
+    const int solved = SolveExpression(text.data(), result, message);
+    const std::string line(text.data());
+    ASSERT_EQ(solved, evaluated) << line;
+    if (solved) {
+      EXPECT_LE(values, 1) << line;
+      EXPECT_TRUE(SameBits(result, expected)) << line;
+      EXPECT_TRUE(SameBits(calculatorState.ans, result)) << line;
+    } else {
+      ++failures;
+      EXPECT_EQ(errors.count(message), 1u) << line << ": " << message;
+      EXPECT_STREQ(message, stepMessage) << line;
+      EXPECT_TRUE(SameBits(calculatorState.ans, ansBefore)) << line;
+      EXPECT_TRUE(SameBits(result, Complex{0.0, 0.0})) << line;
+    }
   }
+  EXPECT_GT(failures, 0);  // the stream reaches both outcomes
+  EXPECT_LT(failures, 400);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "complex/complex_text.h"
+#include "complex/written_form.h"
 
 namespace {
 
@@ -27,17 +28,43 @@ std::vector<std::string> SplitWords(const std::string& text) {
   return words;
 }
 
-void RefuseZeroCoefficient(const std::string& word, int index, int n, char* message) {
+// Writes where value index of the rows stands: "row 2, column 3 ([b])".
+void Place(int index, int n, char* place, size_t size) {
   const int row = index / (n + 1) + 1;
   const int column = index % (n + 1) + 1;
+  std::snprintf(place, size, "row %d, column %d%s", row, column, column > n ? " ([b])" : "");
+}
+
+void RefuseZeroCoefficient(const std::string& word, const char* place, char* message) {
   Complex typed;
   ParseComplex(word.c_str(), typed);
   char reading[kComplexTextSize];
   FormatComplex(typed, reading);
   std::snprintf(message, kSystemMessageSize,
-                "the value '%.*s' in row %d, column %d%s writes its imaginary part as a zero, "
-                "which Matrix reads as %s; for a real value write the real part alone",
-                kQuotedChars, word.c_str(), row, column, column > n ? " ([b])" : "", reading);
+                "the value '%.*s' in %s writes its imaginary part as a zero, which Matrix reads "
+                "as %s; for a real value write the real part alone",
+                kQuotedChars, word.c_str(), place, reading);
+}
+
+void RefuseForm(const std::string& word, const char* place, char* message) {
+  std::snprintf(message, kSystemMessageSize,
+                "the value '%.*s' in %s is not a complex number as Matrix writes one, such as "
+                "3, -2.5, j4, 3-j4 or 1e-006+j2",
+                kQuotedChars, word.c_str(), place);
+}
+
+// Reads one value of the rows into target, or says in message why it is refused.
+bool ReadValue(const std::string& word, int index, int n, Complex& target, char* message) {
+  const bool written = IsWrittenComplex(word.data(), word.data() + word.size());
+  if (written && ParseComplexStrict(word.c_str(), target)) return true;
+  char place[64];
+  Place(index, n, place, sizeof place);
+  if (written) {
+    RefuseZeroCoefficient(word, place, message);
+  } else {
+    RefuseForm(word, place, message);
+  }
+  return false;
 }
 
 }  // namespace
@@ -91,10 +118,7 @@ bool ReadSystemText(const std::string& text, MatrixModel& model, char* message) 
     const int column = k % (n + 1);
     Complex& target =
         column < n ? read.coefficients.elements[row * n + column] : read.outputs.elements[row];
-    if (!ParseComplexStrict(words[k + 1].c_str(), target)) {
-      RefuseZeroCoefficient(words[k + 1], k, n, message);
-      return false;
-    }
+    if (!ReadValue(words[k + 1], k, n, target, message)) return false;
   }
   model = read;
   return true;

@@ -19,9 +19,11 @@ bool ReadOrderText(const std::string& word, int& order);
 
 // Reads the system of text into model: chosenOrder and the orders become n, [A] and the first
 // n elements of [b] take the values read, the solution is dropped, and the rest of the model
-// stays as ResetForOrder leaves it. Values are read as typed values are, except that an
-// imaginary coefficient written as zero ('3+j0', '0j') is refused: typing reads it as 1.
-// On failure model is unchanged and message says why.
+// stays as ResetForOrder leaves it. Each value must be a complex number as the suite writes
+// one (IsWrittenComplex: '3', '-j4', '2.5+j1e-003'); words, '1,5', 'pi', 'inf' and the like are
+// refused rather than read as typed text would be. An imaginary coefficient written as zero
+// ('3+j0', '0j') is refused too: typing reads it as 1.
+// On failure model is unchanged and message says why, naming the value, its row and column.
 bool ReadSystemText(const std::string& text, MatrixModel& model, char* message);
 
 // Reads the whole stream into text; name says in the message what could not be read ("standard

@@ -248,6 +248,12 @@ TEST_F(MatrixDrop, AFileThatDoesNotParseChangesNothing) {
       {"zero.txt", "2\n1 0 1\n0 1+j0 1\n",
        "the value '1+j0' in row 2, column 2 writes its imaginary part as a zero, which Matrix "
        "reads as 1+j; for a real value write the real part alone"},
+      {"words.txt", "2\n1 abc 1\n0 1 1\n",
+       "the value 'abc' in row 1, column 2 is not a complex number as Matrix writes one"},
+      {"comma.txt", "2\n1 0 1\n0 1 1,5\n",
+       "the value '1,5' in row 2, column 3 ([b]) is not a complex number as Matrix writes one"},
+      {"pi.txt", "2\npi 0 1\n0 1 1\n",
+       "the value 'pi' in row 1, column 1 is not a complex number as Matrix writes one"},
       {"large.txt", "2 1 0 1 0 1 1" + std::string(1024 * 1024, ' '), "is larger than 1 MiB"},
   };
   const MatrixModel before = matrixModel;

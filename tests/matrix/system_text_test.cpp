@@ -104,10 +104,68 @@ INSTANTIATE_TEST_SUITE_P(
                     "the value '1+j0000000000000000000000000000000000000' in row 1, column 1 "
                     "writes its imaginary part as a zero, which Matrix reads as 1+j; for a "
                     "real value write the real part alone"},
+        RefusedCase{"WordInB", "2\n1 0 1\n0 1 pi\n",
+                    "the value 'pi' in row 2, column 3 ([b]) is not a complex number as Matrix "
+                    "writes one, such as 3, -2.5, j4, 3-j4 or 1e-006+j2"},
+        RefusedCase{"DecimalComma", "2\n1 1,5 1\n0 1 1\n",
+                    "the value '1,5' in row 1, column 2 is not a complex number as Matrix "
+                    "writes one, such as 3, -2.5, j4, 3-j4 or 1e-006+j2"},
+        RefusedCase{"FirstBadValueIsNamed", "3\n1 0 0 1\n0 abc 0 x\n0 0 1 1\n",
+                    "the value 'abc' in row 2, column 2 is not a complex number as Matrix "
+                    "writes one, such as 3, -2.5, j4, 3-j4 or 1e-006+j2"},
         RefusedCase{"LargerThanOneMebibyte",
                     "2\n1 0 1\n0 1 1\n" + std::string(kSystemTextLimit, ' '),
                     "the input is larger than 1 MiB"}),
     [](const testing::TestParamInfo<RefusedCase>& tested) { return tested.param.name; });
+
+// The value of the first coefficient when a system holds word there.
+struct WordCase {
+  const char* word;
+  Complex value;
+};
+
+// Every form the suite writes, and the postfix forms the reader takes faithfully, load with
+// the value a typed text gets.
+TEST(SystemText, ReadsEachValueInTheWrittenForms) {
+  const WordCase cases[] = {
+      {"3", {3, 0}},          {"-2.5", {-2.5, 0}},     {"+.5", {0.5, 0}},
+      {"7.", {7, 0}},         {"1e+006", {1e6, 0}},    {"1E-3", {0.001, 0}},
+      {"0", {0, 0}},          {"j", {0, 1}},           {"-j", {0, -1}},
+      {"J4", {0, 4}},         {"i4", {0, 4}},          {"-j2.5e-003", {0, -0.0025}},
+      {"4j", {0, 4}},         {"-4j", {0, -4}},        {"3+j", {3, 1}},
+      {"3-j4", {3, -4}},      {"3+4j", {3, 4}},        {"1e+010-j1e-007", {1e10, -1e-7}},
+      {"3e+5+j2", {3e5, 2}},  {"-3-j.5", {-3, -0.5}},  {"2.5+j1e-005", {2.5, 1e-5}},
+  };
+  for (const WordCase& c : cases) {
+    MatrixModel model = StartupModel();
+    char message[kSystemMessageSize] = "";
+    ASSERT_TRUE(ReadSystemText(std::string("2\n") + c.word + " 0 1\n0 1 1\n", model, message))
+        << c.word << ": " << message;
+    EXPECT_TRUE(SameComplex(model.coefficients.elements[0], c.value)) << c.word;
+  }
+}
+
+// Text that the lenient reader would turn into some number is refused, naming the value and
+// where it stands, and nothing is loaded.
+TEST(SystemText, RefusesEachValueThatIsNotAWrittenComplex) {
+  const char* const words[] = {
+      "abc", "1,5", "pi", "x", "inf", "-inf", "nan", "2e-3j", "3++j4", "3+-j4", "--3", "3+",
+      "j4j", "3j4", "4j5", ".", "e5", "1e", "1e+", "1.5.2", "0x10", "3+j4+j5", "3+j4i", "jj",
+      "+", "3%", "(3)", "1/2",
+  };
+  const MatrixModel before = StartupModel();
+  for (const char* word : words) {
+    MatrixModel model = before;
+    char message[kSystemMessageSize] = "";
+    EXPECT_FALSE(ReadSystemText(std::string("2\n1 0 1\n0 1 ") + word + "\n", model, message))
+        << word;
+    EXPECT_EQ(std::string(message),
+              std::string("the value '") + word +
+                  "' in row 2, column 3 ([b]) is not a complex number as Matrix writes one, "
+                  "such as 3, -2.5, j4, 3-j4 or 1e-006+j2");
+    EXPECT_EQ(std::memcmp(&model, &before, sizeof model), 0) << word;
+  }
+}
 
 std::string TempFile(const char* name, const std::string& contents) {
   const std::string path = testing::TempDir() + name;

@@ -181,6 +181,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  "2\n1+j0 0 1\n0 1 1\n",
                  "the value '1+j0' in row 1, column 1 writes its imaginary part as a zero"},
+        BadCase{"WordForAValue",
+                {},
+                "2\n1 abc 1\n0 1 1\n",
+                "orvelle solve: the value 'abc' in row 1, column 2 is not a complex number as "
+                "Matrix writes one"},
         BadCase{"TwoFiles", {"a.txt", "b.txt"}, "", "one input only"},
         BadCase{"UnknownOption", {"--fast"}, "", "unknown option '--fast'"},
         BadCase{"EstimateWithoutOrder", {"--estimate"}, "", "--estimate needs an order"},

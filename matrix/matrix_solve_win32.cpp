@@ -17,6 +17,11 @@ constexpr char DETERMINANT_PHASE[] = "Finding Determinant";
 constexpr char CRAMER_PHASE[] = "Solving Matrix";
 constexpr char QUESTION_CAPTION[] = "Continue Long Operation?";
 constexpr int QUESTION_SIZE = 512;
+constexpr char DONE_STATUS[] = "MATRIX\nDone...";
+// A determinant of exactly zero leaves Cramer's quotients infinite or NaN: the solution is
+// shown as it came out, but the status says why it is no answer (an alert, by its word ERROR).
+constexpr char SINGULAR_STATUS[] =
+    "MATRIX ERROR\nSingular matrix: det [A] = 0, no unique solution";
 
 // The phase the progress status names, and the window the solve repaints; null while no
 // solve runs.
@@ -78,7 +83,8 @@ void SolveMatrix(HWND owner) {
   progressContext = CRAMER_PHASE;
   progressHook = SolveProgress;
   if (SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution)) {
-    SetStatusText("MATRIX\nDone...");
+    const bool singular = model.determinant.re == 0 && model.determinant.im == 0;
+    SetStatusText(singular ? SINGULAR_STATUS : DONE_STATUS);
   } else {
     model.solution.order = 0;
     SetStatusText("MATRIX\nMatrix Solution Error!!!");

@@ -1,5 +1,5 @@
 // Matrix's commands and its solve command under Wine: Copy Result, Set Order, Set Elements,
-// New, the long-operation question, progress during an order-11 solve, and a singular system.
+// New, the long-operation question, progress during an order-11 solve, and singular systems.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -8,6 +8,7 @@
 #include "complex/complex_text.h"
 #include "resources/matrix_resources.h"
 #include "shell/status_bar.h"
+#include "shell/status_text.h"
 #include "tests/matrix/startup_report.h"
 #include "tests/matrix/matrix_fixture_win32.h"
 
@@ -278,16 +279,46 @@ TEST_F(MatrixSolve, BelowOrderTenNoQuestionAndNoProgress) {
   EXPECT_EQ(matrixModel.solution.order, 9);
 }
 
-TEST_F(MatrixSolve, SingularSystemEndsDone) {
-  SetSystem(2, {{1, 0}, {2, 0}, {1, 0}, {2, 0}, {4, 0}, {2, 0}});
-  Solve();
-  EXPECT_EQ(StatusText(), "MATRIX\nDone...");
-  ASSERT_EQ(matrixModel.solution.order, 2);
-  EXPECT_EQ(matrixModel.determinant.re, 0.0);
-  for (int k = 0; k < 2; ++k) {
-    const Complex& x = matrixModel.solution.elements[k];
-    EXPECT_TRUE(!std::isfinite(x.re) || !std::isfinite(x.im)) << k;
+// A determinant of exactly zero is no answer: an alert says so, while the solution that came
+// out (infinite or NaN) stays shown and can still be copied.
+TEST_F(MatrixSolve, SingularSystemIsReportedAsAnError) {
+  struct Singular {
+    const char* name;
+    int n;
+    std::vector<Complex> rows;
+  };
+  const Singular cases[] = {
+      {"equal rows", 2, {{1, 0}, {2, 0}, {1, 0}, {2, 0}, {4, 0}, {2, 0}}},
+      {"zero column", 2, {{0, 0}, {2, 0}, {1, 0}, {0, 0}, {4, 0}, {2, 0}}},
+      {"all zero", 2, {{0, 0}, {0, 0}, {1, 0}, {0, 0}, {0, 0}, {1, 0}}},
+      {"equal complex rows", 2, {{1, 1}, {0, 2}, {1, 0}, {1, 1}, {0, 2}, {3, -1}}},
+      {"complex zero row",
+       3,
+       {{1, 1}, {2, 0}, {0, 1}, {1, 0},
+        {0, 0}, {0, 0}, {0, 0}, {0, 1},
+        {3, 0}, {1, -1}, {2, 2}, {5, 0}}},
+  };
+  for (const Singular& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetSystem(c.n, c.rows);
+    Solve();
+    const std::string status = StatusText();
+    EXPECT_EQ(status, "MATRIX ERROR\nSingular matrix: det [A] = 0, no unique solution");
+    EXPECT_TRUE(IsAlertStatusText(status.c_str()));
+    ASSERT_EQ(matrixModel.solution.order, c.n);
+    EXPECT_EQ(matrixModel.determinant.re, 0.0);
+    EXPECT_EQ(matrixModel.determinant.im, 0.0);
+    for (int k = 0; k < c.n; ++k) {
+      const Complex& x = matrixModel.solution.elements[k];
+      EXPECT_TRUE(!std::isfinite(x.re) || !std::isfinite(x.im)) << k;
+    }
+    EXPECT_EQ(MenuState(IDM_COPY_RESULT) & MF_GRAYED, 0u);
   }
+  // A determinant that is small but not zero is an answer.
+  SetSystem(2, {{1, 0}, {1, 0}, {2, 0}, {1, 0}, {1 + 1e-15, 0}, {2, 0}});
+  Solve();
+  EXPECT_NE(matrixModel.determinant.re, 0.0);
+  EXPECT_EQ(StatusText(), "MATRIX\nDone...");
 }
 
 // Enter anywhere in the window solves, through the accelerator table.

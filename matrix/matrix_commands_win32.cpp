@@ -2,7 +2,6 @@
 #include <cstdio>
 #include <string>
 
-#include "complex/complex_text.h"
 #include "matrix/matrix_model.h"
 #include "matrix/matrix_solve.h"
 #include "matrix/matrix_view.h"
@@ -56,10 +55,7 @@ bool SetOrder(const MatrixWindow& state) {
 // Offers one element; false when the user cancels.
 bool AskElement(const MatrixWindow& state, const char* title, const char* prompt,
                 Complex& element) {
-  char text[MATRIX_TEXT_SIZE];
-  FormatComplex(element, text);
-  if (!ShowInputDialog(title, prompt, text, sizeof text)) return false;
-  ParseComplex(text, element);
+  if (!AskElementValue(title, prompt, element)) return false;
   InvalidateMatrix(state);
   return true;
 }

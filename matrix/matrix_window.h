@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include "complex/complex.h"
 #include "engine/engine.h"
 #include "shell/program_dir.h"
 
@@ -52,6 +53,11 @@ void PlayRipple(MatrixWindow& state, int x, int y);
 // WM_COMMAND and WM_INITMENUPOPUP (matrix_commands_win32.cpp).
 void OnMatrixCommand(MatrixWindow& state, WPARAM wParam, LPARAM lParam);
 void OnMatrixMenuPopup(MatrixWindow& state);
+
+// Offers element in the Input dialog under title and prompt (element_input_win32.cpp); false
+// when the user cancels. OK takes the text read only when the user changed the shown text: the
+// unchanged text of a value keeps that value to the last bit.
+bool AskElementValue(const char* title, const char* prompt, Complex& element);
 
 // Loads a system file dropped onto the window (matrix_drop_win32.cpp).
 void LoadDroppedSystem(MatrixWindow& state, HDROP drop);

@@ -1,11 +1,9 @@
 #include "matrix/matrix_window.h"
 
-#include "complex/complex_text.h"
 #include "matrix/matrix_model.h"
 #include "matrix/matrix_view.h"
 #include "resources/matrix_resources.h"
 #include "shell/bubble.h"
-#include "shell/input_dialog.h"
 #include "shell/main_window.h"
 #include "shell/shell_layout.h"
 #include "shell/status_bar.h"
@@ -76,10 +74,7 @@ void OnMouseMove(const MatrixWindow& state, int x, int y) {
 // Offers the element in the Input dialog; on OK it takes the value read and the shown solution
 // disappears.
 void EditElement(const MatrixWindow& state, Complex& element) {
-  char text[MATRIX_TEXT_SIZE];
-  FormatComplex(element, text);
-  if (!ShowInputDialog(EDIT_ELEMENT_TITLE, EDIT_ELEMENT_PROMPT, text, sizeof text)) return;
-  ParseComplex(text, element);
+  if (!AskElementValue(EDIT_ELEMENT_TITLE, EDIT_ELEMENT_PROMPT, element)) return;
   matrixModel.solution.order = 0;
   InvalidateMatrix(state);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "complex/complex_text.h"
 #include "resources/matrix_resources.h"
@@ -120,6 +121,38 @@ TEST_F(MatrixCommands, CancelStopsSetElementsAndKeepsWhatWasEntered) {
   EXPECT_EQ(Text(matrixModel.coefficients.elements[0]), "9");
   EXPECT_EQ(Text(matrixModel.coefficients.elements[1]), "0");
   EXPECT_EQ(matrixModel.solution.order, 0);
+}
+
+// The dialog shows six digits; OK on that text as shown keeps the element as it was, to the
+// last bit, even where the text would read back as another value. An edited text is read.
+TEST_F(MatrixCommands, OkOnAnUneditedElementKeepsItsExactValue) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  SetSystem(3, {{3839.0625, 0}, {1e7, 1}, {inf, 0}, {1.23456789, -9.87654321},
+                {nan, 0}, {0, 1}, {-inf, nan}, {2, 0},
+                {1.0 / 3, 2.0 / 3}, {5, 0}, {6, 0}, {1e-300, -1e300}});
+  const MatrixModel before = matrixModel;
+  std::vector<InputAnswer> seen(12);
+  for (int k = 0; k < 12; ++k) {
+    OnNextDialog(k == 7 ? AnswerInput(&seen[k], "7-j") : KeepInput(&seen[k]));
+  }
+  Command(IDM_SET_ELEMENTS);
+  EXPECT_EQ(CancelDialogActions(), 0);
+  EXPECT_EQ(seen[0].shown, "3839.06");
+  EXPECT_EQ(seen[1].shown, "1e+007");
+  EXPECT_EQ(seen[2].shown, "inf");
+  EXPECT_EQ(seen[3].shown, "nan");
+  EXPECT_EQ(seen[5].shown, "-inf-jnan");
+  const MatrixModel& after = matrixModel;
+  for (int k = 0; k < 9; ++k) {
+    if (k == 7) continue;
+    EXPECT_EQ(std::memcmp(&after.coefficients.elements[k], &before.coefficients.elements[k],
+                          sizeof(Complex)),
+              0)
+        << "element " << k << " became " << Text(after.coefficients.elements[k]);
+  }
+  EXPECT_EQ(Text(after.coefficients.elements[7]), "7-j");
+  EXPECT_EQ(std::memcmp(after.outputs.elements, before.outputs.elements, 3 * sizeof(Complex)), 0);
 }
 
 // Ctrl+1 looks for Calculator beside Matrix only; the test's program folder is empty.

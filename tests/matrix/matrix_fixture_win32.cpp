@@ -9,17 +9,27 @@ namespace {
 
 constexpr int EDIT_MENU = 1;  // the popup that holds Copy Result
 
+void RecordInput(InputAnswer* seen, HWND box) {
+  if (!seen) return;
+  seen->title = WindowText(box);
+  seen->prompt = DialogItemText(box, IDC_INPUT_QUERY);
+  seen->shown = DialogItemText(box, IDC_INPUT_VALUE);
+}
+
 }  // namespace
 
 DialogAction AnswerInput(InputAnswer* seen, const char* text) {
   return [seen, text](HWND box) {
-    if (seen) {
-      seen->title = WindowText(box);
-      seen->prompt = DialogItemText(box, IDC_INPUT_QUERY);
-      seen->shown = DialogItemText(box, IDC_INPUT_VALUE);
-    }
+    RecordInput(seen, box);
     if (text) SetDlgItemTextA(box, IDC_INPUT_VALUE, text);
     PressDialogButton(box, text ? IDOK : IDCANCEL);
+  };
+}
+
+DialogAction KeepInput(InputAnswer* seen) {
+  return [seen](HWND box) {
+    RecordInput(seen, box);
+    PressDialogButton(box, IDOK);
   };
 }
 

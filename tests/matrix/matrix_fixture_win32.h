@@ -39,3 +39,5 @@ struct InputAnswer {
   std::string shown;
 };
 DialogAction AnswerInput(InputAnswer* seen, const char* text);
+// Presses OK on the text as the dialog shows it; records as AnswerInput does.
+DialogAction KeepInput(InputAnswer* seen);

@@ -234,6 +234,29 @@ TEST_F(MatrixDrop, ATextFileReplacesTheSystem) {
   EXPECT_GT(CountBelowGrid(16, 48, INVITATION_GREEN), 20);
 }
 
+// A loaded value keeps every digit when its element is offered and OK is pressed unchanged,
+// through Set Elements and through a click on its cell.
+TEST_F(MatrixDrop, LoadedValuesKeepEveryDigitThroughUneditedDialogs) {
+  Drop({WriteFile("digits.txt",
+                  "2\n3.14159265358979 1.0000001-j2.7182818284 1\n"
+                  "-j0.333333333333 12345678.9 0.1234567891\n")});
+  ASSERT_EQ(matrixModel.chosenOrder, 2);
+  const MatrixModel loaded = matrixModel;
+  for (int k = 0; k < 6; ++k) OnNextDialog(KeepInput(nullptr));
+  Command(IDM_SET_ELEMENTS);
+  for (int k = 0; k < 3; ++k) OnNextDialog(KeepInput(nullptr));
+  Click(CellCentre(state.coefficientsRect, 2, 2, 0, 0));
+  Click(CellCentre(state.coefficientsRect, 2, 2, 1, 1));
+  Click(CellCentre(state.outputsRect, 1, 2, 1, 0));
+  EXPECT_EQ(CancelDialogActions(), 0);
+  EXPECT_EQ(std::memcmp(matrixModel.coefficients.elements, loaded.coefficients.elements,
+                        4 * sizeof(Complex)),
+            0);
+  EXPECT_EQ(
+      std::memcmp(matrixModel.outputs.elements, loaded.outputs.elements, 2 * sizeof(Complex)),
+      0);
+}
+
 struct BadFile {
   const char* name;
   std::string contents;

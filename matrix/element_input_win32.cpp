@@ -1,0 +1,19 @@
+// One element of [A] or [b] asked of the user, for Set Elements and for a click on a grid.
+#include <cstring>
+
+#include "complex/complex_text.h"
+#include "matrix/matrix_view.h"
+#include "matrix/matrix_window.h"
+#include "shell/input_dialog.h"
+
+bool AskElementValue(const char* title, const char* prompt, Complex& element) {
+  char shown[MATRIX_TEXT_SIZE];
+  FormatComplex(element, shown);
+  char text[MATRIX_TEXT_SIZE];
+  std::memcpy(text, shown, sizeof text);
+  if (!ShowInputDialog(title, prompt, text, sizeof text)) return false;
+  // The dialog shows six significant digits; the value itself may hold more (a loaded file,
+  // a solve), or be one whose text does not read back (inf, nan). Only an edited text is read.
+  if (std::strcmp(text, shown) != 0) ParseComplex(text, element);
+  return true;
+}

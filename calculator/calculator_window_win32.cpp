@@ -10,15 +10,9 @@
 namespace {
 
 constexpr int32_t INITIAL_STATUS_SIZE = 32;
-constexpr UINT CHILD_MOVE = SWP_NOZORDER | SWP_SHOWWINDOW;
 
-// Moves a child and invalidates it when asked. The main window is sized while it is being
-// created, before its children exist: a null child is left alone (a null window would
-// invalidate the whole desktop).
 void PlaceChild(HWND child, const ChildPlacement& place, bool invalidate) {
-  if (!child) return;
-  SetWindowPos(child, nullptr, place.x, place.y, place.width, place.height, CHILD_MOVE);
-  if (invalidate) InvalidateRect(child, nullptr, TRUE);
+  PlaceMainWindowChild(child, place.x, place.y, place.width, place.height, invalidate);
 }
 
 // Moves the children for the client area and invalidates everything.

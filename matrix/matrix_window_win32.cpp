@@ -18,7 +18,6 @@ constexpr int32_t BUTTON_FROM_BOTTOM = 56;
 constexpr int32_t BUTTON_WIDTH = 64;
 constexpr int32_t BUTTON_HEIGHT = 24;
 constexpr int32_t SCRATCH_SIZE = 128;
-constexpr UINT CHILD_MOVE = SWP_NOZORDER | SWP_SHOWWINDOW;
 constexpr char EDIT_ELEMENT_TITLE[] = "Edit Matrix Element";
 constexpr char EDIT_ELEMENT_PROMPT[] =
     "Enter the new value for the entry. Complex number are allowed.";
@@ -28,12 +27,11 @@ void OnCreate() { SetStartupSystem(matrixModel); }
 void OnSize(MatrixWindow& state, HWND window) {
   RECT client;
   GetClientRect(window, &client);
-  SetWindowPos(state.statusBar, nullptr, 0, client.bottom - STATUS_BAR_HEIGHT, client.right,
-               STATUS_BAR_HEIGHT, CHILD_MOVE);
-  SetWindowPos(state.solveButton, nullptr, client.right - BUTTON_FROM_RIGHT,
-               client.bottom - BUTTON_FROM_BOTTOM, BUTTON_WIDTH, BUTTON_HEIGHT, CHILD_MOVE);
+  PlaceMainWindowChild(state.statusBar, 0, client.bottom - STATUS_BAR_HEIGHT, client.right,
+                       STATUS_BAR_HEIGHT, false);
+  PlaceMainWindowChild(state.solveButton, client.right - BUTTON_FROM_RIGHT,
+                       client.bottom - BUTTON_FROM_BOTTOM, BUTTON_WIDTH, BUTTON_HEIGHT, true);
   InvalidateRect(window, nullptr, TRUE);
-  InvalidateRect(state.solveButton, nullptr, TRUE);
 }
 
 bool Inside(const RECT& rect, int x, int y) {

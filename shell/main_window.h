@@ -30,6 +30,12 @@ LRESULT MainWindowSizing(WPARAM edge, LPARAM lParam);
 // default processing.
 LRESULT MainWindowPowerBroadcast(HWND window, WPARAM wParam, LPARAM lParam);
 
+// Moves a child of a main window to (x, y), width x height, shows it, and invalidates it with
+// background erase when asked. A main window is sized while it is being created, before its
+// children exist: a null child is left alone (invalidating a null window repaints the whole
+// desktop).
+void PlaceMainWindowChild(HWND child, int x, int y, int width, int height, bool invalidate);
+
 // The messages that every main window answers alike: the sizing corner and the smallest size,
 // no background erase, the power query, and a close request that destroys the window. True
 // with the answer in result for those; false for every other message.

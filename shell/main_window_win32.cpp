@@ -4,6 +4,18 @@
 
 #include "shell/shell_layout.h"
 
+namespace {
+
+constexpr UINT CHILD_MOVE = SWP_NOZORDER | SWP_SHOWWINDOW;
+
+}  // namespace
+
+void PlaceMainWindowChild(HWND child, int x, int y, int width, int height, bool invalidate) {
+  if (!child) return;
+  SetWindowPos(child, nullptr, x, y, width, height, CHILD_MOVE);
+  if (invalidate) InvalidateRect(child, nullptr, TRUE);
+}
+
 LRESULT MainWindowHitTest(HWND window, WPARAM wParam, LPARAM lParam) {
   POINT point = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
   ScreenToClient(window, &point);

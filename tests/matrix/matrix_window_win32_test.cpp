@@ -299,6 +299,30 @@ TEST_F(MatrixDrop, AFileThatDoesNotParseChangesNothing) {
   EXPECT_EQ(std::memcmp(&matrixModel, &before, sizeof before), 0);
 }
 
+// The window is sized while it is being created, before its status bar and Solve button
+// exist: that size message repaints the window alone, never the windows around it.
+TEST_F(MatrixStartup, ASizeMessageBeforeTheChildrenExistRepaintsOnlyTheWindow) {
+  HWND neighbour = CreateWindowExA(WS_EX_TOOLWINDOW, "STATIC", "", WS_POPUP | WS_VISIBLE, 600, 10,
+                                   60, 60, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(neighbour, nullptr);
+  UpdateWindow(neighbour);
+  Settle();
+  RECT dirty;
+  ASSERT_FALSE(GetUpdateRect(neighbour, &dirty, FALSE));
+  const HWND bar = state.statusBar;
+  const HWND button = state.solveButton;
+  state.statusBar = nullptr;
+  state.solveButton = nullptr;
+  SendMessageA(main, WM_SIZE, SIZE_RESTORED, MAKELPARAM(484, 442));
+  const BOOL neighbourDirty = GetUpdateRect(neighbour, &dirty, FALSE);
+  const BOOL mainDirty = GetUpdateRect(main, &dirty, FALSE);
+  state.statusBar = bar;
+  state.solveButton = button;
+  DestroyWindow(neighbour);
+  EXPECT_FALSE(neighbourDirty);
+  EXPECT_TRUE(mainDirty);
+}
+
 // ---- the window's other messages ------------------------------------------------------------
 
 TEST_F(MatrixStartup, KeepsAtLeastFiveHundredPixelsAndAnswersTheSystem) {

@@ -112,6 +112,9 @@ bool OnMenuCommand(MatrixWindow& state, int id) {
     case IDM_COPY_RESULT:
       CopyResult(state);
       return true;
+    case IDM_PASTE_SYSTEM:
+      PasteSystem(state);
+      return true;
     case IDM_EVALUATE:
       PostSolveRequest(state);
       return true;

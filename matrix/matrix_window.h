@@ -59,5 +59,7 @@ void OnMatrixMenuPopup(MatrixWindow& state);
 // unchanged text of a value keeps that value to the last bit.
 bool AskElementValue(const char* title, const char* prompt, Complex& element);
 
-// Loads a system file dropped onto the window (matrix_drop_win32.cpp).
+// Loads a system file dropped onto the window, or the system that the clipboard's text holds
+// (system_load_win32.cpp). A refused text changes nothing and says why in a box.
 void LoadDroppedSystem(MatrixWindow& state, HDROP drop);
+void PasteSystem(MatrixWindow& state);

@@ -1,6 +1,7 @@
 // The text form of a whole system, which `orvelle solve` reads and which files dropped onto
-// Matrix hold: the order, then for every row its n coefficients followed by its element of
-// [b]. Values are separated by blanks of any kind, so rows may wrap or share a line.
+// Matrix and text pasted into it hold: the order, then for every row its n coefficients
+// followed by its element of [b]. Values are separated by blanks of any kind, so rows may wrap
+// or share a line, and the tabs and line ends of cells copied from a spreadsheet do too.
 #pragma once
 
 #include <cstddef>

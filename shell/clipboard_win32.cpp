@@ -21,3 +21,22 @@ bool CopyTextToClipboard(HWND owner, const char* text, size_t blockSize) {
   CloseClipboard();
   return copied;
 }
+
+bool ReadClipboardText(HWND owner, size_t limit, std::string& text) {
+  text.clear();
+  if (!OpenClipboard(owner)) return false;
+  bool read = false;
+  HANDLE block = GetClipboardData(CF_TEXT);
+  if (block) {
+    const char* memory = static_cast<const char*>(GlobalLock(block));
+    if (memory) {
+      const size_t size = GlobalSize(block);
+      const size_t room = size < limit ? size : limit;
+      text.assign(memory, strnlen(memory, room));
+      GlobalUnlock(block);
+      read = true;
+    }
+  }
+  CloseClipboard();
+  return read;
+}

@@ -24,17 +24,7 @@ void CalculatorWindowTest::SetInput(const char* text) {
 }
 
 bool CalculatorWindowTest::PressAcceleratedKey(UINT key, bool control) {
-  BYTE keys[256] = {};
-  GetKeyboardState(keys);
-  BYTE saved = keys[VK_CONTROL];
-  keys[VK_CONTROL] = control ? 0x80 : 0;
-  SetKeyboardState(keys);
-  MSG message = {state.inputEdit, WM_KEYDOWN, key, 1, 0, {0, 0}};
-  bool translated = TranslateAcceleratorA(main, accelerators, &message) != 0;
-  keys[VK_CONTROL] = saved;
-  SetKeyboardState(keys);
-  Settle();
-  return translated;
+  return PressAcceleratorKey(state.inputEdit, key, control);
 }
 
 std::string CalculatorWindowTest::MenuText(int id) {

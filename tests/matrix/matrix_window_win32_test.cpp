@@ -10,6 +10,7 @@
 #include "complex/complex_text.h"
 #include "resources/matrix_resources.h"
 #include "shell/bubble.h"
+#include "shell/clipboard.h"
 #include "tests/matrix/matrix_fixture_win32.h"
 
 namespace {
@@ -321,6 +322,78 @@ TEST_F(MatrixStartup, ASizeMessageBeforeTheChildrenExistRepaintsOnlyTheWindow) {
   DestroyWindow(neighbour);
   EXPECT_FALSE(neighbourDirty);
   EXPECT_TRUE(mainDirty);
+}
+
+// ---- pasted systems --------------------------------------------------------------------------
+
+// The clipboard's text is read as a dropped file is: same reader, same box, same status.
+class MatrixPaste : public MatrixWindow_ {
+ protected:
+  void PutOnClipboard(const std::string& text) {
+    ASSERT_TRUE(CopyTextToClipboard(main, text.c_str(), text.size() + 1));
+  }
+};
+
+// A block copied from a spreadsheet: cells separated by tabs, rows by CR LF, a last line end.
+TEST_F(MatrixPaste, CtrlVLoadsASystemCopiedFromASpreadsheet) {
+  PutOnClipboard("3\r\n1\t2\t0\t5\r\n3\t-j4\t1\t6\r\n0\t0\t2.5+j\t-1e-003\r\n");
+  EXPECT_TRUE(PressAcceleratorKey(main, 'V', true));
+  const MatrixModel& model = matrixModel;
+  EXPECT_EQ(model.chosenOrder, 3);
+  EXPECT_EQ(model.solution.order, 0);
+  EXPECT_EQ(Text(model.coefficients.elements[4]), "-j4");
+  EXPECT_EQ(Text(model.coefficients.elements[8]), "2.5+j");
+  EXPECT_EQ(Text(model.outputs.elements[2]), "-0.001");
+  EXPECT_EQ(StatusText(), "MATRIX\nSystem loaded from the clipboard");
+  EXPECT_GT(CountBelowGrid(16, 48, INVITATION_GREEN), 20);
+  // The same through the menu, and a solve of what was pasted.
+  PutOnClipboard("2 1 1 3 1 -1 1");
+  Command(IDM_PASTE_SYSTEM);
+  EXPECT_EQ(model.chosenOrder, 2);
+  Solve();
+  EXPECT_EQ(Text(model.solution.elements[0]), "2");
+  EXPECT_EQ(Text(model.solution.elements[1]), "1");
+}
+
+TEST_F(MatrixPaste, TextThatDoesNotParseChangesNothing) {
+  const BadFile cases[] = {
+      {"word", "2\t1\tabc\t1\r\n0\t1\t1",
+       "the value 'abc' in row 1, column 2 is not a complex number as Matrix writes one"},
+      {"decimal comma", "2\n1 0 1\n0 1,5 1\n",
+       "the value '1,5' in row 2, column 2 is not a complex number as Matrix writes one"},
+      {"empty", " \r\n", "the input is empty; it must start with the order"},
+      {"few", "2\t1\t2\t3\r\n4\t5",
+       "order 2 needs 2 rows of 3 values (6 in all) after the order, but the input has only 5"},
+      {"zero", "2\n1 0 1\n0 1 0j\n",
+       "the value '0j' in row 2, column 3 ([b]) writes its imaginary part as a zero, which "
+       "Matrix reads as j; for a real value write the real part alone"},
+      {"large", "2 1 0 1 0 1 1" + std::string(1024 * 1024, ' '),
+       "the input is larger than 1 MiB"},
+  };
+  const MatrixModel before = matrixModel;
+  const std::string status = StatusText();
+  for (const BadFile& c : cases) {
+    SCOPED_TRACE(c.name);
+    PutOnClipboard(c.contents);
+    SeenBox seen;
+    OnNextDialog(RecordAndPress(&seen, IDOK));
+    Command(IDM_PASTE_SYSTEM);
+    EXPECT_EQ(seen.caption, "Matrix File Error");
+    EXPECT_NE(seen.text.find(c.message), std::string::npos) << seen.text;
+    EXPECT_EQ(std::memcmp(&matrixModel, &before, sizeof before), 0);
+    EXPECT_EQ(StatusText(), status);
+  }
+  // A clipboard without text.
+  ASSERT_TRUE(OpenClipboard(main));
+  EmptyClipboard();
+  CloseClipboard();
+  SeenBox seen;
+  OnNextDialog(RecordAndPress(&seen, IDOK));
+  EXPECT_TRUE(PressAcceleratorKey(main, 'V', true));
+  EXPECT_EQ(seen.caption, "Matrix File Error");
+  EXPECT_EQ(seen.text, "the clipboard holds no text");
+  EXPECT_EQ(std::memcmp(&matrixModel, &before, sizeof before), 0);
+  EXPECT_EQ(StatusText(), status);
 }
 
 // ---- the window's other messages ------------------------------------------------------------

@@ -37,6 +37,20 @@ TEST(SystemText, ReadsRowsThatWrapAndValuesInEveryTextForm) {
   EXPECT_TRUE(SameComplex(model.outputs.elements[2], Complex{6, 0.5}));
 }
 
+// Cells copied from a spreadsheet: values separated by tabs, rows by CR LF, empty lines and a
+// trailing tab around them.
+TEST(SystemText, ReadsValuesSeparatedByTabsAsASpreadsheetCopiesThem) {
+  MatrixModel model = StartupModel();
+  char message[kSystemMessageSize] = "";
+  ASSERT_TRUE(ReadSystemText("2\t\r\n1\t-j2\t3+j4\r\n\r\n5\t6e-003\t7\t\r\n", model, message))
+      << message;
+  EXPECT_EQ(model.chosenOrder, 2);
+  const Complex a[] = {{1, 0}, {0, -2}, {5, 0}, {0.006, 0}};
+  for (int k = 0; k < 4; ++k) EXPECT_TRUE(SameComplex(model.coefficients.elements[k], a[k])) << k;
+  EXPECT_TRUE(SameComplex(model.outputs.elements[0], Complex{3, 4}));
+  EXPECT_TRUE(SameComplex(model.outputs.elements[1], Complex{7, 0}));
+}
+
 TEST(SystemText, ReadsTheLargestOrder) {
   std::string text = "32\n";
   for (int r = 0; r < 32; ++r) {

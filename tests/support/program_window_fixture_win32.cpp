@@ -76,6 +76,20 @@ HMENU ProgramWindowTest::OpenMenuPopup(int popup) {
   return menu;
 }
 
+bool ProgramWindowTest::PressAcceleratorKey(HWND target, UINT key, bool control) {
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  BYTE saved = keys[VK_CONTROL];
+  keys[VK_CONTROL] = control ? 0x80 : 0;
+  SetKeyboardState(keys);
+  MSG message = {target, WM_KEYDOWN, key, 1, 0, {0, 0}};
+  bool translated = TranslateAcceleratorA(main, accelerators, &message) != 0;
+  keys[VK_CONTROL] = saved;
+  SetKeyboardState(keys);
+  Settle();
+  return translated;
+}
+
 UINT ProgramWindowTest::MenuItemState(int popup, int id) {
   return GetMenuState(OpenMenuPopup(popup), static_cast<UINT>(id), MF_BYCOMMAND);
 }

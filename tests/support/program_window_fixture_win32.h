@@ -31,6 +31,9 @@ class ProgramWindowTest : public testing::Test {
   void Settle();
   // A menu command as a click on the item sends it.
   void Command(int id);
+  // A key pressed in target (with Ctrl held when control), through the accelerator table;
+  // whether the table turned it into a command. The command is handled before this returns.
+  bool PressAcceleratorKey(HWND target, UINT key, bool control);
   // Initialises popup (its position in the menu bar) as opening it does; the menu bar.
   HMENU OpenMenuPopup(int popup);
   // The state of menu item id once popup has been opened.

@@ -1,0 +1,78 @@
+// Systems loaded whole from text in the form `orvelle solve` reads: a file dropped onto the
+// window, or the clipboard's text (Edit > Paste System). Both go through the same reader and
+// report the same way.
+
+#include <cstdio>
+#include <string>
+
+#include "matrix/matrix_model.h"
+#include "matrix/matrix_window.h"
+#include "matrix/system_text.h"
+#include "shell/bubble.h"
+#include "shell/clipboard.h"
+#include "shell/program_dir.h"
+#include "shell/status_bar.h"
+#include "shell/status_text.h"
+
+namespace {
+
+constexpr char FILE_ERROR_CAPTION[] = "Matrix File Error";
+constexpr char CLIPBOARD_SOURCE[] = "the clipboard";
+constexpr UINT FIRST_FILE = 0;
+
+// The name of the file without its directories.
+const char* BaseName(const char* path) {
+  const char* name = path;
+  for (const char* p = path; *p; ++p) {
+    if (*p == '\\' || *p == '/') name = p + 1;
+  }
+  return name;
+}
+
+// The outcome of a load: the refusal in the error box, or the source named in the status bar
+// and the window repainted.
+void ReportLoad(MatrixWindow& state, bool loaded, const char* message, const char* source) {
+  HideBubble();
+  if (!loaded) {
+    MessageBoxA(state.mainWindow, message, FILE_ERROR_CAPTION, MB_OK | MB_ICONERROR);
+    return;
+  }
+  char status[STATUS_TEXT_LIMIT + 1];
+  std::snprintf(status, sizeof status, "MATRIX\nSystem loaded from %s", source);
+  SetStatusText(status);
+  InvalidateMatrix(state);
+}
+
+}  // namespace
+
+void LoadDroppedSystem(MatrixWindow& state, HDROP drop) {
+  // Only the first file of a drop is read; a path longer than the suite's paths is refused
+  // rather than cut.
+  char path[PROGRAM_PATH_SIZE];
+  UINT length = DragQueryFileA(drop, FIRST_FILE, nullptr, 0);
+  if (length == 0) return;
+  std::string text;
+  char message[kSystemMessageSize];
+  bool loaded = false;
+  if (length >= sizeof path) {
+    std::snprintf(message, sizeof message, "the file's path is longer than %d characters",
+                  PROGRAM_PATH_SIZE - 1);
+  } else {
+    DragQueryFileA(drop, FIRST_FILE, path, sizeof path);
+    loaded = ReadSystemFile(path, text, message) && ReadSystemText(text, matrixModel, message);
+  }
+  ReportLoad(state, loaded, message, BaseName(path));
+}
+
+void PasteSystem(MatrixWindow& state) {
+  // One character past the reader's limit lets it say that the text is too large.
+  std::string text;
+  char message[kSystemMessageSize];
+  bool loaded = false;
+  if (!ReadClipboardText(state.mainWindow, kSystemTextLimit + 1, text)) {
+    std::snprintf(message, sizeof message, "%s holds no text", CLIPBOARD_SOURCE);
+  } else {
+    loaded = ReadSystemText(text, matrixModel, message);
+  }
+  ReportLoad(state, loaded, message, CLIPBOARD_SOURCE);
+}

@@ -212,46 +212,26 @@ TEST_F(Commands, VariablesMenuShowsTheCurrentValues) {
 }
 
 TEST_F(Commands, MenuHoldsEveryItemInOrder) {
-  HMENU menu = GetMenu(main);
-  const char* popups[] = {"&File", "&Edit", "&Mode", "&Variables", "&Help"};
-  ASSERT_EQ(GetMenuItemCount(menu), 5);
-  for (int i = 0; i < 5; ++i) {
-    char text[64] = "";
-    GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
-    EXPECT_STREQ(text, popups[i]);
-  }
-  const struct {
-    int popup;
-    int position;
-    int id;  // 0 for a separator
-    const char* text;
-  } items[] = {
-      {0, 0, IDM_NEW, "&New...\tCtrl+N"},
-      {0, 1, 0, ""},
-      {0, 2, IDM_LAUNCH_MATRIX, "Launch &Matrix Solver\tCtrl+1"},
-      {1, 0, IDM_COPY_RESULT, "Copy Result"},
-      {1, 1, IDM_EVALUATE, "&Evaluate Expression\tEnter"},
-      {2, 0, IDM_DEGREE, "&Degree Trigonometry"},
-      {2, 1, IDM_RADIAN, "&Radian Trigonometry"},
-      {2, 2, IDM_COMPLEX, "&Complex Trigonometry"},
-      {2, 3, 0, ""},
-      {3, 0, IDM_SET_A, "A ="},
-      {3, 5, IDM_SET_F, "F ="},
-      {3, 6, 0, ""},
-      {3, 7, IDM_SET_X, "X ="},
-      {3, 8, IDM_SET_Y, "Y ="},
-      {4, 0, IDM_ABOUT, "&About"},
-      {4, 1, IDM_HELP_CONTENTS, "&Contents\tF1"},
-  };
-  for (const auto& item : items) {
-    HMENU popup = GetSubMenu(menu, item.popup);
-    char text[64] = "";
-    GetMenuStringA(popup, static_cast<UINT>(item.position), text, sizeof text, MF_BYPOSITION);
-    EXPECT_EQ(static_cast<int>(GetMenuItemID(popup, item.position)), item.id ? item.id : 0);
-    EXPECT_STREQ(text, item.text);
-  }
-  EXPECT_EQ(GetMenuItemCount(GetSubMenu(menu, 2)), 4);
-  EXPECT_EQ(GetMenuItemCount(GetSubMenu(menu, 3)), 9);
+  ExpectMenuLayout(GetMenu(main), {"&File", "&Edit", "&Mode", "&Variables", "&Help"},
+                   {3, 2, 4, 9, 2},
+                   {
+                       {0, 0, IDM_NEW, "&New...\tCtrl+N"},
+                       {0, 1, 0, ""},
+                       {0, 2, IDM_LAUNCH_MATRIX, "Launch &Matrix Solver\tCtrl+1"},
+                       {1, 0, IDM_COPY_RESULT, "Copy Result"},
+                       {1, 1, IDM_EVALUATE, "&Evaluate Expression\tEnter"},
+                       {2, 0, IDM_DEGREE, "&Degree Trigonometry"},
+                       {2, 1, IDM_RADIAN, "&Radian Trigonometry"},
+                       {2, 2, IDM_COMPLEX, "&Complex Trigonometry"},
+                       {2, 3, 0, ""},
+                       {3, 0, IDM_SET_A, "A ="},
+                       {3, 5, IDM_SET_F, "F ="},
+                       {3, 6, 0, ""},
+                       {3, 7, IDM_SET_X, "X ="},
+                       {3, 8, IDM_SET_Y, "Y ="},
+                       {4, 0, IDM_ABOUT, "&About"},
+                       {4, 1, IDM_HELP_CONTENTS, "&Contents\tF1"},
+                   });
   // The complex mode's item is greyed by the resource and stays so.
   EXPECT_TRUE(MenuState(IDM_COMPLEX) & MF_GRAYED);
 }

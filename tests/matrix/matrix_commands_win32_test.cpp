@@ -23,6 +23,14 @@ std::string Text(const Complex& z) {
 
 using MatrixCommands = MatrixWindowTest;
 
+// Answers the dialogs recorded in seen[from] onwards with OK on the text shown, except dialog
+// edited, which gets text.
+void KeepAllBut(std::vector<InputAnswer>& seen, size_t from, size_t edited, const char* text) {
+  for (size_t k = from; k < seen.size(); ++k) {
+    OnNextDialog(k == edited ? AnswerInput(&seen[k], text) : KeepInput(&seen[k]));
+  }
+}
+
 TEST_F(MatrixCommands, CopyResultGivesTheReport) {
   EXPECT_EQ(MenuState(IDM_COPY_RESULT) & MF_GRAYED, 0u);
   Command(IDM_COPY_RESULT);
@@ -133,9 +141,7 @@ TEST_F(MatrixCommands, OkOnAnUneditedElementKeepsItsExactValue) {
                 {1.0 / 3, 2.0 / 3}, {5, 0}, {6, 0}, {1e-300, -1e300}});
   const MatrixModel before = matrixModel;
   std::vector<InputAnswer> seen(12);
-  for (int k = 0; k < 12; ++k) {
-    OnNextDialog(k == 7 ? AnswerInput(&seen[k], "7-j") : KeepInput(&seen[k]));
-  }
+  KeepAllBut(seen, 0, 7, "7-j");
   Command(IDM_SET_ELEMENTS);
   EXPECT_EQ(CancelDialogActions(), 0);
   EXPECT_EQ(seen[0].shown, "3839.06");
@@ -153,6 +159,174 @@ TEST_F(MatrixCommands, OkOnAnUneditedElementKeepsItsExactValue) {
   }
   EXPECT_EQ(Text(after.coefficients.elements[7]), "7-j");
   EXPECT_EQ(std::memcmp(after.outputs.elements, before.outputs.elements, 3 * sizeof(Complex)), 0);
+}
+
+// ---- menu 109 and accelerator table 107 ---------------------------------------------------
+
+TEST_F(MatrixCommands, MenuHoldsEveryItemInOrder) {
+  ExpectMenuLayout(GetMenu(main), {"&File", "&Edit", "&Matrix", "&Help"}, {3, 3, 2, 2},
+                   {
+                       {0, 0, IDM_NEW, "&New...\tCtrl+N"},
+                       {0, 1, 0, ""},
+                       {0, 2, IDM_LAUNCH_CALCULATOR, "Launch &Calculator\tCtrl+1"},
+                       {1, 0, IDM_COPY_RESULT, "Copy Result"},
+                       {1, 1, IDM_PASTE_SYSTEM, "Paste System\tCtrl+V"},
+                       {1, 2, IDM_EVALUATE, "&Evaluate Expression\tEnter"},
+                       {2, 0, IDM_SET_ORDER, "Set &Order"},
+                       {2, 1, IDM_SET_ELEMENTS, "Set &Elements"},
+                       {3, 0, IDM_ABOUT, "&About"},
+                       {3, 1, IDM_HELP_CONTENTS, "&Contents\tF1"},
+                   });
+  EXPECT_EQ(IDM_NEW, 40001);
+  EXPECT_EQ(IDM_LAUNCH_CALCULATOR, 40002);
+  EXPECT_EQ(IDM_SET_ORDER, 40003);
+  EXPECT_EQ(IDM_ABOUT, 40005);
+  EXPECT_EQ(IDM_HELP_CONTENTS, 40006);
+  EXPECT_EQ(IDM_COPY_RESULT, 40007);
+  EXPECT_EQ(IDM_EVALUATE, 40017);
+  EXPECT_EQ(IDM_SET_ELEMENTS, 40018);
+  EXPECT_EQ(IDM_PASTE_SYSTEM, 40019);
+
+  // Copy Result is greyed while no solution is shown, and only then; the others never are.
+  EXPECT_EQ(MenuState(IDM_COPY_RESULT) & MF_GRAYED, 0u);
+  matrixModel.solution.order = 0;
+  EXPECT_EQ(MenuState(IDM_COPY_RESULT) & MF_GRAYED, static_cast<UINT>(MF_GRAYED));
+  EXPECT_EQ(MenuState(IDM_PASTE_SYSTEM) & MF_GRAYED, 0u);
+  EXPECT_EQ(MenuState(IDM_EVALUATE) & MF_GRAYED, 0u);
+  Solve();
+  EXPECT_EQ(MenuState(IDM_COPY_RESULT) & MF_GRAYED, 0u);
+}
+
+// The commands that reach the main window while the accelerator test runs; none is carried
+// out.
+std::vector<WPARAM> acceleratedCommands;
+WNDPROC windowProcedure = nullptr;
+
+LRESULT CALLBACK RecordCommands(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND) {
+    acceleratedCommands.push_back(wParam);
+    return 0;
+  }
+  return CallWindowProcA(windowProcedure, window, message, wParam, lParam);
+}
+
+TEST_F(MatrixCommands, AcceleratorsSendTheirCommands) {
+  const struct {
+    UINT key;
+    bool control;
+    int id;  // 0: the key is no accelerator
+  } keys[] = {
+      {'N', true, IDM_NEW},           {'1', true, IDM_LAUNCH_CALCULATOR},
+      {VK_F1, false, IDM_HELP_CONTENTS}, {VK_RETURN, false, IDM_EVALUATE},
+      {'V', true, IDM_PASTE_SYSTEM},  {'N', false, 0},
+      {'1', false, 0},                {'V', false, 0},
+      {'C', true, 0},                 {'O', true, 0},
+  };
+  EXPECT_EQ(CopyAcceleratorTableA(accelerators, nullptr, 0), 5);
+  windowProcedure = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(main, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordCommands)));
+  for (const auto& key : keys) {
+    acceleratedCommands.clear();
+    const bool translated = PressAcceleratorKey(main, key.key, key.control);
+    SCOPED_TRACE(testing::Message() << "key " << key.key << (key.control ? " with Ctrl" : ""));
+    EXPECT_EQ(translated, key.id != 0);
+    if (key.id == 0) {
+      EXPECT_TRUE(acceleratedCommands.empty());
+      continue;
+    }
+    ASSERT_EQ(acceleratedCommands.size(), 1u);
+    EXPECT_EQ(LOWORD(acceleratedCommands[0]), key.id);
+    EXPECT_EQ(HIWORD(acceleratedCommands[0]), 1);  // from an accelerator
+  }
+  SetWindowLongPtrA(main, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(windowProcedure));
+}
+
+// ---- Set Order and Set Elements together ----------------------------------------------------
+
+// Every byte of [A] and [b], the slots beyond the order included.
+bool SameElements(const MatrixModel& a, const MatrixModel& b) {
+  return std::memcmp(&a.coefficients, &b.coefficients, sizeof a.coefficients) == 0 &&
+         std::memcmp(&a.outputs, &b.outputs, sizeof a.outputs) == 0;
+}
+
+// Cancel, at once or after a refused text, leaves the order, [A] and [b] element for element
+// and the shown solution as they were.
+TEST_F(MatrixCommands, SetOrderCancelLeavesTheSystemAsItWas) {
+  for (int k = 0; k < kMaxOrder; ++k) matrixModel.outputs.elements[k] = Complex{k + 0.5, -1.0 * k};
+  matrixModel.coefficients.elements[3 * 3 + 1] = Complex{1.0 / 3, 7};  // beyond order 3's slots
+  const MatrixModel before = matrixModel;
+  const char* answers[][2] = {{nullptr, nullptr}, {"abc", nullptr}, {"33", nullptr}};
+  for (const auto& answer : answers) {
+    OnNextDialog(AnswerInput(nullptr, answer[0]));
+    if (answer[0]) OnNextDialog(AnswerInput(nullptr, answer[1]));
+    Command(IDM_SET_ORDER);
+    EXPECT_EQ(CancelDialogActions(), 0);
+    EXPECT_EQ(matrixModel.chosenOrder, 3);
+    EXPECT_TRUE(SameElements(matrixModel, before)) << (answer[0] ? answer[0] : "Cancel");
+    EXPECT_EQ(std::memcmp(&matrixModel, &before, sizeof before), 0);
+  }
+}
+
+// New: the order first, then every element of the new order, offered as the reset left it.
+TEST_F(MatrixCommands, NewAsksTheOrderThenEveryElement) {
+  std::vector<InputAnswer> seen(7);
+  OnNextDialog(AnswerInput(&seen[0], "2"));
+  const char* values[6] = {"2", "j", "-1", "4", "3+j4", "5"};
+  for (int k = 0; k < 6; ++k) OnNextDialog(AnswerInput(&seen[k + 1], values[k]));
+  EXPECT_TRUE(PressAcceleratorKey(main, 'N', true));
+  EXPECT_EQ(CancelDialogActions(), 0);
+  const char* titles[7] = {"Edit Matrix Order",
+                           "Coefficients Matrix Element [1,1]",
+                           "Coefficients Matrix Element [1,2]",
+                           "Coefficients Matrix Element [2,1]",
+                           "Coefficients Matrix Element [2,2]",
+                           "Output Matrix Element [1]",
+                           "Output Matrix Element [2]"};
+  const char* shown[7] = {"3", "1", "0", "0", "1", "1", "1"};
+  for (int k = 0; k < 7; ++k) {
+    EXPECT_EQ(seen[k].title, titles[k]);
+    EXPECT_EQ(seen[k].shown, shown[k]) << titles[k];
+  }
+  EXPECT_EQ(matrixModel.chosenOrder, 2);
+  EXPECT_EQ(matrixModel.solution.order, 0);
+  const char* entered[4] = {"2", "j", "-1", "4"};
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(Text(matrixModel.coefficients.elements[k]), entered[k]);
+  EXPECT_EQ(Text(matrixModel.outputs.elements[0]), "3+j4");
+  EXPECT_EQ(Text(matrixModel.outputs.elements[1]), "5");
+}
+
+// New whose order dialog is cancelled goes on to Set Elements over the system as it was.
+TEST_F(MatrixCommands, NewAfterACancelledOrderSetsTheElementsOfTheOldOrder) {
+  for (int k = 0; k < 3; ++k) matrixModel.outputs.elements[k] = Complex{2.0 * k + 2, 0.125};
+  const MatrixModel before = matrixModel;
+  std::vector<InputAnswer> seen(13);
+  OnNextDialog(AnswerInput(&seen[0], nullptr));
+  KeepAllBut(seen, 1, 5, "-7");
+  Command(IDM_NEW);
+  EXPECT_EQ(CancelDialogActions(), 0);
+  EXPECT_EQ(seen[0].title, "Edit Matrix Order");
+  EXPECT_EQ(seen[1].title, "Coefficients Matrix Element [1,1]");
+  EXPECT_EQ(seen[1].shown, "3+j4");
+  EXPECT_EQ(seen[9].title, "Coefficients Matrix Element [3,3]");
+  EXPECT_EQ(seen[12].title, "Output Matrix Element [3]");
+  EXPECT_EQ(seen[12].shown, "6+j0.125");
+  EXPECT_EQ(matrixModel.chosenOrder, 3);
+  EXPECT_EQ(matrixModel.solution.order, 0);
+  EXPECT_EQ(Text(matrixModel.coefficients.elements[4]), "-7");
+  MatrixModel expected = before;
+  expected.coefficients.elements[4] = Complex{-7, 0};
+  EXPECT_TRUE(SameElements(matrixModel, expected));
+
+  // Cancel within the elements stops New there; what was entered stays.
+  OnNextDialog(AnswerInput(nullptr, "2"));
+  OnNextDialog(AnswerInput(nullptr, "8"));
+  OnNextDialog(AnswerInput(nullptr, nullptr));
+  OnNextDialog(AnswerInput(nullptr, "9"));
+  Command(IDM_NEW);
+  EXPECT_EQ(CancelDialogActions(), 1);
+  EXPECT_EQ(matrixModel.chosenOrder, 2);
+  EXPECT_EQ(Text(matrixModel.coefficients.elements[0]), "8");
+  EXPECT_EQ(Text(matrixModel.coefficients.elements[1]), "0");
 }
 
 // Ctrl+1 looks for Calculator beside Matrix only; the test's program folder is empty.

@@ -99,3 +99,21 @@ std::string ProgramWindowTest::StatusText() { return WindowText(statusBar.window
 void ProgramWindowTest::Repaint() {
   RedrawWindow(main, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
+
+void ExpectMenuLayout(HMENU menu, const std::vector<const char*>& popups,
+                      const std::vector<int>& counts, const std::vector<MenuItemCase>& items) {
+  ASSERT_EQ(GetMenuItemCount(menu), static_cast<int>(popups.size()));
+  for (size_t i = 0; i < popups.size(); ++i) {
+    char text[64] = "";
+    GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+    EXPECT_STREQ(text, popups[i]);
+    EXPECT_EQ(GetMenuItemCount(GetSubMenu(menu, static_cast<int>(i))), counts[i]) << popups[i];
+  }
+  for (const MenuItemCase& item : items) {
+    HMENU popup = GetSubMenu(menu, item.popup);
+    char text[64] = "";
+    GetMenuStringA(popup, static_cast<UINT>(item.position), text, sizeof text, MF_BYPOSITION);
+    EXPECT_EQ(static_cast<int>(GetMenuItemID(popup, item.position)), item.id) << item.text;
+    EXPECT_STREQ(text, item.text);
+  }
+}

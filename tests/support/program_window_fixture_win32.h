@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -46,3 +47,17 @@ class ProgramWindowTest : public testing::Test {
   HACCEL accelerators = nullptr;
   std::string emptyDir;
 };
+
+// One item of a program's menu: its popup and position in it, its identifier (0 for a
+// separator) and its text.
+struct MenuItemCase {
+  int popup;
+  int position;
+  int id;
+  const char* text;
+};
+
+// Expects the menu bar to hold exactly the popups titled so, with counts[k] items in popup k,
+// and each of items at its place with its identifier and text.
+void ExpectMenuLayout(HMENU menu, const std::vector<const char*>& popups,
+                      const std::vector<int>& counts, const std::vector<MenuItemCase>& items);

@@ -52,8 +52,14 @@ class HelpViewer : public testing::Test {
       }
       RegDeleteTreeA(HKEY_CLASSES_ROOT, kHelpFileClass);
     }
+    // The viewer ends a moment after writing its trace; until then its file cannot be deleted,
+    // and the next test (whose folder has the same name) would find it.
     for (const std::string& file : {helpFile, trace, dir + "\\" + HELP_VIEWER_NAME}) {
-      DeleteFileA(file.c_str());
+      const char* path = file.c_str();
+      EXPECT_TRUE(PumpUntil(
+          [&] { return DeleteFileA(path) || GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES; },
+          kViewerTimeout))
+          << file;
     }
     RemoveDirectoryA(dir.c_str());
   }
@@ -93,6 +99,8 @@ TEST_F(HelpViewer, ReceivesTheHelpFilesStartPageMaximised) {
 // Without a viewer: the notice first, then the help file opened itself (here with the fake
 // viewer as its program), maximised.
 TEST_F(HelpViewer, WithoutAViewerTheNoticeComesThenTheFileOpensItself) {
+  const std::string viewer = dir + "\\" + HELP_VIEWER_NAME;
+  ASSERT_EQ(GetFileAttributesA(viewer.c_str()), INVALID_FILE_ATTRIBUTES);  // none left behind
   formerHelpClass = DefaultValue(kHelpFileType);
   helpClassReplaced = true;
   SetDefaultValue(kHelpFileType, kHelpFileClass);

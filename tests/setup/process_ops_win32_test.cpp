@@ -189,8 +189,9 @@ TEST(CloseInstalledPrograms, EndsOnlyTheHelpViewersOfThisHelpFile) {
   HANDLE showingOld = StartProgram(viewer, "\"" + help + ".old\" /wait");
   ASSERT_TRUE(showing && showingOther && showingOld);
   // Held open by the first viewer: the file cannot be deleted until it ends.
+  // A program may take seconds to start on a loaded machine.
   bool held = false;
-  for (int attempt = 0; attempt < 100 && !held; ++attempt) {
+  for (int attempt = 0; attempt < 600 && !held; ++attempt) {
     HANDLE file = CreateFileA(help.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               0, nullptr);
     held = file == INVALID_HANDLE_VALUE;

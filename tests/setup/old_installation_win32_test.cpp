@@ -35,6 +35,16 @@ struct FakeSetting {
   ~FakeSetting() { SetEnvironmentVariableA(name, nullptr); }
 };
 
+// The erase copy that the fake older Setup leaves behind, made to go on for the given time
+// while the record lives; its image path is where Setup's own copies are written.
+struct LingeringEraseCopy {
+  char path[MAX_PATH] = "";
+  bool named;
+  FakeSetting lifetime;
+  explicit LingeringEraseCopy(const char* milliseconds)
+      : named(SelfErasePath(path, sizeof path)), lifetime("ORVELLE_FAKE_ERASE_MS", milliseconds) {}
+};
+
 TEST(RemoveOldInstallation, RunsTheOldSetupThenDeletesWhatIsLeftAndTheKey) {
   if (!DefaultPlaceIsEmpty()) GTEST_SKIP() << "an installation lies at the default place";
   InstallPathKeys keys;
@@ -82,19 +92,18 @@ TEST(RemoveOldInstallation, LeavesADirectoryThatIsNoInstallationOfTheSuite) {
 
 TEST(RemoveOldInstallation, EndsAnOldSetupThatDoesNotFinish) {
   if (!DefaultPlaceIsEmpty()) GTEST_SKIP() << "an installation lies at the default place";
-  InstallPathKeys keys;
-  std::string old = FreshTestDir("hung_install") + "\\Tervane's Lab\\Orvelle Math";
-  CreatePathDirectories((old + "\\x").c_str());
-  std::string setup = JoinTestPath(old, "Setup.exe");
-  ASSERT_TRUE(CopyProgram(OlderFakeSetup(), setup));
-  ASSERT_TRUE(keys.view64.Set(old));
+  OldInstallationFixture old("hung_install");
+  ASSERT_TRUE(old.Install());
+  const std::string& setup = old.setup;
 
   SetupContext context;
-  SetEnvironmentVariableA("ORVELLE_FAKE_WAIT", "1");
-  DWORD start = GetTickCount();
-  EXPECT_EQ(OldInstallation::Removed, RemoveOldInstallation(context));
-  DWORD elapsed = GetTickCount() - start;
-  SetEnvironmentVariableA("ORVELLE_FAKE_WAIT", nullptr);
+  DWORD elapsed;
+  {
+    FakeSetting neverEnds("ORVELLE_FAKE_WAIT", "1");
+    DWORD start = GetTickCount();
+    EXPECT_EQ(OldInstallation::Removed, RemoveOldInstallation(context));
+    elapsed = GetTickCount() - start;
+  }
   // About 22 one-second waits, then at most the five seconds the file may take to go.
   EXPECT_GE(elapsed, 20000u);
   EXPECT_LT(elapsed, 35000u);
@@ -104,7 +113,7 @@ TEST(RemoveOldInstallation, EndsAnOldSetupThatDoesNotFinish) {
     TerminateProcess(left, 1);
     CloseHandle(left);
   }
-  EXPECT_FALSE(PathExists(old));
+  EXPECT_FALSE(PathExists(old.directory));
 }
 
 // Setup started from an installation whose Calculator.exe is gone runs the wizard and finds its
@@ -164,14 +173,13 @@ TEST(RemoveOldInstallation, WaitsUntilTheOldSetupsEraseCopyHasEnded) {
   if (!DefaultPlaceIsEmpty()) GTEST_SKIP() << "an installation lies at the default place";
   OldInstallationFixture old("erase_copy_install");
   ASSERT_TRUE(old.Install());
-  char copy[MAX_PATH];
-  ASSERT_TRUE(SelfErasePath(copy, sizeof copy));
-  FakeSetting copyLives("ORVELLE_FAKE_ERASE_MS", "9000");
+  LingeringEraseCopy copy("9000");
+  ASSERT_TRUE(copy.named);
   SetupContext context;
   DWORD start = GetTickCount();
   EXPECT_EQ(OldInstallation::Removed, RemoveOldInstallation(context));
   EXPECT_GE(GetTickCount() - start, 9000u);
-  HANDLE left = FindProcessByImagePath(copy);
+  HANDLE left = FindProcessByImagePath(copy.path);
   EXPECT_EQ(left, nullptr);
   if (left) CloseHandle(left);
   EXPECT_FALSE(PathExists(old.directory));
@@ -181,17 +189,16 @@ TEST(RemoveOldInstallation, StopsWhenTheEraseCopyOutlastsTheLimit) {
   if (!DefaultPlaceIsEmpty()) GTEST_SKIP() << "an installation lies at the default place";
   OldInstallationFixture old("slow_erase_install");
   ASSERT_TRUE(old.Install());
-  char copy[MAX_PATH];
-  ASSERT_TRUE(SelfErasePath(copy, sizeof copy));
-  FakeSetting copyLives("ORVELLE_FAKE_ERASE_MS", "60000");
+  LingeringEraseCopy copy("60000");
+  ASSERT_TRUE(copy.named);
   SetupContext context;
   OldRemovalLimits limits;
   limits.eraseCopyMilliseconds = 2000;
   EXPECT_EQ(OldInstallation::StillBeingRemoved, RemoveOldInstallation(context, limits));
-  HANDLE stillErasing = FindProcessByImagePath(copy);
+  HANDLE stillErasing = FindProcessByImagePath(copy.path);
   EXPECT_NE(stillErasing, nullptr);
   EXPECT_TRUE(PathExists(old.directory));  // left to the copy, not written to or deleted
-  KillProcessesByImage(copy);
+  KillProcessesByImage(copy.path);
   if (stillErasing) CloseHandle(stillErasing);
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "calc/calculator_state.h"
-#include "calc/evaluator.h"
+#include "calc/eval_errors.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr double kLogBase10 = 10.0;
 constexpr double kLargestFactorial = 170.0;
 
 }  // namespace
@@ -19,23 +18,7 @@ Complex ConstantValue(const CalculatorState& state, uint8_t code) {
 
 Complex ApplyFunction(uint8_t code, const Complex& z, AngleMode mode) {
   Complex out{0.0, 0.0};
-  switch (code) {
-    case kFuncSin: ComplexSin(out, z, mode); break;
-    case kFuncCos: ComplexCos(out, z, mode); break;
-    case kFuncTan: ComplexTan(out, z, mode); break;
-    case kFuncSinh: ComplexSinh(out, z, mode); break;
-    case kFuncCosh: ComplexCosh(out, z, mode); break;
-    case kFuncTanh: ComplexTanh(out, z, mode); break;
-    case kFuncAsin: ComplexAsin(out, z, mode); break;
-    case kFuncAcos: ComplexAcos(out, z, mode); break;
-    case kFuncAtan: ComplexAtan(out, z, mode); break;
-    case kFuncLog: ComplexLogBase(kLogBase10, out, z); break;
-    case kFuncLn: ComplexLogBase(kNaturalLogBase, out, z); break;
-    case kFuncExp: ComplexExp(out, z); break;
-    case kFuncAbs: out = Complex{ComplexAbs(z), 0.0}; break;
-    case kFuncArg: out = Complex{ComplexArg(z, mode), 0.0}; break;
-    default: break;
-  }
+  if (const ExpressionFunction* function = FunctionByCode(code)) function->evaluate(out, z, mode);
   return out;
 }
 

@@ -119,9 +119,10 @@ TEST(Tokenize, LongInputsStayInsideTheArray) {
   EXPECT_EQ(tokens[kTokenCapacity - 1].kind, kTokenEnd);
 }
 
+// Function numbers as the token model gives them: 3 is sinh, 14 is arg, 12 is not assigned.
 TEST(Tokenize, FunctionNamesAreTheTypesetNames) {
-  EXPECT_STREQ(FunctionName(kFuncSinh), "sinh");
-  EXPECT_STREQ(FunctionName(kFuncArg), "arg");
+  EXPECT_STREQ(FunctionName(3), "sinh");
+  EXPECT_STREQ(FunctionName(14), "arg");
   EXPECT_EQ(FunctionName(12), nullptr);
 }
 

@@ -2,18 +2,9 @@
 
 #include "calc/token.h"
 
-namespace {
-constexpr Complex kOne{1.0, 0.0};
-constexpr Complex kZero{0.0, 0.0};
-constexpr CalculatorState kStartUpState{kOne, kOne, kOne, kOne, kOne, kOne, kOne, kOne, kZero,
-                                        DegreeMode};
-}  // namespace
+void ResetCalculatorState(CalculatorState& state) { state = kCalculatorStartUp; }
 
-CalculatorState calculatorState = kStartUpState;
-
-void ResetCalculatorState(CalculatorState& state) { state = kStartUpState; }
-
-Complex* CalculatorVariable(CalculatorState& state, unsigned code) {
+const Complex* CalculatorVariable(const CalculatorState& state, unsigned code) {
   switch (code) {
     case kConstAns: return &state.ans;
     case kConstX: return &state.x;
@@ -25,4 +16,8 @@ Complex* CalculatorVariable(CalculatorState& state, unsigned code) {
     case kConstA + 5: return &state.f;
     default: return nullptr;
   }
+}
+
+Complex* CalculatorVariable(CalculatorState& state, unsigned code) {
+  return const_cast<Complex*>(CalculatorVariable(static_cast<const CalculatorState&>(state), code));
 }

@@ -2,41 +2,23 @@
 
 #include <cmath>
 
-#include "calc/calculator_state.h"
-#include "calc/evaluator.h"
+#include "calc/eval_errors.h"
 
 namespace {
 
-constexpr double kLogBase10 = 10.0;
 constexpr double kLargestFactorial = 170.0;
 
 }  // namespace
 
-Complex ConstantValue(uint8_t code) {
+Complex ConstantValue(const CalculatorState& state, uint8_t code) {
   if (code == kConstPi) return Complex{kPi, 0.0};
-  const Complex* variable = CalculatorVariable(calculatorState, code);
+  const Complex* variable = CalculatorVariable(state, code);
   return variable ? *variable : Complex{0.0, 0.0};
 }
 
-Complex ApplyFunction(uint8_t code, const Complex& z) {
+Complex ApplyFunction(uint8_t code, const Complex& z, AngleMode mode) {
   Complex out{0.0, 0.0};
-  switch (code) {
-    case kFuncSin: ComplexSin(out, z); break;
-    case kFuncCos: ComplexCos(out, z); break;
-    case kFuncTan: ComplexTan(out, z); break;
-    case kFuncSinh: ComplexSinh(out, z); break;
-    case kFuncCosh: ComplexCosh(out, z); break;
-    case kFuncTanh: ComplexTanh(out, z); break;
-    case kFuncAsin: ComplexAsin(out, z); break;
-    case kFuncAcos: ComplexAcos(out, z); break;
-    case kFuncAtan: ComplexAtan(out, z); break;
-    case kFuncLog: ComplexLogBase(kLogBase10, out, z); break;
-    case kFuncLn: ComplexLogBase(kNaturalLogBase, out, z); break;
-    case kFuncExp: ComplexExp(out, z); break;
-    case kFuncAbs: out = Complex{ComplexAbs(z), 0.0}; break;
-    case kFuncArg: out = Complex{ComplexArg(z), 0.0}; break;
-    default: break;
-  }
+  if (const ExpressionFunction* function = FunctionByCode(code)) function->evaluate(out, z, mode);
   return out;
 }
 

@@ -5,16 +5,17 @@
 
 #include <cstdint>
 
+#include "calc/calculator_state.h"
 #include "calc/token.h"
 
 // The binary operations, in the order the evaluator reduces them; minus comes last.
 enum class BinaryOp : uint8_t { Power, Divide, Multiply, Add, Subtract };
 
-// The value of a constant token: pi, or a variable or ans read from calculatorState.
-Complex ConstantValue(uint8_t code);
+// The value of a constant token: pi, or a variable or ans read from state.
+Complex ConstantValue(const CalculatorState& state, uint8_t code);
 
-// A prefix function of a value (an unassigned number gives 0).
-Complex ApplyFunction(uint8_t code, const Complex& z);
+// A prefix function of a value, angles in the mode's unit (an unassigned number gives 0).
+Complex ApplyFunction(uint8_t code, const Complex& z, AngleMode mode);
 
 // z! into out, or 0 with the error text in message.
 int Factorial(const Complex& z, Complex& out, char* message);

@@ -1,16 +1,13 @@
 #include "calc/eval_program.h"
 
-#include "calc/calculator_state.h"
-
-int RunEvalProgram(EvalProgram& program, const Complex& x, Complex& result, int& hasResult,
-                   char* message) {
-  SetCurrentAngleMode(calculatorState.angleMode);
+int RunEvalProgram(EvalProgram& program, const Complex& x, AngleMode mode, Complex& result,
+                   int& hasResult, char* message) {
   Complex* r = program.registers.data();
   if (program.xRegister >= 0) r[program.xRegister] = x;
   for (const ProgramOperation& o : program.operations) {
     switch (o.step) {
       case ProgramStep::Function:
-        r[o.out] = ApplyFunction(o.code, r[o.a]);
+        r[o.out] = ApplyFunction(o.code, r[o.a], mode);
         break;
       case ProgramStep::Factorial:
         if (!Factorial(r[o.a], r[o.out], message)) return 0;

@@ -38,11 +38,12 @@ struct EvalProgram {
                                         // after the operations
 };
 
-// Records the evaluation of tokens (not changed) with the current constants and variables; x
-// gets a register of its own. Always succeeds: a failure is recorded as the program's end.
-void RecordEvaluation(const Token* tokens, EvalProgram& program);
+// Records the evaluation of tokens (not changed) with the variables and ans of state; x gets a
+// register of its own. Always succeeds: a failure is recorded as the program's end.
+void RecordEvaluation(const CalculatorState& state, const Token* tokens, EvalProgram& program);
 
-// Runs the program with x in its register. Returns 1 with the value left in result (hasResult
+// Runs the program with x in its register and angles in mode's unit (that of the state it was
+// recorded with, for what Evaluate gives). Returns 1 with the value left in result (hasResult
 // 0 when none is left), or 0 with the error text in message.
-int RunEvalProgram(EvalProgram& program, const Complex& x, Complex& result, int& hasResult,
-                   char* message);
+int RunEvalProgram(EvalProgram& program, const Complex& x, AngleMode mode, Complex& result,
+                   int& hasResult, char* message);

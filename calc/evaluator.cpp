@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "calc/calculator_state.h"
 #include "calc/eval_arithmetic.h"
 #include "calc/eval_program.h"
 #include "complex/fpu.h"
@@ -59,9 +58,11 @@ int RemoveAt(Token* span, int k) {
 // Values carries the operations out. LiveValues computes them; RecordingValues names each
 // value by a register of an EvalProgram and records the operation instead.
 struct LiveValues {
-  void Substitute(Token& t) { t = MakeValue(ConstantValue(t.code)); }
+  const CalculatorState& state;
+
+  void Substitute(Token& t) { t = MakeValue(ConstantValue(state, t.code)); }
   void Function(Token& f, const Token& argument) {
-    f = MakeValue(ApplyFunction(f.code, argument.value));
+    f = MakeValue(ApplyFunction(f.code, argument.value, state.angleMode));
   }
   int Factorial(Token& t, char* message) { return ::Factorial(t.value, t.value, message); }
   void Binary(BinaryOp op, Token& out, const Token& a, const Token& b) {
@@ -71,6 +72,7 @@ struct LiveValues {
 };
 
 struct RecordingValues {
+  const CalculatorState& state;
   EvalProgram& program;
 
   static int RegisterOf(const Token& t) { return static_cast<int>(t.value.re); }
@@ -88,7 +90,7 @@ struct RecordingValues {
 
   void Substitute(Token& t) {
     if (t.code != kConstX) {
-      t = Named(NewRegister(ConstantValue(t.code)));
+      t = Named(NewRegister(ConstantValue(state, t.code)));
       return;
     }
     if (program.xRegister < 0) program.xRegister = NewRegister(Complex{0.0, 0.0});
@@ -291,17 +293,16 @@ const Token* FirstValue(const Token* tokens) {
   return nullptr;
 }
 
-int Evaluate(Token* span, char* message) {
+int Evaluate(const CalculatorState& state, Token* span, char* message) {
   EXPECT_DOUBLE_PRECISION();
-  SetCurrentAngleMode(calculatorState.angleMode);
-  LiveValues values;
+  LiveValues values{state};
   return EvaluateSpan(values, span, message);
 }
 
-void RecordEvaluation(const Token* tokens, EvalProgram& program) {
+void RecordEvaluation(const CalculatorState& state, const Token* tokens, EvalProgram& program) {
   program = EvalProgram{};
   // A copy whose values are registers: each literal gets one, holding its value.
-  RecordingValues values{program};
+  RecordingValues values{state, program};
   std::vector<Token> work;
   for (int k = 0; k < kTokenCapacity - 1 && tokens[k].kind != kTokenEnd; ++k) {
     const Token& t = tokens[k];
@@ -317,12 +318,12 @@ void RecordEvaluation(const Token* tokens, EvalProgram& program) {
   program.result = value ? RecordingValues::RegisterOf(*value) : -1;
 }
 
-int SolveExpression(const char* text, Complex& result, char* message) {
+int SolveExpression(CalculatorState& state, const char* text, Complex& result, char* message) {
   result = Complex{0.0, 0.0};
   Token tokens[kTokenCapacity];
   Tokenize(text, tokens, message);
-  if (!Evaluate(tokens, message)) return 0;
+  if (!Evaluate(state, tokens, message)) return 0;
   if (const Token* value = FirstValue(tokens)) result = value->value;
-  calculatorState.ans = result;
+  state.ans = result;
   return 1;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "calc/expression_functions.h"
 #include "complex/complex.h"
 
 struct Token {
@@ -19,16 +20,8 @@ constexpr char kTokenMarker = 'm';
 constexpr char kTokenDeleted = ' ';
 constexpr char kTokenEnd = 0;
 
-// Function numbers (code 12 is not assigned).
-enum FunctionCode : uint8_t {
-  kFuncSin = 0, kFuncCos = 1, kFuncTan = 2,
-  kFuncSinh = 3, kFuncCosh = 4, kFuncTanh = 5,
-  kFuncAsin = 6, kFuncAcos = 7, kFuncAtan = 8,
-  kFuncLog = 9, kFuncLn = 10, kFuncExp = 11,
-  kFuncAbs = 13, kFuncArg = 14,
-};
-
-// Constant codes.
+// Function numbers (the code of a function token) are those of the table in
+// calc/expression_functions.h. Constant codes:
 enum ConstantCode : uint8_t {
   kConstPi = 0,
   kConstAns = 239,
@@ -58,10 +51,6 @@ inline void CopyMessage(char* message, const char* text) {
   message[n] = '\0';
 }
 static_assert(FitsMessage(kPostfixWarning), "the postfix warning fits the message buffer");
-
-// The name the tokenizer matches and the typesetting prints for a function number; null for
-// an unassigned number.
-const char* FunctionName(uint8_t code);
 
 // Splits a lower-cased line of at most 4095 characters into tokens (filled from tokens[0],
 // ended by an end token). Never fails; writes only the postfix warning into message.

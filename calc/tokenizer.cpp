@@ -11,21 +11,13 @@ struct Name {
   uint8_t code;
 };
 
-// The names in matching order: the first entry that is a prefix of the text wins, which
-// settles every overlap (sinh before sin, exp before e, abs/arg/ans/asin before a, ...).
+// The names besides the functions' (calc/expression_functions.h).
 constexpr Name kNames[] = {
-    {"sinh", kTokenFunction, kFuncSinh}, {"cosh", kTokenFunction, kFuncCosh},
-    {"tanh", kTokenFunction, kFuncTanh}, {"sin", kTokenFunction, kFuncSin},
-    {"cos", kTokenFunction, kFuncCos},   {"tan", kTokenFunction, kFuncTan},
-    {"asin", kTokenFunction, kFuncAsin}, {"acos", kTokenFunction, kFuncAcos},
-    {"atan", kTokenFunction, kFuncAtan}, {"log", kTokenFunction, kFuncLog},
-    {"ln", kTokenFunction, kFuncLn},     {"exp", kTokenFunction, kFuncExp},
-    {"abs", kTokenFunction, kFuncAbs},   {"arg", kTokenFunction, kFuncArg},
-    {"ans", kTokenConstant, kConstAns},  {"pi", kTokenConstant, kConstPi},
-    {"x", kTokenConstant, kConstX},      {"a", kTokenConstant, kConstA + 0},
-    {"b", kTokenConstant, kConstA + 1},  {"c", kTokenConstant, kConstA + 2},
-    {"d", kTokenConstant, kConstA + 3},  {"e", kTokenConstant, kConstA + 4},
-    {"f", kTokenConstant, kConstA + 5},  {"y=", kTokenMarker, 0},
+    {"ans", kTokenConstant, kConstAns},   {"pi", kTokenConstant, kConstPi},
+    {"x", kTokenConstant, kConstX},       {"a", kTokenConstant, kConstA + 0},
+    {"b", kTokenConstant, kConstA + 1},   {"c", kTokenConstant, kConstA + 2},
+    {"d", kTokenConstant, kConstA + 3},   {"e", kTokenConstant, kConstA + 4},
+    {"f", kTokenConstant, kConstA + 5},   {"y=", kTokenMarker, 0},
 };
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -39,13 +31,25 @@ bool HasPrefix(const char* text, const char* prefix) {
   return true;
 }
 
-}  // namespace
-
-const char* FunctionName(uint8_t code) {
-  for (const Name& name : kNames)
-    if (name.kind == kTokenFunction && name.code == code) return name.text;
-  return nullptr;
+// The longest name, of a function or of anything else, that the text starts with, which
+// settles every overlap (sinh over sin, exp over e, abs/arg/ans/asin over a, cos over c);
+// false when no name fits.
+bool MatchName(const char* text, Name& match) {
+  size_t longest = 0;
+  auto consider = [&](const char* name, char kind, uint8_t code) {
+    const size_t length = std::strlen(name);
+    if (length > longest && HasPrefix(text, name)) {
+      longest = length;
+      match = Name{name, kind, code};
+    }
+  };
+  for (const ExpressionFunction& f : ExpressionFunctions())
+    consider(f.name, kTokenFunction, f.code);
+  for (const Name& name : kNames) consider(name.text, name.kind, name.code);
+  return longest > 0;
 }
+
+}  // namespace
 
 int Tokenize(const char* text, Token* tokens, char* message) {
   int count = 0;
@@ -63,20 +67,14 @@ int Tokenize(const char* text, Token* tokens, char* message) {
       if (p - start > 1 && (p[-1] == 'i' || p[-1] == 'j') && IsDigit(p[-2]))
         CopyMessage(message, kPostfixWarning);
     } else {
-      const Name* match = nullptr;
-      for (const Name& name : kNames) {
-        if (HasPrefix(p, name.text)) {
-          match = &name;
-          break;
-        }
-      }
-      if (!match) {
+      Name match{};
+      if (!MatchName(p, match)) {
         ++p;  // a character that belongs to no token
         continue;
       }
-      token.kind = match->kind;
-      token.code = match->code;
-      p += std::strlen(match->text);
+      token.kind = match.kind;
+      token.code = match.code;
+      p += std::strlen(match.text);
     }
     tokens[count++] = token;
   }

@@ -142,16 +142,21 @@ void PutConstant(Layout& layout, const Token& token) {
   ExponentEndRule(layout);
 }
 
-bool IsArcFunction(uint8_t code) { return code >= kFuncAsin && code <= kFuncAtan; }
-bool TakesAngle(uint8_t code) { return code <= kFuncTanh; }
-
 void PutFunction(Layout& layout, const Token& token, char previous) {
   if (DotBeforeOperand(previous)) PutDot(layout);
-  uint8_t shown = IsArcFunction(token.code) ? token.code - (kFuncAsin - kFuncSin) : token.code;
-  const char* name = FunctionName(shown);
-  if (name) PutPlain(layout, name);
-  if (IsArcFunction(token.code)) Put(layout, kTypesetTiny, kTypesetPlainColour, kArcSuffix);
-  if (TakesAngle(token.code)) layout.markPending = true;
+  const ExpressionFunction* function = FunctionByCode(token.code);
+  if (!function) return;
+  switch (function->look) {
+    case FunctionLook::Plain: PutPlain(layout, function->name); break;
+    case FunctionLook::Angle:
+      PutPlain(layout, function->name);
+      layout.markPending = true;
+      break;
+    case FunctionLook::Arc:
+      PutPlain(layout, function->name + 1);  // the name of the function it inverts
+      Put(layout, kTypesetTiny, kTypesetPlainColour, kArcSuffix);
+      break;
+  }
 }
 
 void PutOpenBracket(Layout& layout, char previous) {

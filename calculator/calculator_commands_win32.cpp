@@ -2,7 +2,7 @@
 // the input box's change notification.
 #include <cstring>
 
-#include "calc/calculator_state.h"
+#include "calculator/calculator_records.h"
 #include "calculator/calculator_layout.h"
 #include "calculator/calculator_solve.h"
 #include "calculator/calculator_window.h"

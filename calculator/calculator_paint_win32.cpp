@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "calc/typeset.h"
+#include "calculator/calculator_records.h"
 #include "calculator/calculator_layout.h"
 #include "calculator/calculator_panels.h"
 #include "calculator/calculator_window.h"
@@ -43,7 +44,8 @@ int32_t DrawTypesetInput(CalculatorWindow& state, Canvas* buffer) {
   state.typesetMessage[0] = '\0';
   int32_t typesetY = TypesetExpression(buffer, TYPESET_X, TYPESET_Y,
                                        buffer->width - TYPESET_RIGHT_LESS, TYPESET_SIZE,
-                                       state.inputText, state.typesetMessage);
+                                       state.inputText, state.typesetMessage,
+                                       calculatorState.angleMode);
   ReportTokenizerMessage(state.typesetMessage);
   return typesetY;
 }

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "calc/calculator_state.h"
+#include "calculator/calculator_records.h"
 #include "calculator/calculator_layout.h"
 #include "shell/theme.h"
 

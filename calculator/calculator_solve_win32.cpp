@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "calc/evaluator.h"
+#include "calculator/calculator_records.h"
 #include "calculator/graph_plot.h"
 #include "complex/complex_text.h"
 #include "shell/status_bar.h"
@@ -22,7 +23,7 @@ void ReadInput(CalculatorWindow& state) {
 void Calculate(CalculatorWindow& state) {
   SetStatusText("CALC\nSolving Equation");
   Complex result;
-  if (SolveExpression(state.inputText, result, state.evalError)) {
+  if (SolveExpression(calculatorState, state.inputText, result, state.evalError)) {
     FormatComplex(result, state.answerText);
   } else {
     std::snprintf(state.answerText, DISPLAY_TEXT_SIZE, "ERROR: %s", state.evalError);
@@ -47,8 +48,8 @@ void SolveRequest(CalculatorWindow& state) {
   state.evalError[0] = '\0';
   state.graphShown = false;
   if (FindSubstring(state.inputText, GRAPH_MARK)) {
-    state.graphShown = SolveGraph(state.graph, state.inputText, state.typesetMessage,
-                                  state.evalError);
+    state.graphShown = SolveGraph(calculatorState, state.graph, state.inputText,
+                                  state.typesetMessage, state.evalError);
   } else {
     Calculate(state);
   }

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "calc/calculator_state.h"
 #include "calculator/graph_model.h"
 #include "engine/engine.h"
 
@@ -11,10 +12,12 @@
 // asks for the x and y steps with the Input dialog (owned by the shell's main window; a
 // step that is zero, not finite or no number re-asks; Cancel or the pre-filled text left as
 // it was keeps the step), tokenizes once with typesetMessage (at least
-// kEvalMessageSize bytes) as the message buffer and samples the line with SampleGraph;
+// kEvalMessageSize bytes) as the message buffer and samples the line with SampleGraph on
+// calculator (its x keeps the last abscissa);
 // evalError (at least kEvalMessageSize bytes) receives the text of a failed sample. Sets the
 // status texts. Returns true when the graph is to be shown (graphShown).
-bool SolveGraph(GraphPlot& graph, const char* inputText, char* typesetMessage, char* evalError);
+bool SolveGraph(CalculatorState& calculator, GraphPlot& graph, const char* inputText,
+                char* typesetMessage, char* evalError);
 
 // Shows a message the tokenizer left in the status bar: nothing when it is empty, the message
 // unchanged when it has a line break (its own category), else "GRAPH ERROR\n" and the message.

@@ -42,7 +42,8 @@ void ReportTokenizerMessage(const char* message) {
   SetStatusText(status);
 }
 
-bool SolveGraph(GraphPlot& graph, const char* inputText, char* typesetMessage, char* evalError) {
+bool SolveGraph(CalculatorState& calculator, GraphPlot& graph, const char* inputText,
+                char* typesetMessage, char* evalError) {
   SetStatusText("GRAPH\nSolving Equation");
   if (!graph.firstPlotDone) {
     graph.firstPlotDone = true;
@@ -57,7 +58,7 @@ bool SolveGraph(GraphPlot& graph, const char* inputText, char* typesetMessage, c
   ReportTokenizerMessage(typesetMessage);
 
   evalError[0] = '\0';
-  SampleGraph(tokens, graph.xStep, graph.samples, evalError);
+  SampleGraph(calculator, tokens, graph.xStep, graph.samples, evalError);
   if (evalError[0]) {
     char status[STATUS_TEXT_LIMIT + 1];
     std::snprintf(status, sizeof status, "GRAPH ERROR\n%s", evalError);

@@ -7,9 +7,7 @@
 
 namespace {
 
-AngleMode g_angleMode = DegreeMode;
-
-bool InDegrees() { return g_angleMode == DegreeMode; }
+bool InDegrees(AngleMode mode) { return mode == DegreeMode; }
 
 // Polar form rebuilt with cosine and sine; the real part is written first.
 void FromPolar(Complex& out, double r, double theta) {
@@ -21,29 +19,25 @@ void FromPolar(Complex& out, double r, double theta) {
   out.im = im;
 }
 
-// A real function of the modulus, its argument read as an angle of the current mode.
-int RealOfAngle(double (*f)(double), Complex& out, const Complex& z) {
+// A real function of the modulus, its argument read as an angle in the mode's unit.
+int RealOfAngle(double (*f)(double), Complex& out, const Complex& z, AngleMode mode) {
   double t = ComplexAbs(z);
-  if (InDegrees()) t = t / kDegreesPerRadian;
+  if (InDegrees(mode)) t = t / kDegreesPerRadian;
   out.re = f(t);
   out.im = 0.0;
   return 1;
 }
 
-// A real angle from a function of the modulus, given in the current mode's unit.
-int AngleOfReal(double (*f)(double), Complex& out, const Complex& z) {
+// A real angle from a function of the modulus, given in the mode's unit.
+int AngleOfReal(double (*f)(double), Complex& out, const Complex& z, AngleMode mode) {
   double v = f(ComplexAbs(z));
-  if (InDegrees()) v = v * kDegreesPerRadian;
+  if (InDegrees(mode)) v = v * kDegreesPerRadian;
   out.re = v;
   out.im = 0.0;
   return 1;
 }
 
-
 }  // namespace
-
-AngleMode CurrentAngleMode() { return g_angleMode; }
-void SetCurrentAngleMode(AngleMode mode) { g_angleMode = mode; }
 
 int ComplexAdd(Complex& out, const Complex& a, const Complex& b) {
   double re = a.re + b.re;
@@ -78,9 +72,9 @@ double ComplexAbs(const Complex& z) {
   return StoredDouble(m * std::sqrt(1.0 + q * q));
 }
 
-double ComplexArg(const Complex& z) {
+double ComplexArg(const Complex& z, AngleMode mode) {
   double theta = ArcTangent2(z.im, z.re);
-  if (InDegrees()) theta = theta * kDegreesPerRadian;
+  if (InDegrees(mode)) theta = theta * kDegreesPerRadian;
   return theta;
 }
 
@@ -121,12 +115,12 @@ int ComplexLogBase(double base, Complex& out, const Complex& z) {
   return 1;
 }
 
-int ComplexSin(Complex& out, const Complex& z) { return RealOfAngle(Sine, out, z); }
-int ComplexCos(Complex& out, const Complex& z) { return RealOfAngle(Cosine, out, z); }
-int ComplexTan(Complex& out, const Complex& z) { return RealOfAngle(Tangent, out, z); }
-int ComplexSinh(Complex& out, const Complex& z) { return RealOfAngle(HyperbolicSine, out, z); }
-int ComplexCosh(Complex& out, const Complex& z) { return RealOfAngle(HyperbolicCosine, out, z); }
-int ComplexTanh(Complex& out, const Complex& z) { return RealOfAngle(HyperbolicTangent, out, z); }
-int ComplexAsin(Complex& out, const Complex& z) { return AngleOfReal(ArcSine, out, z); }
-int ComplexAcos(Complex& out, const Complex& z) { return AngleOfReal(ArcCosine, out, z); }
-int ComplexAtan(Complex& out, const Complex& z) { return AngleOfReal(ArcTangent, out, z); }
+int ComplexSin(Complex& out, const Complex& z, AngleMode mode) { return RealOfAngle(Sine, out, z, mode); }
+int ComplexCos(Complex& out, const Complex& z, AngleMode mode) { return RealOfAngle(Cosine, out, z, mode); }
+int ComplexTan(Complex& out, const Complex& z, AngleMode mode) { return RealOfAngle(Tangent, out, z, mode); }
+int ComplexSinh(Complex& out, const Complex& z, AngleMode mode) { return RealOfAngle(HyperbolicSine, out, z, mode); }
+int ComplexCosh(Complex& out, const Complex& z, AngleMode mode) { return RealOfAngle(HyperbolicCosine, out, z, mode); }
+int ComplexTanh(Complex& out, const Complex& z, AngleMode mode) { return RealOfAngle(HyperbolicTangent, out, z, mode); }
+int ComplexAsin(Complex& out, const Complex& z, AngleMode mode) { return AngleOfReal(ArcSine, out, z, mode); }
+int ComplexAcos(Complex& out, const Complex& z, AngleMode mode) { return AngleOfReal(ArcCosine, out, z, mode); }
+int ComplexAtan(Complex& out, const Complex& z, AngleMode mode) { return AngleOfReal(ArcTangent, out, z, mode); }

@@ -8,6 +8,8 @@ struct Complex {
   double im;
 };
 
+// The unit of the angles that the trigonometric and arc operations and the argument take or
+// give; the caller passes the one its state holds.
 enum AngleMode : int {
   DegreeMode = 0,
   RadianMode = 1,
@@ -20,25 +22,21 @@ constexpr double kDegreesPerRadian = 57.29577951;
 constexpr double kNaturalLogBase = 2.7182818284591;
 constexpr double kPi = 3.141592653589793;
 
-// The process-wide angle mode read by the trigonometric operations.
-AngleMode CurrentAngleMode();
-void SetCurrentAngleMode(AngleMode mode);
-
 int ComplexAdd(Complex& out, const Complex& a, const Complex& b);
 int ComplexSubtract(Complex& out, const Complex& a, const Complex& b);
 int ComplexMultiply(Complex& out, const Complex& a, const Complex& b);
 int ComplexDivide(Complex& out, const Complex& a, const Complex& b);
 int ComplexPower(Complex& out, const Complex& base, const Complex& exponent);
 double ComplexAbs(const Complex& z);
-double ComplexArg(const Complex& z);
+double ComplexArg(const Complex& z, AngleMode mode);
 int ComplexExp(Complex& out, const Complex& z);
 int ComplexLogBase(double base, Complex& out, const Complex& z);
-int ComplexSin(Complex& out, const Complex& z);
-int ComplexCos(Complex& out, const Complex& z);
-int ComplexTan(Complex& out, const Complex& z);
-int ComplexSinh(Complex& out, const Complex& z);
-int ComplexCosh(Complex& out, const Complex& z);
-int ComplexTanh(Complex& out, const Complex& z);
-int ComplexAsin(Complex& out, const Complex& z);
-int ComplexAcos(Complex& out, const Complex& z);
-int ComplexAtan(Complex& out, const Complex& z);
+int ComplexSin(Complex& out, const Complex& z, AngleMode mode);
+int ComplexCos(Complex& out, const Complex& z, AngleMode mode);
+int ComplexTan(Complex& out, const Complex& z, AngleMode mode);
+int ComplexSinh(Complex& out, const Complex& z, AngleMode mode);
+int ComplexCosh(Complex& out, const Complex& z, AngleMode mode);
+int ComplexTanh(Complex& out, const Complex& z, AngleMode mode);
+int ComplexAsin(Complex& out, const Complex& z, AngleMode mode);
+int ComplexAcos(Complex& out, const Complex& z, AngleMode mode);
+int ComplexAtan(Complex& out, const Complex& z, AngleMode mode);

@@ -12,14 +12,14 @@ const char kStartUpLine[] = " y=(5e-3x)(7sin(x)+j3)^(cos(x))";
 constexpr double kDefaultXStep = 15.0;
 
 void BM_GraphSampling(benchmark::State& state) {
-  ResetCalculatorState(calculatorState);
+  CalculatorState calculator = kCalculatorStartUp;
   Token tokens[kTokenCapacity];
   char message[kEvalMessageSize] = "";
   Tokenize(kStartUpLine, tokens, message);
   static Complex samples[kGraphSampleCount];
   for (auto _ : state) {
     char error[kEvalMessageSize] = "";
-    benchmark::DoNotOptimize(SampleGraph(tokens, kDefaultXStep, samples, error));
+    benchmark::DoNotOptimize(SampleGraph(calculator, tokens, kDefaultXStep, samples, error));
     benchmark::ClobberMemory();
   }
   state.counters["samples/s"] = benchmark::Counter(

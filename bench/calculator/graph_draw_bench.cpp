@@ -23,12 +23,12 @@ struct GraphScene {
 
   explicit GraphScene(const char* line) {
     EngineInit();
-    ResetCalculatorState(calculatorState);
+    CalculatorState calculator = kCalculatorStartUp;
     ResetGraphPlot(*graph);
     Token tokens[kTokenCapacity];
     char message[kEvalMessageSize] = "";
     Tokenize(line, tokens, message);
-    SampleGraph(tokens, graph->xStep, graph->samples, message);
+    SampleGraph(calculator, tokens, graph->xStep, graph->samples, message);
     baseline = GraphBaseline(graph->samples, kPanelTop);
     CanvasCreate(&buffer, kClientWidth + 32, kClientHeight + 32, 0);
     CanvasLock(&buffer, 0);

@@ -17,14 +17,23 @@ inline std::string KindString(const Token* tokens) {
   return s;
 }
 
+// The start-up state in the given angle mode.
+inline CalculatorState StartUpState(AngleMode mode = DegreeMode) {
+  CalculatorState state = kCalculatorStartUp;
+  state.angleMode = mode;
+  return state;
+}
+
 // Solves text from the start-up state as the Solve command does; the answer's full text or
-// "ERROR: " and the message.
-inline std::string SolveText(const std::string& text, AngleMode mode = DegreeMode) {
-  ResetCalculatorState(calculatorState);
-  calculatorState.angleMode = mode;
+// "ERROR: " and the message. ans, when given, receives the state's ans afterwards.
+inline std::string SolveText(const std::string& text, AngleMode mode = DegreeMode,
+                             Complex* ans = nullptr) {
+  CalculatorState state = StartUpState(mode);
   char message[kEvalMessageSize] = "";
   Complex result;
-  if (!SolveExpression(text.c_str(), result, message)) return std::string("ERROR: ") + message;
+  const int solved = SolveExpression(state, text.c_str(), result, message);
+  if (ans) *ans = state.ans;
+  if (!solved) return std::string("ERROR: ") + message;
   char answer[kComplexTextSize];
   FormatComplex(result, answer);
   return answer;

@@ -74,50 +74,50 @@ INSTANTIATE_TEST_SUITE_P(Errors, Solve, testing::Values(
     SolveCase{"(2*3", "ERROR: Bracket Mismatch"}));
 
 TEST(SolveExpression, UpdatesAnsOnlyOnSuccess) {
-  ResetCalculatorState(calculatorState);
+  CalculatorState state = StartUpState();
   char message[kEvalMessageSize] = "";
   Complex result;
-  ASSERT_EQ(SolveExpression("2+j3", result, message), 1);
-  ASSERT_EQ(SolveExpression("ans*2", result, message), 1);
+  ASSERT_EQ(SolveExpression(state, "2+j3", result, message), 1);
+  ASSERT_EQ(SolveExpression(state, "ans*2", result, message), 1);
   EXPECT_NEAR(result.re, 4, 1e-12);
   EXPECT_NEAR(result.im, 6, 1e-12);
-  const Complex before = calculatorState.ans;
-  EXPECT_EQ(SolveExpression("(2", result, message), 0);
+  const Complex before = state.ans;
+  EXPECT_EQ(SolveExpression(state, "(2", result, message), 0);
   EXPECT_STREQ(message, "Bracket Mismatch");
   EXPECT_EQ(result.re, 0);
   EXPECT_EQ(result.im, 0);
-  EXPECT_EQ(calculatorState.ans.re, before.re);
-  EXPECT_EQ(calculatorState.ans.im, before.im);
-  ASSERT_EQ(SolveExpression("", result, message), 1);
-  EXPECT_EQ(calculatorState.ans.re, 0);
+  EXPECT_EQ(state.ans.re, before.re);
+  EXPECT_EQ(state.ans.im, before.im);
+  ASSERT_EQ(SolveExpression(state, "", result, message), 1);
+  EXPECT_EQ(state.ans.re, 0);
 }
 
 TEST(SolveExpression, ReadsTheVariables) {
-  ResetCalculatorState(calculatorState);
-  calculatorState.x = {3, 0};
-  calculatorState.a = {2, 0};
-  calculatorState.b = {2, 0};
+  CalculatorState state = StartUpState();
+  state.x = {3, 0};
+  state.a = {2, 0};
+  state.b = {2, 0};
   char message[kEvalMessageSize] = "";
   Complex result;
-  SolveExpression("2x^2", result, message);
+  SolveExpression(state, "2x^2", result, message);
   EXPECT_NEAR(result.re, 36, 1e-9);
-  SolveExpression("2ab^2", result, message);
+  SolveExpression(state, "2ab^2", result, message);
   EXPECT_NEAR(result.re, 64, 1e-9);
-  calculatorState.y = {5, 0};
-  SolveExpression("2y", result, message);
+  state.y = {5, 0};
+  SolveExpression(state, "2y", result, message);
   EXPECT_EQ(result.re, 2);
 }
 
 TEST(Evaluate, ReducesInPlaceAndLeavesOneValue) {
-  ResetCalculatorState(calculatorState);
+  CalculatorState state = StartUpState();
   Token tokens[kTokenCapacity];
   char message[kEvalMessageSize] = "";
   Tokenize("y=(1+2)(3)", tokens, message);
-  ASSERT_EQ(Evaluate(tokens, message), 1);
+  ASSERT_EQ(Evaluate(state, tokens, message), 1);
   EXPECT_EQ(KindString(tokens), "1");
   EXPECT_DOUBLE_EQ(tokens[0].value.re, 9);
   // Evaluating does not touch ans: the graph plot relies on it.
-  EXPECT_EQ(calculatorState.ans.re, 0);
+  EXPECT_EQ(state.ans.re, 0);
 }
 
 bool SameBits(const Complex& a, const Complex& b) {
@@ -145,32 +145,32 @@ TEST(Evaluate, SurvivesArbitraryInput) {
     }
     text[length] = 0;
 
-    ResetCalculatorState(calculatorState);
+    const CalculatorState startUp = StartUpState();
     Token tokens[kTokenCapacity];
     char stepMessage[kEvalMessageSize] = "";
     Tokenize(text.data(), tokens, stepMessage);
-    const int evaluated = Evaluate(tokens, stepMessage);
+    const int evaluated = Evaluate(startUp, tokens, stepMessage);
     int values = 0;
     for (const Token* t = tokens; t->kind != kTokenEnd; ++t) values += t->kind == kTokenNumber;
     const Token* first = FirstValue(tokens);
     const Complex expected = evaluated && first ? first->value : Complex{0.0, 0.0};
 
-    ResetCalculatorState(calculatorState);
-    const Complex ansBefore = calculatorState.ans;
+    CalculatorState state = StartUpState();
+    const Complex ansBefore = state.ans;
     char message[kEvalMessageSize] = "";
     Complex result;
-    const int solved = SolveExpression(text.data(), result, message);
+    const int solved = SolveExpression(state, text.data(), result, message);
     const std::string line(text.data());
     ASSERT_EQ(solved, evaluated) << line;
     if (solved) {
       EXPECT_LE(values, 1) << line;
       EXPECT_TRUE(SameBits(result, expected)) << line;
-      EXPECT_TRUE(SameBits(calculatorState.ans, result)) << line;
+      EXPECT_TRUE(SameBits(state.ans, result)) << line;
     } else {
       ++failures;
       EXPECT_EQ(errors.count(message), 1u) << line << ": " << message;
       EXPECT_STREQ(message, stepMessage) << line;
-      EXPECT_TRUE(SameBits(calculatorState.ans, ansBefore)) << line;
+      EXPECT_TRUE(SameBits(state.ans, ansBefore)) << line;
       EXPECT_TRUE(SameBits(result, Complex{0.0, 0.0})) << line;
     }
   }

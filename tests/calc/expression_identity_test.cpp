@@ -40,9 +40,11 @@ StreamHashes SolveStream(const Vocabulary& words, uint64_t seed) {
   ResultHash bits;
   int finite = 0;
   for (int k = 0; k < kExpressions; ++k) {
-    std::string answer = SolveText(writer.Expression(kDepth), k % 2 ? RadianMode : DegreeMode);
+    Complex ans;
+    std::string answer =
+        SolveText(writer.Expression(kDepth), k % 2 ? RadianMode : DegreeMode, &ans);
     texts.AddText(answer.c_str());
-    for (double part : {calculatorState.ans.re, calculatorState.ans.im}) {
+    for (double part : {ans.re, ans.im}) {
       bits.Add(std::isnan(part) ? NAN : part);
     }
     if (answer.find_first_of("infaER") == std::string::npos) ++finite;

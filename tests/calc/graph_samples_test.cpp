@@ -16,33 +16,31 @@ namespace {
 
 class GraphSamples : public testing::Test {
  protected:
-  void SetUp() override {
-    ResetCalculatorState(calculatorState);
-    samples_.assign(kGraphSampleCount, Complex{-7, -7});
-  }
+  void SetUp() override { samples_.assign(kGraphSampleCount, Complex{-7, -7}); }
   int Sample(const char* line, double xStep = 15) {
     char warning[kEvalMessageSize] = "";
     Tokenize(line, tokens_, warning);
     error_[0] = 0;
-    return SampleGraph(tokens_, xStep, samples_.data(), error_);
+    return SampleGraph(state_, tokens_, xStep, samples_.data(), error_);
   }
+  CalculatorState state_ = StartUpState();
   Token tokens_[kTokenCapacity];
   std::vector<Complex> samples_;
   char error_[kEvalMessageSize];
 };
 
 TEST_F(GraphSamples, StepsXBySixteenthsOfADivisionAndKeepsAns) {
-  calculatorState.ans = {5, 0};
+  state_.ans = {5, 0};
   ASSERT_EQ(Sample(" y=(5e-3x)(7sin(x)+j3)^(cos(x))"), 1);
-  EXPECT_EQ(calculatorState.x.re, 3839.0625);  // the last abscissa stays in x
-  EXPECT_EQ(calculatorState.ans.re, 5);
+  EXPECT_EQ(state_.x.re, 3839.0625);  // the last abscissa stays in x
+  EXPECT_EQ(state_.ans.re, 5);
   // Each sample is what a solve of the same line at that x gives.
   for (int k : {0, 1, 17, 1000, 4095}) {
     Token copy[kTokenCapacity];
     char message[kEvalMessageSize] = "";
     Tokenize(" y=(5e-3x)(7sin(x)+j3)^(cos(x))", copy, message);
-    calculatorState.x = {k * 15.0 / 16, 0};
-    ASSERT_EQ(Evaluate(copy, message), 1);
+    state_.x = {k * 15.0 / 16, 0};
+    ASSERT_EQ(Evaluate(state_, copy, message), 1);
     EXPECT_EQ(samples_[k].re, copy[0].value.re) << k;
     EXPECT_EQ(samples_[k].im, copy[0].value.im) << k;
   }
@@ -76,15 +74,16 @@ namespace {
 
 // How the plot sampled before it recorded the evaluation: Evaluate on a fresh copy of the
 // tokens for every sample.
-int SampleByEvaluating(const Token* tokens, double xStep, Complex* samples, char* evalError) {
+int SampleByEvaluating(CalculatorState& state, const Token* tokens, double xStep,
+                       Complex* samples, char* evalError) {
   int used = 0;
   while (used < kTokenCapacity - 1 && tokens[used].kind != kTokenEnd) ++used;
   static Token work[kTokenCapacity];
   for (int k = 0; k < kGraphSampleCount; ++k) {
-    calculatorState.x = Complex{k * xStep / kSamplesPerDivision, 0.0};
+    state.x = Complex{k * xStep / kSamplesPerDivision, 0.0};
     std::memcpy(work, tokens, sizeof(Token) * static_cast<size_t>(used));
     work[used] = Token{{0.0, 0.0}, 0, kTokenEnd};
-    if (!Evaluate(work, evalError)) return 0;
+    if (!Evaluate(state, work, evalError)) return 0;
     if (const Token* value = FirstValue(work)) samples[k] = value->value;
   }
   return 1;
@@ -124,12 +123,11 @@ TEST(GraphReplay, SamplesExactlyAsEvaluatingEverySample) {
     Tokenize(line.c_str(), tokens, warning);
 
     auto run = [&](auto sampler, std::vector<Complex>& samples, char* error, Complex& x) {
-      ResetCalculatorState(calculatorState);
-      calculatorState.angleMode = n % 2 ? RadianMode : DegreeMode;
-      calculatorState.ans = Complex{0.5, -2.0};
+      CalculatorState state = StartUpState(n % 2 ? RadianMode : DegreeMode);
+      state.ans = Complex{0.5, -2.0};
       samples.assign(kGraphSampleCount, Complex{-7.0, -7.0});
-      const int ok = sampler(tokens, step, samples.data(), error);
-      x = calculatorState.x;
+      const int ok = sampler(state, tokens, step, samples.data(), error);
+      x = state.x;
       return ok;
     };
     char expectedError[kEvalMessageSize] = "", actualError[kEvalMessageSize] = "";

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/token.h"
@@ -119,10 +120,31 @@ TEST(Tokenize, LongInputsStayInsideTheArray) {
   EXPECT_EQ(tokens[kTokenCapacity - 1].kind, kTokenEnd);
 }
 
+// Function numbers as the token model gives them: 3 is sinh, 14 is arg, 12 is not assigned.
 TEST(Tokenize, FunctionNamesAreTheTypesetNames) {
-  EXPECT_STREQ(FunctionName(kFuncSinh), "sinh");
-  EXPECT_STREQ(FunctionName(kFuncArg), "arg");
+  EXPECT_STREQ(FunctionName(3), "sinh");
+  EXPECT_STREQ(FunctionName(14), "arg");
   EXPECT_EQ(FunctionName(12), nullptr);
+}
+
+// The table holds the token model's functions, numbers and names exactly, and each name, read
+// on its own, is one token of its own function: no other name of the language hides it.
+TEST(Tokenize, EveryFunctionOfTheTableReadsAsItsOwnNumber) {
+  const std::vector<std::pair<int, std::string>> model = {
+      {0, "sin"},  {1, "cos"},  {2, "tan"},  {3, "sinh"},  {4, "cosh"},  {5, "tanh"},
+      {6, "asin"}, {7, "acos"}, {8, "atan"}, {9, "log"},   {10, "ln"},   {11, "exp"},
+      {13, "abs"}, {14, "arg"}};
+  std::vector<std::pair<int, std::string>> table;
+  for (const ExpressionFunction& f : ExpressionFunctions()) {
+    table.emplace_back(f.code, f.name);
+    EXPECT_EQ(FunctionByCode(f.code), &f) << f.name;
+    Token tokens[kTokenCapacity];
+    char message[kEvalMessageSize] = "";
+    Tokenize(f.name, tokens, message);
+    EXPECT_EQ(KindString(tokens), "a" + std::to_string(f.code)) << f.name;
+  }
+  EXPECT_EQ(table, model);
+  for (int code : {12, 15, 255}) EXPECT_EQ(FunctionByCode(static_cast<uint8_t>(code)), nullptr);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <cstring>
 #include <vector>
 
-#include "calc/calculator_state.h"
 #include "calc/token.h"
 #include "calc/typeset.h"
 #include "calc/typeset_gdi.h"
@@ -59,7 +58,6 @@ class TypesetWin32Test : public ::testing::Test {
  protected:
   void SetUp() override {
     EngineInit();
-    ResetCalculatorState(calculatorState);
     ASSERT_EQ(CanvasCreate(&canvas_, kWidth, kHeight, 0), 1);
     Clear();
     EngineSetClip(0, 0, kWidth - 1, kHeight - 1);
@@ -85,7 +83,7 @@ class TypesetWin32Test : public ::testing::Test {
     OpenGdiTypesetter(&typesetter, dc, kSize);
     placed.gdi = GdiTypesetSurface(&typesetter);
     TypesetSurface recorder = {&placed, MeasureThroughGdi, RecordPiece};
-    *y = LayOutExpression(recorder, kX0, kY0, right, text, nullptr, calculatorState.angleMode);
+    *y = LayOutExpression(recorder, kX0, kY0, right, text, nullptr, DegreeMode);
     CloseGdiTypesetter(&typesetter);
     CanvasReleaseDC(&canvas_, &dc);
     return placed;
@@ -93,7 +91,7 @@ class TypesetWin32Test : public ::testing::Test {
 
   int32_t Draw(const char* text, int32_t right = kWidth - 32) {
     char message[kEvalMessageSize] = "";
-    return TypesetExpression(&canvas_, kX0, kY0, right, kSize, text, message);
+    return TypesetExpression(&canvas_, kX0, kY0, right, kSize, text, message, DegreeMode);
   }
 
   Canvas canvas_ = {};
@@ -270,8 +268,8 @@ TEST_F(TypesetWin32Test, LeavesNoGdiObjectBehind) {
 // A canvas without a device context draws nothing and returns y0.
 TEST_F(TypesetWin32Test, CanvasWithoutContextDrawsNothing) {
   Canvas empty = {};
-  EXPECT_EQ(TypesetExpression(&empty, kX0, kY0, 600, kSize, kSample, nullptr), kY0);
-  EXPECT_EQ(TypesetExpression(nullptr, kX0, kY0, 600, kSize, kSample, nullptr), kY0);
+  EXPECT_EQ(TypesetExpression(&empty, kX0, kY0, 600, kSize, kSample, nullptr, DegreeMode), kY0);
+  EXPECT_EQ(TypesetExpression(nullptr, kX0, kY0, 600, kSize, kSample, nullptr, DegreeMode), kY0);
 }
 
 // One call with the sample line, fonts made and freed included. The Calculator window's whole

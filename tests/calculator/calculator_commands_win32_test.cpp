@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/calculator_state.h"
 #include "calculator/calculator_layout.h"
+#include "calculator/calculator_records.h"
 #include "resources/calculator_resources.h"
 #include "shell/program_launch.h"
 #include "tests/calculator/calculator_fixture_win32.h"

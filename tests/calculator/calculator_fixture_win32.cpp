@@ -1,6 +1,6 @@
 #include "tests/calculator/calculator_fixture_win32.h"
 
-#include "calc/calculator_state.h"
+#include "calculator/calculator_records.h"
 
 namespace {
 

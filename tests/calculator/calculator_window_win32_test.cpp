@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "calc/calculator_state.h"
 #include "calc/typeset.h"
 #include "calculator/graph_plot.h"
 #include "calculator/calculator_layout.h"
+#include "calculator/calculator_records.h"
 #include "resources/calculator_resources.h"
 #include "shell/back_buffer.h"
 #include "shell/theme.h"
@@ -327,7 +327,7 @@ TEST_F(MainWindow, FullRepaintOfALargeWindowTakesAFrame) {
   // and the graph.
   double typesetMs = MedianMilliseconds([&] {
     TypesetExpression(&state.backBuffer, 16, 8, state.backBuffer.width - 32, 32,
-                      state.inputText, state.typesetMessage);
+                      state.inputText, state.typesetMessage, calculatorState.angleMode);
   });
   double graphMs = MedianMilliseconds([&] {
     if (CanvasLock(&state.backBuffer, 0)) CanvasUnlock(&state.backBuffer);

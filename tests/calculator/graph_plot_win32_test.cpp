@@ -44,7 +44,6 @@ class GraphSolve : public testing::Test {
     shellProgram.mainWindow = host;
     bar = CreateTestWindow(STATUS_BAR_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 32, 32, host);
     MoveWindow(bar, 0, kClientHeight - STATUS_BAR_HEIGHT, kClientWidth, STATUS_BAR_HEIGHT, TRUE);
-    ResetCalculatorState(calculatorState);
     graph = std::make_unique<GraphPlot>();
     ResetGraphPlot(*graph);
   }
@@ -57,7 +56,7 @@ class GraphSolve : public testing::Test {
   bool Solve(const char* line) {
     std::strcpy(typesetMessage, "stale");
     std::strcpy(evalError, "stale");
-    return SolveGraph(*graph, line, typesetMessage, evalError);
+    return SolveGraph(calculator, *graph, line, typesetMessage, evalError);
   }
   // Records the next step dialog, puts text into its edit box and presses the button.
   void Answer(StepView* view, const char* text, int button = IDOK) {
@@ -76,6 +75,7 @@ class GraphSolve : public testing::Test {
 
   HWND host = nullptr;
   HWND bar = nullptr;
+  CalculatorState calculator = kCalculatorStartUp;
   std::unique_ptr<GraphPlot> graph;
   char typesetMessage[512];
   char evalError[512];
@@ -84,15 +84,15 @@ class GraphSolve : public testing::Test {
 TEST_F(GraphSolve, FirstSolvePlotsOnTheDefaultStepsWithoutAsking) {
   StepView unused;
   Answer(&unused, "99");
-  calculatorState.ans = {4, 0};
+  calculator.ans = {4, 0};
   EXPECT_TRUE(Solve(kSampleLine));
   EXPECT_EQ(CancelDialogActions(), 1);  // no dialog was shown
   EXPECT_TRUE(graph->firstPlotDone);
   EXPECT_EQ(graph->xStep, 15);
   EXPECT_EQ(graph->yStep, 1);
-  EXPECT_EQ(calculatorState.x.re, 3839.0625);
-  EXPECT_EQ(calculatorState.x.im, 0);
-  EXPECT_EQ(calculatorState.ans.re, 4);
+  EXPECT_EQ(calculator.x.re, 3839.0625);
+  EXPECT_EQ(calculator.x.im, 0);
+  EXPECT_EQ(calculator.ans.re, 4);
   EXPECT_EQ(Status(), "GRAPH\nDone...");
   EXPECT_STREQ(evalError, "");
   EXPECT_STREQ(typesetMessage, "");
@@ -119,7 +119,7 @@ TEST_F(GraphSolve, LaterSolvesAskBothStepsAndZeroAsksAgain) {
   EXPECT_EQ(yAgain.value, "0");  // shown again with what was entered
   EXPECT_EQ(graph->xStep, 30);
   EXPECT_EQ(graph->yStep, 2);
-  EXPECT_EQ(calculatorState.x.re, 4095 * 30.0 / 16);
+  EXPECT_EQ(calculator.x.re, 4095 * 30.0 / 16);
   EXPECT_EQ(graph->samples[16].re, 30);
   EXPECT_EQ(Status(), "GRAPH\nDone...");
 }
@@ -148,7 +148,7 @@ TEST_F(GraphSolve, CancelKeepsTheStepsAndTextThatIsNoNumberAsksAgain) {
   EXPECT_EQ(graph->xStep, -2);  // negative steps sample negative x
   EXPECT_EQ(graph->yStep, -4);
   EXPECT_EQ(graph->samples[16].re, -2);
-  EXPECT_EQ(calculatorState.x.re, 4095 * -2.0 / 16);
+  EXPECT_EQ(calculator.x.re, 4095 * -2.0 / 16);
 }
 
 // Cancel ends the step dialog with the old step kept; OK on the pre-filled text keeps it

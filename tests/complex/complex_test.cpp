@@ -7,16 +7,7 @@
 
 namespace {
 
-class AngleModeScope {
- public:
-  explicit AngleModeScope(AngleMode mode) : saved_(CurrentAngleMode()) { SetCurrentAngleMode(mode); }
-  ~AngleModeScope() { SetCurrentAngleMode(saved_); }
-
- private:
-  AngleMode saved_;
-};
-
-using Unary = int (*)(Complex&, const Complex&);
+using Unary = int (*)(Complex&, const Complex&, AngleMode);
 
 struct FunctionCase {
   const char* name;
@@ -32,9 +23,8 @@ class RealFunctions : public testing::TestWithParam<FunctionCase> {};
 
 TEST_P(RealFunctions, TakeTheModulusAndTheAngleMode) {
   const FunctionCase& c = GetParam();
-  AngleModeScope scope(c.mode);
   Complex out{99, 99};
-  EXPECT_EQ(c.f(out, c.z), 1);
+  EXPECT_EQ(c.f(out, c.z, c.mode), 1);
   if (std::isnan(c.expected)) {
     EXPECT_TRUE(std::isnan(out.re)) << out.re;
   } else {
@@ -115,14 +105,12 @@ TEST(ComplexArithmetic, PowerUsesTheModulusOfTheExponent) {
   EXPECT_EQ(out.im, 0.0);
 }
 
+// ComplexExp takes no angle mode: the imaginary part is an angle in radians in every mode.
 TEST(ComplexArithmetic, ExpTakesTheImaginaryPartInRadiansInEveryMode) {
-  for (AngleMode mode : {DegreeMode, RadianMode, ComplexMode}) {
-    AngleModeScope scope(mode);
-    Complex out;
-    ComplexExp(out, {0, kPi});
-    EXPECT_DOUBLE_EQ(out.re, -1.0);
-    EXPECT_NEAR(out.im, 1.22e-16, 0.01e-16);
-  }
+  Complex out;
+  ComplexExp(out, {0, kPi});
+  EXPECT_DOUBLE_EQ(out.re, -1.0);
+  EXPECT_NEAR(out.im, 1.22e-16, 0.01e-16);
 }
 
 TEST(ComplexArithmetic, LogarithmsDropTheArgument) {
@@ -151,15 +139,9 @@ TEST(ComplexModulus, HasARangeWiderThanADouble) {
 }
 
 TEST(ComplexArgument, FollowsTheAngleMode) {
-  {
-    AngleModeScope scope(DegreeMode);
-    EXPECT_DOUBLE_EQ(ComplexArg({0, 1}), kPi / 2 * 57.29577951);
-    EXPECT_NEAR(ComplexArg({0, 1}), 90.0, 1e-6);
-  }
-  {
-    AngleModeScope scope(RadianMode);
-    EXPECT_DOUBLE_EQ(ComplexArg({0, 1}), kPi / 2);
-  }
+  EXPECT_DOUBLE_EQ(ComplexArg({0, 1}, DegreeMode), kPi / 2 * 57.29577951);
+  EXPECT_NEAR(ComplexArg({0, 1}, DegreeMode), 90.0, 1e-6);
+  EXPECT_DOUBLE_EQ(ComplexArg({0, 1}, RadianMode), kPi / 2);
 }
 
 }  // namespace

@@ -37,11 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<char> text(data, data + size);
   text.push_back('\0');
 
-  ResetCalculatorState(calculatorState);
-  calculatorState.angleMode = size % 2 ? DegreeMode : RadianMode;
+  CalculatorState state = kCalculatorStartUp;
+  state.angleMode = size % 2 ? DegreeMode : RadianMode;
   char message[kEvalMessageSize] = "";
   Complex result;
-  SolveExpression(text.data(), result, message);
+  SolveExpression(state, text.data(), result, message);
   if (std::strlen(message) >= static_cast<size_t>(kEvalMessageSize)) __builtin_trap();
 
   static Token tokens[kTokenCapacity];
@@ -49,16 +49,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   char warning[kEvalMessageSize] = "";
   Tokenize(text.data(), tokens, warning);
   static EvalProgram program;
-  RecordEvaluation(tokens, program);
+  RecordEvaluation(state, tokens, program);
   for (double x : {1.0, -0.3}) {
-    calculatorState.x = Complex{x, 0.0};
+    state.x = Complex{x, 0.0};
     std::memcpy(copy, tokens, sizeof tokens);
     char error[kEvalMessageSize] = "";
-    const int live = Evaluate(copy, error);
+    const int live = Evaluate(state, copy, error);
     char replayError[kEvalMessageSize] = "";
     Complex replayed;
     int hasValue = 0;
-    if (RunEvalProgram(program, calculatorState.x, replayed, hasValue, replayError) != live) {
+    const int replay =
+        RunEvalProgram(program, state.x, state.angleMode, replayed, hasValue, replayError);
+    if (replay != live) {
       __builtin_trap();
     }
     if (!live) {
@@ -72,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   TypesetSurface surface = {nullptr, MeasureFixed, CheckPiece};
   if (LayOutExpression(surface, kLeft, kTop, kRight, text.data(), warning,
-                       calculatorState.angleMode) < kTop) {
+                       state.angleMode) < kTop) {
     __builtin_trap();
   }
   return 0;

@@ -2,13 +2,11 @@
 
 #include <string>
 
-#include "calc/calculator_state.h"
 #include "console_run.h"
 
 namespace {
 
 ConsoleOutcome Orvelle(const Arguments& args, const std::string& input = "") {
-  ResetCalculatorState(calculatorState);
   return RunOrvelle(args, input);
 }
 

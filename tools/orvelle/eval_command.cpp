@@ -1,6 +1,7 @@
 // `orvelle eval`: Calculator's Solve on the command line.
 #include <cctype>
 #include <cstring>
+#include <vector>
 
 #include "calc/calculator_state.h"
 #include "calc/evaluator.h"
@@ -9,23 +10,23 @@
 
 namespace {
 
-Complex* VariableByName(const std::string& name) {
+Complex* VariableByName(CalculatorState& state, const std::string& name) {
   if (name.size() != 1) return nullptr;
   switch (std::tolower(static_cast<unsigned char>(name[0]))) {
-    case 'a': return &calculatorState.a;
-    case 'b': return &calculatorState.b;
-    case 'c': return &calculatorState.c;
-    case 'd': return &calculatorState.d;
-    case 'e': return &calculatorState.e;
-    case 'f': return &calculatorState.f;
-    case 'x': return &calculatorState.x;
-    case 'y': return &calculatorState.y;
+    case 'a': return &state.a;
+    case 'b': return &state.b;
+    case 'c': return &state.c;
+    case 'd': return &state.d;
+    case 'e': return &state.e;
+    case 'f': return &state.f;
+    case 'x': return &state.x;
+    case 'y': return &state.y;
     default: return nullptr;
   }
 }
 
-// Solves one expression and prints its line; returns whether it succeeded.
-bool SolveOne(std::string text, int index, ConsoleStreams& io) {
+// Solves one expression with state and prints its line; returns whether it succeeded.
+bool SolveOne(CalculatorState& state, std::string text, int index, ConsoleStreams& io) {
   if (text.size() > static_cast<size_t>(kMaxExpressionLength)) {
     std::fprintf(io.err, "orvelle: expression %d is longer than %d characters\n", index,
                  kMaxExpressionLength);
@@ -37,14 +38,14 @@ bool SolveOne(std::string text, int index, ConsoleStreams& io) {
   // text takes the message buffer.
   char warning[kEvalMessageSize] = "";
   {
-    static Token tokens[kTokenCapacity];
-    Tokenize(text.c_str(), tokens, warning);
+    std::vector<Token> tokens(kTokenCapacity);
+    Tokenize(text.c_str(), tokens.data(), warning);
   }
   if (warning[0]) std::fprintf(io.err, "%s\n", warning);
 
   char message[kEvalMessageSize] = "";
   Complex result{0.0, 0.0};
-  if (!SolveExpression(text.c_str(), result, message)) {
+  if (!SolveExpression(state, text.c_str(), result, message)) {
     std::fprintf(io.out, "ERROR: %s\n", message);
     return false;
   }
@@ -57,6 +58,9 @@ bool SolveOne(std::string text, int index, ConsoleStreams& io) {
 }  // namespace
 
 int RunEvalCommand(const Arguments& args, ConsoleStreams& io) {
+  // One state for the whole command, from the start-up contents: ans carries from one
+  // expression to the next.
+  CalculatorState state = kCalculatorStartUp;
   // All options are checked before anything is evaluated. A null entry stands for the
   // expressions of standard input.
   std::vector<const std::string*> expressions;
@@ -70,7 +74,7 @@ int RunEvalCommand(const Arguments& args, ConsoleStreams& io) {
     } else if (a == "--") {
       optionsEnded = true;
     } else if (a == "--rad") {
-      calculatorState.angleMode = RadianMode;
+      state.angleMode = RadianMode;
     } else if (a == "--set" || a.rfind("--set=", 0) == 0) {
       if (a == "--set" && k + 1 >= args.size()) {
         std::fputs("orvelle eval: --set needs NAME=VALUE\n", io.err);
@@ -79,7 +83,7 @@ int RunEvalCommand(const Arguments& args, ConsoleStreams& io) {
       const std::string assignment = a == "--set" ? args[++k] : a.substr(6);
       size_t eq = assignment.find('=');
       Complex* variable =
-          eq == std::string::npos ? nullptr : VariableByName(assignment.substr(0, eq));
+          eq == std::string::npos ? nullptr : VariableByName(state, assignment.substr(0, eq));
       if (!variable) {
         std::fprintf(io.err,
                      "orvelle eval: cannot set '%s': use NAME=VALUE, NAME one of a to f, x, y\n",
@@ -104,11 +108,11 @@ int RunEvalCommand(const Arguments& args, ConsoleStreams& io) {
   int index = 0;
   for (const std::string* expression : expressions) {
     if (expression) {
-      allSucceeded &= SolveOne(*expression, ++index, io);
+      allSucceeded &= SolveOne(state, *expression, ++index, io);
       continue;
     }
     std::string line;
-    while (ReadLine(io.in, line)) allSucceeded &= SolveOne(line, ++index, io);
+    while (ReadLine(io.in, line)) allSucceeded &= SolveOne(state, line, ++index, io);
   }
   std::fflush(io.out);
   return allSucceeded ? kExitOk : kExitFailed;

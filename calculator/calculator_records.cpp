@@ -1,0 +1,3 @@
+#include "calculator/calculator_records.h"
+
+CalculatorState calculatorState = kCalculatorStartUp;

@@ -6,7 +6,7 @@
 #include "calc/calculator_state.h"
 #include "calc/eval_arithmetic.h"
 #include "calc/eval_program.h"
-#include "complex/fpu.h"
+#include "real/fpu.h"
 
 namespace {
 

@@ -16,7 +16,7 @@ if(CMAKE_CROSSCOMPILING)
     find_program(ORVELLE_QEMU_I386 qemu-i386 REQUIRED)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${ORVELLE_QEMU_I386})
     # This is the x87 test build: the functions that count on 53-bit rounding check that the
-    # unit is set so on entry (EXPECT_DOUBLE_PRECISION, complex/fpu.h).
+    # unit is set so on entry (EXPECT_DOUBLE_PRECISION, real/fpu.h).
     add_compile_definitions(ORVELLE_CHECK_X87_PRECISION)
   else()
     set(ORVELLE_CAN_RUN OFF)

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "complex/fpu.h"
+#include "real/fpu.h"
 
 typedef uint16_t FloatControlWord;
 

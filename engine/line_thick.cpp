@@ -5,13 +5,13 @@
 #include <cmath>
 #include <cstring>
 
-#include "complex/real_trig.h"
 #include "engine/float_control.h"
 #include "engine/limits.h"
 #include "engine/line.h"
 #include "engine/line_math.h"
 #include "engine/pixel_math.h"
 #include "engine/polygon_coverage.h"
+#include "real/real_trig.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Prints the table of the arc sine in complex/real_arc.cpp: for z = y^2 in [0, 7/16], the
+"""Prints the table of the arc sine in real/real_arc.cpp: for z = y^2 in [0, 7/16], the
 series s (z) = asin (y) / y - 1 as one short polynomial per 1/64 of z, in d = z - j/64.
 
 Row j covers (j - 1/2)/64 <= z <= (j + 1/2)/64 (within [0, 7/16]), a Chebyshev fit around its

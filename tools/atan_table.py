@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Prints the table of the arc tangent in complex/real_arc.cpp: atan (j/64) for j = 0 ... 64,
+"""Prints the table of the arc tangent in real/real_arc.cpp: atan (j/64) for j = 0 ... 64,
 each as the nearest double and the nearest double to the rest.
 
     python3 tools/atan_table.py

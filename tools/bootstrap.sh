@@ -32,7 +32,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   libpixman-1-dev
   # MPFR and GMP: the exact reference of the host build's accuracy checks of the complex
-  # library's real functions (tests/complex, bench/complex); the cross builds do without
+  # library's real functions (tests/real, bench/real); the cross builds do without
   libmpfr-dev libgmp-dev
   # the help compiler /usr/bin/chmcmd (Free Pascal's utilities)
   fp-utils-3.2.2

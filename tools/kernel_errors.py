@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Measures the approximation error of the polynomial kernels of the real functions, with the
-coefficients exactly as the sources hold them (read from complex/real_trig.cpp and
-complex/real_arc.cpp), against mpmath: the largest relative error over each kernel's interval,
+coefficients exactly as the sources hold them (read from real/real_trig.cpp and
+real/real_arc.cpp), against mpmath: the largest relative error over each kernel's interval,
 as a power of two. Rounding in the evaluation is not counted here; the accuracy tests and
-bench/complex/accuracy_run measure the functions as a whole.
+bench/real/accuracy_run measure the functions as a whole.
 
     python3 tools/kernel_errors.py
 
@@ -20,7 +20,7 @@ HEX = r'-?0x[0-9a-fA-F.]+p[-+]?\d+'
 
 
 def source(name):
-    with open(os.path.join(ROOT, 'complex', name)) as f:
+    with open(os.path.join(ROOT, 'real', name)) as f:
         return f.read()
 
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Prints the table of the tangent in complex/real_trig.cpp: tan (j/32) for j = 0 ... 26, each
+"""Prints the table of the tangent in real/real_trig.cpp: tan (j/32) for j = 0 ... 26, each
 as the nearest double and the nearest double to the rest (the negative steps are their
 mirror, built by the compiler). The steps go past pi/4 and a hair (25.5 steps would do).
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Prints the coefficients of the sine and cosine kernels in complex/real_trig.cpp, fitted with
+"""Prints the coefficients of the sine and cosine kernels in real/real_trig.cpp, fitted with
 mpmath on the reduced range |r| <= pi/4 and a hair, in z = r^2:
 
     sin r = r + r^3 (kS1 + kS2 z + ... + kS7 z^6)

@@ -1,15 +1,15 @@
 // Sine, cosine and tangent: the argument reduced to r in [-pi/4, pi/4] plus a quarter turn,
 // then polynomial kernels for sin r and cos r that carry r's low part. The tangent takes
 // tan r from a table of tan (j/32) and a short series for the rest, one quotient in all.
-#include "complex/real_trig.h"
+#include "real/real_trig.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "complex/double_bits.h"
-#include "complex/double_double.h"
-#include "complex/fpu.h"
-#include "complex/trig_reduce.h"
+#include "real/double_bits.h"
+#include "real/double_double.h"
+#include "real/fpu.h"
+#include "real/trig_reduce.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "complex/fpu.h"
-#include "tests/complex/real_function_cases.h"
-#include "tests/complex/ulp_reference.h"
+#include "real/fpu.h"
+#include "tests/real/real_function_cases.h"
+#include "tests/real/ulp_reference.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The reduction of large arguments by the Payne-Hanek method: the bits of 2/pi that matter
 // for a, multiplied by a's mantissa in integer arithmetic, give the quarter turns and the
 // fraction of a turn with all the bits the cancellation needs.
-#include "complex/trig_reduce.h"
+#include "real/trig_reduce.h"
 
 #include <cstdint>
 
-#include "complex/double_bits.h"
+#include "real/double_bits.h"
 
 namespace {
 

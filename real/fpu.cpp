@@ -1,4 +1,4 @@
-#include "complex/fpu.h"
+#include "real/fpu.h"
 
 #include <cstdio>
 #include <cstdlib>

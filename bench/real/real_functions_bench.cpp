@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "complex/fpu.h"
-#include "complex/real_trig.h"
-#include "tests/complex/real_function_cases.h"
+#include "real/fpu.h"
+#include "real/real_trig.h"
+#include "tests/real/real_function_cases.h"
 
 namespace {
 

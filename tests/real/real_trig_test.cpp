@@ -1,4 +1,4 @@
-#include "complex/real_trig.h"
+#include "real/real_trig.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tests/complex/real_function_cases.h"
+#include "tests/real/real_function_cases.h"
 
 namespace {
 

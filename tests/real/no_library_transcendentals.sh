@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a library of the suite calls one of the C library's transcendental functions:
 # every build must compute the same bits, so they all go through the suite's own
-# (complex/real_functions.h). sqrt and the like are exact everywhere and may be called.
+# (real/real_functions.h). sqrt and the like are exact everywhere and may be called.
 #   no_library_transcendentals.sh NM LIBRARY...
 set -euo pipefail
 nm=$1

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "tests/complex/real_function_cases.h"
+#include "tests/real/real_function_cases.h"
 
 namespace {
 

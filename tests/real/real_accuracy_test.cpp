@@ -1,5 +1,5 @@
 // Every real function of the complex library within one ulp of the exact value, on seeded
-// random arguments from each of its ranges (a short run; bench/complex/accuracy_run runs
+// random arguments from each of its ranges (a short run; bench/real/accuracy_run runs
 // millions).
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <string>
 
-#include "tests/complex/real_function_cases.h"
-#include "tests/complex/ulp_reference.h"
+#include "tests/real/real_function_cases.h"
+#include "tests/real/ulp_reference.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // of the exponential and the logarithm (see real_exp_log_core.h).
 //   exponential polynomial: |p(r) - expm1(r)| < 2^-63.7 for |r| <= 0.00270761
 //   logarithm: |r| <= 0.00288869; |r^3 P(r) - (log1p(r) - r + r^2/2)| < 2^-72.2 max(|r|, 2^-9)
-#include "complex/real_exp_log_core.h"
+#include "real/real_exp_log_core.h"
 
 const double kExpInvLn2N = 0x1.71547652b82fep+7;  // 128 / ln 2
 const double kExpLn2NHi = 0x1.62e42fefc0000p-8;  // ln 2 / 128 on the grid of 2^-42

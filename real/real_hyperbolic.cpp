@@ -1,8 +1,8 @@
 #include <cmath>
 #include <limits>
 
-#include "complex/real_exp_log.h"
-#include "complex/real_exp_log_core.h"
+#include "real/real_exp_log.h"
+#include "real/real_exp_log_core.h"
 
 namespace {
 

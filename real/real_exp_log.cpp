@@ -1,9 +1,9 @@
-#include "complex/real_exp_log.h"
+#include "real/real_exp_log.h"
 
 #include <cmath>
 #include <limits>
 
-#include "complex/real_exp_log_core.h"
+#include "real/real_exp_log_core.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <mpfr.h>
 
-#include "tests/complex/real_function_cases.h"
+#include "tests/real/real_function_cases.h"
 
 using MpfrUnary = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
 using MpfrBinary = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);

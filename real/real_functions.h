@@ -2,5 +2,5 @@
 // every build computes the same bits with them (see real_trig.h).
 #pragma once
 
-#include "complex/fpu.h"
-#include "complex/real_trig.h"
+#include "real/fpu.h"
+#include "real/real_trig.h"

@@ -12,9 +12,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "complex/double_bits.h"
-#include "complex/double_double.h"
-#include "complex/fpu.h"
+#include "real/double_bits.h"
+#include "real/double_double.h"
+#include "real/fpu.h"
 
 struct ExpTableEntry {
   double hi;

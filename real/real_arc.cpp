@@ -7,10 +7,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "complex/double_bits.h"
-#include "complex/double_double.h"
-#include "complex/fpu.h"
-#include "complex/real_trig.h"
+#include "real/double_bits.h"
+#include "real/double_double.h"
+#include "real/fpu.h"
+#include "real/real_trig.h"
 
 namespace {
 

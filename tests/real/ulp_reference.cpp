@@ -1,4 +1,4 @@
-#include "tests/complex/ulp_reference.h"
+#include "tests/real/ulp_reference.h"
 
 #include <cmath>
 #include <cstring>

@@ -7,7 +7,7 @@
 // with k are exact. Large ones through the Payne-Hanek method (trig_reduce.cpp).
 #pragma once
 
-#include "complex/double_double.h"
+#include "real/double_double.h"
 
 namespace quarter_turns {
 

@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <iterator>
 
-#include "complex/double_bits.h"
-#include "complex/fpu.h"
-#include "complex/real_trig.h"
-#include "complex/trig_reduce.h"
+#include "real/double_bits.h"
+#include "real/fpu.h"
+#include "real/real_trig.h"
+#include "real/trig_reduce.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/complex/real_function_cases.h"
+#include "tests/real/real_function_cases.h"
 
 #include <cfloat>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <ostream>
 #include <utility>
 
-#include "complex/fpu.h"
-#include "complex/real_exp_log.h"
-#include "complex/real_trig.h"
+#include "real/fpu.h"
+#include "real/real_exp_log.h"
+#include "real/real_trig.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "complex/double_bits.h"
+#include "real/double_bits.h"
 
 struct DoubleDouble {
   double hi;

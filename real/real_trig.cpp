@@ -9,6 +9,8 @@
 #include "real/double_bits.h"
 #include "real/double_double.h"
 #include "real/fpu.h"
+#include "real/tan_table.h"
+#include "real/trig_kernels.h"
 #include "real/trig_reduce.h"
 
 namespace {
@@ -17,23 +19,9 @@ namespace {
 constexpr double kTinyAngle = 0x1p-27;
 
 // sin r = r + r^3 (kS1 + kS2 z + ... + kS7 z^6), z = r^2, |r| <= 0.787: Chebyshev fit
-// (tools/trig_kernels.py), relative error below 2^-57 (most of it the rounding of -1/6).
-constexpr double kS1 = -0x1.5555555555555p-3;
-constexpr double kS2 = 0x1.1111111111110p-7;
-constexpr double kS3 = -0x1.a01a01a019938p-13;
-constexpr double kS4 = 0x1.71de3a5460950p-19;
-constexpr double kS5 = -0x1.ae645412c4390p-26;
-constexpr double kS6 = 0x1.61217f0a95ad6p-33;
-constexpr double kS7 = -0x1.ab17d37ab5989p-41;
-
+// (real/trig_kernels.h), relative error below 2^-57 (most of it the rounding of -1/6);
 // cos r = 1 - z/2 + z^2 (kC1 + kC2 z + ... + kC6 z^5), fitted alike: relative error below
 // 2^-59.
-constexpr double kC1 = 0x1.5555555555555p-5;
-constexpr double kC2 = -0x1.6c16c16c16967p-10;
-constexpr double kC3 = 0x1.a01a019f4eaf9p-16;
-constexpr double kC4 = -0x1.27e4fa17d9624p-22;
-constexpr double kC5 = 0x1.1eeb68e88cbb9p-29;
-constexpr double kC6 = -0x1.907da2e9cd397p-37;
 
 // sin (r.hi + r.lo) with z = r.hi^2 as rounded: the rounding error of z is left out, which
 // costs at most 0.1 ulp.
@@ -58,40 +46,8 @@ double CosineKernel(const DoubleDouble& r) {
 }
 
 // The tangent's table: tan (j / kTanSteps) for j = -kTanReach ... kTanReach, high and low
-// parts, built from j >= 0 (tools/tan_table.py) since tan (-c) = -tan c. The steps go past
+// parts, built from j >= 0 (real/tan_table.h) since tan (-c) = -tan c. The steps go past
 // pi/4 and its hair, 25.5 steps being enough.
-constexpr int kTanSteps = 32;
-constexpr int kTanReach = 26;
-constexpr DoubleDouble kTanOfSteps[kTanReach + 1] = {
-    {0.0, 0.0},
-    {0x1.00155777aec08p-5, 0x1.5f48b25fa0262p-59},
-    {0x1.005577854df01p-4, -0x1.f35b10671bea1p-58},
-    {0x1.8121042019d39p-4, 0x1.e53de54163d36p-58},
-    {0x1.01577af1511a5p-3, -0x1.fba60a478d2b0p-59},
-    {0x1.42a13df7bb968p-3, -0x1.981948de81ac0p-57},
-    {0x1.84906f1132568p-3, 0x1.20efcd2f809c3p-60},
-    {0x1.c7490a1d1e12dp-3, 0x1.d2fc0e48d3694p-58},
-    {0x1.05785a43c4c56p-2, -0x1.9c6bfe7769a3dp-58},
-    {0x1.27d78b40b7704p-2, 0x1.f391de0df335dp-56},
-    {0x1.4ad71ed51ce39p-2, -0x1.b8c42b22fff4bp-56},
-    {0x1.6e8d85a6493e1p-2, -0x1.80e8ea578b238p-56},
-    {0x1.9312d859bf8b0p-2, -0x1.de9ddeb7d4180p-57},
-    {0x1.b8811e4d009c3p-2, -0x1.2f8192327ea6bp-58},
-    {0x1.def49eaab37a1p-2, 0x1.1e48c7a265428p-56},
-    {0x1.03461f08a685dp-1, -0x1.71d22a449a2eap-55},
-    {0x1.17b4f5bf3474ap-1, 0x1.0c5e59201e209p-55},
-    {0x1.2cd98fea0ab88p-1, 0x1.bf004c33955cbp-57},
-    {0x1.42c8ba0e9537ap-1, -0x1.1817d3747956ap-56},
-    {0x1.5999a9e0f5129p-1, -0x1.ebf504ca1c5d4p-56},
-    {0x1.7166689d41ef0p-1, -0x1.f44ffce65ed2bp-55},
-    {0x1.8a4c52ca75a77p-1, 0x1.4d66e6bea4d61p-55},
-    {0x1.a46cb2be6a0b2p-1, -0x1.29a64ecb1df2ep-56},
-    {0x1.bfed7cca66b49p-1, 0x1.8d237cd4d9245p-55},
-    {0x1.dcfa36110eeecp-1, -0x1.f3cf665127fd2p-57},
-    {0x1.fbc511df5917fp-1, 0x1.4e6ef3dde2f07p-55},
-    {0x1.0e442aa4c1ea0p+0, -0x1.1f90dd92d21f9p-55},
-};
-
 struct TanTable {
   DoubleDouble at[2 * kTanReach + 1];  // tan ((j - kTanReach) / kTanSteps) at j
 };

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes real/real_exp_log_tables.cpp: the tables and polynomial coefficients of the
-complex library's exponential and logarithm, derived here with mpmath and checked.
+suite's exponential and logarithm, derived here with mpmath and checked.
 
     python3 tools/real_tables.py > real/real_exp_log_tables.cpp
 

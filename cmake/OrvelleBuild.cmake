@@ -1,4 +1,13 @@
-# Compiler settings shared by every target of the suite.
+# Compiler settings shared by every target of the suite, and the product's name and version.
+
+# The product as users see it, "Orvelle Math 1.41": the version shown is the project's major
+# number, a point, then its minor and patch numbers (1.4.1.0 shows as 1.41); every program's
+# file version is the project's version. shell/product.h.in and the resource scripts take
+# them from here.
+set(ORVELLE_PRODUCT_NAME "Orvelle Math")
+set(ORVELLE_PRODUCT_VERSION
+    "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}${PROJECT_VERSION_PATCH}")
+set(ORVELLE_FILE_VERSION ${PROJECT_VERSION})
 
 set(ORVELLE_WINDOWS OFF)
 if(WIN32)

@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "tests/engine/engine_test_support.h"
+#include "tests/support/fnv1a.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ uint64_t RunStream() {
     FillRandomPixels(&canvas, &random);
     FillRandomPixels(&tile, &random);
     for (int k = 0; k < kOperationsPerCanvas; ++k) RandomOperation(&canvas, &tile, &random);
-    combined = combined * 0x100000001b3ull ^ HashPixels(&canvas);
+    combined = combined * kFnvPrime ^ HashPixels(&canvas);
     CanvasDestroy(&tile);
     CanvasDestroy(&canvas);
   }

@@ -62,8 +62,6 @@ const ArgumentRange kExponentFraction{"y fraction", -1.0, 1.0, Spread::Uniform};
 const ArgumentRange kBaseNegative{"x negative", -100.0, -0.01, Spread::Uniform};
 const ArgumentRange kExponentInteger{"y integer", -200.0, 200.0, Spread::Integer};
 
-constexpr uint64_t kFnvPrime = 1099511628211ull;
-
 // Angles: both signs, and the doubles around pi/2 and around multiples of it below and above
 // the bound where the reduction changes method, where it cancels most bits.
 const ArgumentRange kAngles{"angles", -10.0, 10.0, Spread::Uniform};
@@ -187,22 +185,6 @@ ArgumentStream StreamFor(const char* function, const ArgumentRange& range) {
 ArgumentStream StreamFor(const char* function, const RangePair& pair) {
   return ArgumentStream{HashText(function) ^ (HashText(pair.x.name) * 31) ^
                         (HashText(pair.y.name) * 37)};
-}
-
-void ResultHash::Add(double v) {
-  uint64_t bits = DoubleBits(v);
-  for (int k = 0; k < 8; ++k) {
-    value ^= (bits >> (8 * k)) & 0xFF;
-    value *= kFnvPrime;
-  }
-}
-
-void ResultHash::AddText(const char* text) {
-  for (const char* p = text;; ++p) {
-    value ^= static_cast<unsigned char>(*p);
-    value *= kFnvPrime;
-    if (!*p) break;
-  }
 }
 
 uint64_t UnaryIdentityHash(const UnaryFunctionCase& c) {

@@ -8,6 +8,8 @@
 #include <iosfwd>
 #include <vector>
 
+#include "tests/support/fnv1a.h"
+
 // How the arguments of a range are spread between its ends.
 enum class Spread {
   Representable,  // every double between the ends equally likely (log-uniform in effect)
@@ -68,12 +70,8 @@ struct ArgumentStream {
 ArgumentStream StreamFor(const char* function, const ArgumentRange& range);
 ArgumentStream StreamFor(const char* function, const RangePair& pair);
 
-// FNV-1a over the bits of doubles (or the bytes of texts), 64 bits.
-struct ResultHash {
-  uint64_t value = 14695981039346656037ull;
-  void Add(double v);
-  void AddText(const char* text);  // its bytes and the terminator
-};
+// The hash of the results: FNV-1a over the bits of doubles (or the bytes of texts).
+using ResultHash = Fnv1a;
 
 // The number of arguments per range in the identity stream.
 constexpr int kIdentityArgumentsPerRange = 4000;

@@ -61,21 +61,19 @@ elseif(ORVELLE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Plain double arithmetic everywhere: no contraction of a product and a sum into a fused
-# multiply-add, which some targets would use and others not, so that every build computes the
-# same bits (the complex library's real functions count on it).
+# Plain double arithmetic everywhere, set once here for every target: every operation is
+# rounded on its own, with no contraction of a product and a sum into a fused multiply-add,
+# which some targets would use and others not (the x87 build has none), so that every build
+# computes the same bits. The real functions' error-free sums and products count on it, and
+# so do the matrix solver's results and its tests' reference expansion.
 add_compile_options(-ffp-contract=off)
 
 # Warnings are errors in the project's own code (third-party code such as GoogleTest is
 # built without these flags).
 set(ORVELLE_WARNINGS -Wall -Wextra -Werror -Wshadow -Wformat=2 -Wundef)
 
-# Every operation is rounded on its own: no fused multiply-add, whose single rounding the x87
-# build does not have (the real functions' error-free sums and products depend on it too).
-set(ORVELLE_FLOAT_OPTIONS -ffp-contract=off)
-
 function(orvelle_project_target target)
-  target_compile_options(${target} PRIVATE ${ORVELLE_WARNINGS} ${ORVELLE_FLOAT_OPTIONS})
+  target_compile_options(${target} PRIVATE ${ORVELLE_WARNINGS})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
 endfunction()
 

@@ -3,12 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-void UseDoublePrecision() {
-#if defined(__i386__)
-  SetX87ControlWord(static_cast<uint16_t>((X87ControlWord() & ~kX87PrecisionMask) |
-                                          kX87DoublePrecision));
-#endif
-}
+void UseDoublePrecision() { EnterDoublePrecision(); }
 
 void PrecisionFault(const char* function) {
 #if defined(__i386__)

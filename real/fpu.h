@@ -33,6 +33,27 @@ inline uint16_t X87ControlWord() {
 inline void SetX87ControlWord(uint16_t control) { __asm__ volatile("fldcw %0" : : "m"(control)); }
 #endif
 
+// Sets 53-bit precision, the rest of the control word as it was, and returns the control word
+// it found, for LeaveDoublePrecision (the engine's geometry brackets its arithmetic so, since
+// a caller may have set another precision). Both do nothing but on 32-bit x86.
+inline uint16_t EnterDoublePrecision() {
+#if defined(__i386__)
+  const uint16_t saved = X87ControlWord();
+  SetX87ControlWord(static_cast<uint16_t>((saved & ~kX87PrecisionMask) | kX87DoublePrecision));
+  return saved;
+#else
+  return 0;
+#endif
+}
+
+inline void LeaveDoublePrecision(uint16_t saved) {
+#if defined(__i386__)
+  SetX87ControlWord(saved);
+#else
+  (void)saved;
+#endif
+}
+
 // True when plain double arithmetic rounds to double: always, but on an x87 unit left at
 // 64-bit (or 24-bit) precision.
 inline bool HasDoublePrecision() {

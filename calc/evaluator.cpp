@@ -5,7 +5,7 @@
 
 #include "calc/eval_arithmetic.h"
 #include "calc/eval_program.h"
-#include "complex/fpu.h"
+#include "real/fpu.h"
 
 namespace {
 

@@ -9,9 +9,10 @@
 #include "calculator/graph_model.h"
 #include "calculator/input_history.h"
 #include "engine/engine.h"
+#include "shell/product.h"
 #include "shell/program_dir.h"
 
-constexpr char CALCULATOR_TITLE[] = "Orvelle Math 1.41 | Calculator";
+constexpr char CALCULATOR_TITLE[] = ORVELLE_PRODUCT_TITLE " | Calculator";
 constexpr char CALCULATOR_SAMPLE_INPUT[] = " y=(5e-3x)(7sin(x)+j3)^(cos(x))";
 constexpr int INPUT_TEXT_SIZE = 256;    // the input line: at most 255 characters
 constexpr int DISPLAY_TEXT_SIZE = 512;  // answer, typesetting message, evaluation error

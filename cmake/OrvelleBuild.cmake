@@ -1,4 +1,13 @@
-# Compiler settings shared by every target of the suite.
+# Compiler settings shared by every target of the suite, and the product's name and version.
+
+# The product as users see it, "Orvelle Math 1.41": the version shown is the project's major
+# number, a point, then its minor and patch numbers (1.4.1.0 shows as 1.41); every program's
+# file version is the project's version. shell/product.h.in and the resource scripts take
+# them from here.
+set(ORVELLE_PRODUCT_NAME "Orvelle Math")
+set(ORVELLE_PRODUCT_VERSION
+    "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}${PROJECT_VERSION_PATCH}")
+set(ORVELLE_FILE_VERSION ${PROJECT_VERSION})
 
 set(ORVELLE_WINDOWS OFF)
 if(WIN32)
@@ -16,7 +25,7 @@ if(CMAKE_CROSSCOMPILING)
     find_program(ORVELLE_QEMU_I386 qemu-i386 REQUIRED)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${ORVELLE_QEMU_I386})
     # This is the x87 test build: the functions that count on 53-bit rounding check that the
-    # unit is set so on entry (EXPECT_DOUBLE_PRECISION, complex/fpu.h).
+    # unit is set so on entry (EXPECT_DOUBLE_PRECISION, real/fpu.h).
     add_compile_definitions(ORVELLE_CHECK_X87_PRECISION)
   else()
     set(ORVELLE_CAN_RUN OFF)
@@ -52,21 +61,19 @@ elseif(ORVELLE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Plain double arithmetic everywhere: no contraction of a product and a sum into a fused
-# multiply-add, which some targets would use and others not, so that every build computes the
-# same bits (the complex library's real functions count on it).
+# Plain double arithmetic everywhere, set once here for every target: every operation is
+# rounded on its own, with no contraction of a product and a sum into a fused multiply-add,
+# which some targets would use and others not (the x87 build has none), so that every build
+# computes the same bits. The real functions' error-free sums and products count on it, and
+# so do the matrix solver's results and its tests' reference expansion.
 add_compile_options(-ffp-contract=off)
 
 # Warnings are errors in the project's own code (third-party code such as GoogleTest is
 # built without these flags).
 set(ORVELLE_WARNINGS -Wall -Wextra -Werror -Wshadow -Wformat=2 -Wundef)
 
-# Every operation is rounded on its own: no fused multiply-add, whose single rounding the x87
-# build does not have (the real functions' error-free sums and products depend on it too).
-set(ORVELLE_FLOAT_OPTIONS -ffp-contract=off)
-
 function(orvelle_project_target target)
-  target_compile_options(${target} PRIVATE ${ORVELLE_WARNINGS} ${ORVELLE_FLOAT_OPTIONS})
+  target_compile_options(${target} PRIVATE ${ORVELLE_WARNINGS})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
 endfunction()
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "complex/real_exp_log.h"
-#include "complex/real_functions.h"
+#include "real/real_exp_log.h"
+#include "real/real_functions.h"
 
 namespace {
 

@@ -69,7 +69,7 @@ int FillEllipseWith(Canvas* canvas, int32_t x1, int32_t y1, int32_t x2, int32_t 
   const Ellipse e = MakeEllipse(x1, y1, x2, y2);
   const int64_t first = std::max<int64_t>(e.top, lim.top), last = std::min<int64_t>(e.bottom, lim.bottom);
   if (first > last) return solid ? 1 : 0;
-  const FloatControlWord saved = EnterDoublePrecision();
+  const uint16_t saved = EnterDoublePrecision();
   for (int64_t y = first; y <= last; ++y) {
     float dy;
     int64_t lo, hi;

@@ -6,28 +6,10 @@
 
 #include <cstdint>
 
-#include "complex/fpu.h"
+#include "real/fpu.h"
 
-typedef uint16_t FloatControlWord;
-
-// Sets 53-bit precision and returns the previous control word for LeaveDoublePrecision.
-inline FloatControlWord EnterDoublePrecision() {
-#if defined(__i386__)
-  FloatControlWord saved = X87ControlWord();
-  SetX87ControlWord(static_cast<FloatControlWord>((saved & ~kX87PrecisionMask) | kX87DoublePrecision));
-  return saved;
-#else
-  return 0;
-#endif
-}
-
-inline void LeaveDoublePrecision(FloatControlWord saved) {
-#if defined(__i386__)
-  SetX87ControlWord(saved);
-#else
-  (void)saved;
-#endif
-}
+// 53-bit precision around the geometry: EnterDoublePrecision and LeaveDoublePrecision
+// (real/fpu.h).
 
 // A value rounded to single precision. The x87 unit keeps wider values in its registers, so the
 // 32-bit build stores through memory.

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <cstring>
 
-#include "complex/real_trig.h"
 #include "engine/float_control.h"
 #include "engine/limits.h"
 #include "engine/line.h"
 #include "engine/line_math.h"
 #include "engine/pixel_math.h"
 #include "engine/polygon_coverage.h"
+#include "real/real_trig.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ int DrawThickLine(Canvas* canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2
   const int64_t first = std::max<int64_t>(t.y1 - reach, 0);
   const int64_t last = std::min<int64_t>(t.y2 + reach, subBottom);
 
-  const FloatControlWord savedControl = EnterDoublePrecision();
+  const uint16_t savedControl = EnterDoublePrecision();
   t.dx = ToSingle(static_cast<double>(t.x2 - t.x1));
   t.dy = ToSingle(static_cast<double>(t.y2 - t.y1));
   t.radius = static_cast<double>(radius);

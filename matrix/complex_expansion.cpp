@@ -2,7 +2,7 @@
 // difference is componentwise, in the operation order of the closed forms and the expansion.
 // Each element's modulus and argument are computed once per determinant instead of once per
 // product: both are pure functions of the element, so the products keep every bit.
-#include "complex/real_functions.h"
+#include "real/real_functions.h"
 #include "matrix/cofactor_walk.h"
 #include "matrix/expansion.h"
 #include "matrix/matrix_model.h"

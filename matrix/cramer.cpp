@@ -1,6 +1,6 @@
 #include "matrix/cramer.h"
 
-#include "complex/fpu.h"
+#include "real/fpu.h"
 #include "matrix/determinant.h"
 #include "matrix/progress.h"
 

@@ -1,6 +1,6 @@
 #include "matrix/determinant.h"
 
-#include "complex/fpu.h"
+#include "real/fpu.h"
 #include "matrix/expansion.h"
 #include "matrix/progress.h"
 

@@ -8,9 +8,10 @@
 
 #include "complex/complex.h"
 #include "engine/engine.h"
+#include "shell/product.h"
 #include "shell/program_dir.h"
 
-constexpr char MATRIX_TITLE[] = "Orvelle Math 1.41 | Matrix";
+constexpr char MATRIX_TITLE[] = ORVELLE_PRODUCT_TITLE " | Matrix";
 
 // One per program; lives as long as the process.
 struct MatrixWindow {

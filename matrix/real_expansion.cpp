@@ -2,7 +2,7 @@
 // Every product, sum and difference is a double before it is used again (StoredDouble), as
 // the 64-bit build computes them; on the 32-bit build's x87 unit a product that underflows or
 // a sum that overflows would otherwise live on in a register.
-#include "complex/fpu.h"
+#include "real/fpu.h"
 #include "matrix/cofactor_walk.h"
 #include "matrix/expansion.h"
 #include "matrix/matrix_model.h"

@@ -6,9 +6,10 @@
 
 #include "setup/background_picture.h"
 #include "setup/setup_context.h"
+#include "shell/product.h"
 
 constexpr char kSetupBackgroundClass[] = "PellixGlass_SetupBox";
-constexpr char kSetupBackgroundTitle[] = "Orvelle Math 1.41 Setup";
+constexpr char kSetupBackgroundTitle[] = ORVELLE_PRODUCT_TITLE " Setup";
 
 // Registers the class, creates the window over the whole desktop (one pixel more each way),
 // shows it maximised and paints it. The window draws picture, which must outlive it. Sets

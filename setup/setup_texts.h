@@ -1,6 +1,8 @@
 // The texts Setup's flows show: status texts of the Please-Wait window and message boxes.
 #pragma once
 
+#include "shell/product.h"
+
 constexpr char kStatusPreparing[] = "Preparing installation data...";
 constexpr char kStatusLooking[] = "Looking for old Orvelle Math installations...";
 constexpr char kStatusInstalling[] = "Installing Orvelle Math...";
@@ -21,7 +23,7 @@ constexpr char kNewerVersionText[] =
     "Do you want to keep it instead?";
 constexpr char kDesktopTitle[] = "Desktop Shortcut";
 constexpr char kDesktopText[] = "Would you like to have shortcuts placed on your desktop?";
-constexpr char kInstallErrorTitle[] = "Error installing Orvelle Math 1.41";
+constexpr char kInstallErrorTitle[] = "Error installing " ORVELLE_PRODUCT_TITLE;
 constexpr char kInstallErrorFormat[] =
     "Could not create file \"%s\".\nCheck that the file is not in use.";
 

@@ -5,8 +5,8 @@
 #include "setup/install_ops.h"
 #include "setup/setup_command_line.h"
 #include "setup/setup_paths.h"
-#include "shell/about_text.h"
 #include "shell/maker_details.h"
+#include "shell/product.h"
 
 namespace {
 

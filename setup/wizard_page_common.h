@@ -5,9 +5,10 @@
 #include <windows.h>
 
 #include "setup/wizard_pages.h"
+#include "shell/product.h"
 
-constexpr char kInstallCaption[] = "Installing Orvelle Math 1.41";
-constexpr char kUninstallCaption[] = "Uninstall | Orvelle Math 1.41";
+constexpr char kInstallCaption[] = "Installing " ORVELLE_PRODUCT_TITLE;
+constexpr char kUninstallCaption[] = "Uninstall | " ORVELLE_PRODUCT_TITLE;
 constexpr int kHeadingPoints = 16;
 constexpr int kUninstallHeadingPoints = 14;
 constexpr COLORREF kHeadingColour = RGB(0, 0, 207);

@@ -4,10 +4,7 @@
 
 #include <cstddef>
 
-// The suite's name and version as users see them: joined ("Orvelle Math 1.41") in the About box,
-// apart in the entry that Setup gives Windows' list of installed programs.
-constexpr char kProductName[] = "Orvelle Math";
-constexpr char kProductVersion[] = "1.41";
+#include "shell/product.h"
 
 // Writes the credits of programName ("Calculator" or "Matrix") into buffer; returns the
 // length, cut to size - 1.

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "complex/fpu.h"
+#include "real/fpu.h"
 #include "shell/exception_frame.h"
 #include "shell/fault_report.h"
 

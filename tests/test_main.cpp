@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "complex/fpu.h"
+#include "real/fpu.h"
 
 int main(int argc, char** argv) {
   UseDoublePrecision();

@@ -32,10 +32,13 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   libpixman-1-dev
   # MPFR and GMP: the exact reference of the host build's accuracy checks of the complex
-  # library's real functions (tests/complex, bench/complex); the cross builds do without
+  # library's real functions (tests/real, bench/real); the cross builds do without
   libmpfr-dev libgmp-dev
   # the help compiler /usr/bin/chmcmd (Free Pascal's utilities)
   fp-utils-3.2.2
+  # the scripts that derive the real functions' tables with mpmath, which the test command
+  # runs to check the tables in real/ (tools/generated_tables.sh), and the include check
+  python3 python3-mpmath
 )
 
 missing=()

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Measures the approximation error of the polynomial kernels of the real functions, with the
-coefficients exactly as the sources hold them (read from complex/real_trig.cpp and
-complex/real_arc.cpp), against mpmath: the largest relative error over each kernel's interval,
-as a power of two. Rounding in the evaluation is not counted here; the accuracy tests and
-bench/complex/accuracy_run measure the functions as a whole.
+coefficients exactly as the sources hold them (read from real/trig_kernels.h,
+real/real_trig.cpp, real/real_arc.cpp and real/asin_table.h), against mpmath: the largest
+relative error over each kernel's interval, as a power of two. Rounding in the evaluation is not counted here; the accuracy tests and
+bench/real/accuracy_run measure the functions as a whole.
 
     python3 tools/kernel_errors.py
 
@@ -20,7 +20,7 @@ HEX = r'-?0x[0-9a-fA-F.]+p[-+]?\d+'
 
 
 def source(name):
-    with open(os.path.join(ROOT, 'complex', name)) as f:
+    with open(os.path.join(ROOT, 'real', name)) as f:
         return f.read()
 
 
@@ -78,14 +78,15 @@ def report(name, interval, approx, exact, low, high):
 
 
 def main():
+    kernels = source('trig_kernels.h')
     trig = source('real_trig.cpp')
     arc = source('real_arc.cpp')
-    s = scalars(trig, ['kS%d' % k for k in range(1, 8)])
-    c = scalars(trig, ['kC%d' % k for k in range(1, 7)])
+    s = scalars(kernels, ['kS%d' % k for k in range(1, 8)])
+    c = scalars(kernels, ['kC%d' % k for k in range(1, 7)])
     t = scalars(trig, ['kT%d' % k for k in range(1, 5)])
     d = array(arc, 'kD')
     a = d[:3]  # the series after the table's reduction: its first three terms
-    table = rows(arc, 'kArcSineRows')
+    table = rows(source('asin_table.h'), 'kArcSineRows')
     reach = mp.pi / 4 + mp.mpf(2) ** -20  # a reduced angle can round a hair past pi/4
     print('%-28s %-22s %s' % ('kernel', 'interval', 'largest relative error'))
     report('sin r', '|r| <= pi/4', lambda r: r + r ** 3 * poly(s, r * r), mp.sin,

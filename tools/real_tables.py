@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Writes complex/real_exp_log_tables.cpp: the tables and polynomial coefficients of the
-complex library's exponential and logarithm, derived here with mpmath and checked.
+"""Writes real/real_exp_log_tables.cpp: the tables and polynomial coefficients of the
+suite's exponential and logarithm, derived here with mpmath and checked.
 
-    python3 tools/real_tables.py > complex/real_exp_log_tables.cpp
+    python3 tools/real_tables.py > real/real_exp_log_tables.cpp
 
 Exponential: x = k ln2/128 + r, |r| <= ln2/256; e^x = 2^(k/128) e^r with 2^(j/128), j = k mod
 128, as a pair of doubles (hi + lo), and e^r - 1 = r + r^2 Q(r), Q of degree 3 fitted.
@@ -156,7 +156,7 @@ w('//   exponential polynomial: |p(r) - expm1(r)| < 2^%.1f for |r| <= %s'
   % (float(mp.log(exp_poly_error, 2)), mp.nstr(exp_rmax, 6)))
 w('//   logarithm: |r| <= %s; |r^3 P(r) - (log1p(r) - r + r^2/2)| < 2^%.1f max(|r|, 2^-9)'
   % (mp.nstr(rmax, 6), float(mp.log(log_tail_error, 2))))
-w('#include "complex/real_exp_log_core.h"')
+w('#include "real/real_exp_log_core.h"')
 w('')
 w('const double kExpInvLn2N = %s;  // %d / ln 2' % (hexd(inv_ln2_n), EXP_N))
 w('const double kExpLn2NHi = %s;  // ln 2 / %d on the grid of 2^%d' % (hexd(c1), EXP_N, GRID))

@@ -4,7 +4,7 @@
 
 #include "calc/calculator_state.h"
 #include "calc/graph_samples.h"
-#include "complex/fpu.h"
+#include "real/fpu.h"
 
 namespace {
 

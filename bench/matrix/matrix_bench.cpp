@@ -3,10 +3,10 @@
 
 #include <random>
 
-#include "complex/fpu.h"
 #include "matrix/cramer.h"
 #include "matrix/determinant.h"
 #include "matrix/matrix_model.h"
+#include "real/fpu.h"
 
 namespace {
 

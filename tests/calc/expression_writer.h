@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/complex/real_function_cases.h"
+#include "tests/real/real_function_cases.h"
 
 // What the expressions are made of.
 struct Vocabulary {

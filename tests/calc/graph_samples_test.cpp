@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "calc_test_support.h"
-#include "complex/double_bits.h"
 #include "expression_writer.h"
+#include "real/double_bits.h"
 
 namespace {
 

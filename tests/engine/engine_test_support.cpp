@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tests/support/fnv1a.h"
+
 void FillRandomPixels(Canvas* canvas, TestRandom* random) {
   for (int32_t y = 0; y < canvas->height; ++y) {
     for (int32_t x = 0; x < canvas->width; ++x) {
@@ -21,14 +23,9 @@ std::vector<Colour> CopyPixels(const Canvas* canvas) {
 
 // FNV-1a over the pixel bytes, row by row.
 uint64_t HashPixels(const Canvas* canvas) {
-  uint64_t hash = 0xcbf29ce484222325ull;
-  for (Colour c : CopyPixels(canvas)) {
-    for (int i = 0; i < 4; ++i) {
-      hash ^= (c >> (8 * i)) & 0xff;
-      hash *= 0x100000001b3ull;
-    }
-  }
-  return hash;
+  Fnv1a hash;
+  for (Colour c : CopyPixels(canvas)) hash.AddBits(c, 4);
+  return hash.value;
 }
 
 namespace reference {

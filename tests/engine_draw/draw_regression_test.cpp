@@ -2,6 +2,7 @@
 // these operations draw changes the hash. The plain and the vector paths have their own values
 // because the box and bicubic filters round differently.
 #include "draw_test_support.h"
+#include "tests/support/fnv1a.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ uint64_t RunStream(uint64_t seed) {
   }
   uint64_t hash = 0;
   for (Canvas& c : canvases) {
-    hash = (hash ^ HashPixels(&c)) * 0x100000001b3ull;
+    hash = (hash ^ HashPixels(&c)) * kFnvPrime;
     CanvasDestroy(&c);
   }
   return hash;

@@ -10,6 +10,7 @@
 #include "matrix/cramer.h"
 #include "tests/matrix/reference_expansion.h"
 #include "tests/matrix/test_systems.h"
+#include "tests/support/fnv1a.h"
 
 namespace {
 
@@ -192,15 +193,9 @@ TEST(Determinant, ReadsABlockPackedWithItsOwnStride) {
 // out: on the x87 unit they are rounded twice.)
 TEST(Determinant, RealModeGivesTheSameBitsOnEveryBuild) {
   static MatrixModel model;
-  uint64_t hash = 14695981039346656037ull;
+  Fnv1a hash;
   auto fold = [&hash](double value) {
-    uint64_t bits = 0;
-    if (std::isnan(value)) value = kNaN;  // which NaN comes out is not part of the result
-    std::memcpy(&bits, &value, sizeof bits);
-    for (int byte = 0; byte < 8; ++byte) {
-      hash ^= (bits >> (8 * byte)) & 0xFF;
-      hash *= 1099511628211ull;
-    }
+    hash.Add(std::isnan(value) ? kNaN : value);  // which NaN comes out is not part of the result
   };
   for (double scale : {1.0, 1e150, 1e-200}) {
     for (int n = 2; n <= 9; ++n) {
@@ -211,7 +206,7 @@ TEST(Determinant, RealModeGivesTheSameBitsOnEveryBuild) {
       }
     }
   }
-  EXPECT_EQ(hash, 204615059035272910ull);
+  EXPECT_EQ(hash.value, 204615059035272910ull);
 }
 
 }  // namespace

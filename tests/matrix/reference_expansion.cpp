@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "complex/fpu.h"
+#include "real/fpu.h"
 
 namespace {
 

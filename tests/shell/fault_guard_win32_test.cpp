@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "complex/fpu.h"
+#include "real/fpu.h"
 #include "shell/exception_frame.h"
 #include "shell/fault_guard.h"
 #include "shell/fault_report.h"

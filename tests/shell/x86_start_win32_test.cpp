@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <thread>
 
-#include "complex/fpu.h"
+#include "real/fpu.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "complex/fpu.h"
+#include "real/fpu.h"
 #include "tools/orvelle/console.h"
 
 int main(int argc, char** argv) {

@@ -10,6 +10,7 @@
 #include "shell/about_dialog.h"
 #include "shell/bubble.h"
 #include "shell/message_pump.h"
+#include "shell/product.h"
 #include "shell/shell_program.h"
 #include "shell/status_bar.h"
 #include "shell/theme.h"
@@ -170,7 +171,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
   RegisterStatusBarClass(instance);
   RegisterBubbleClass(instance);
 
-  HWND window = CreateWindowExA(0, DEMO_CLASS, "Orvelle Math 1.41 | Shell demo",
+  HWND window = CreateWindowExA(0, DEMO_CLASS, ORVELLE_PRODUCT_TITLE " | Shell demo",
                                 WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 300, 200, nullptr,
                                 nullptr, instance, nullptr);
   shellProgram.mainWindow = window;

@@ -31,6 +31,7 @@ struct CofactorBlock {
   const typename Mode::Element* a;  // the top block, row-major, stride `order`
   int order;
   int topOrder;
+  SolverProgress* progress;  // where the blocks are reported and counted
   // The pairs of the last two rows: columns x < y at [x * order + y].
   typename Mode::PairValue pairs[kMaxOrder * kMaxOrder];
 };
@@ -50,7 +51,7 @@ void FormPairs(CofactorBlock<Mode>& b) {
 
 template <typename Mode>
 inline typename Mode::Value Minor3(const CofactorBlock<Mode>& b, const int* columns) {
-  CountLevel(3, b.topOrder);
+  CountLevel(3, b.topOrder, *b.progress);
   const typename Mode::Element* r0 = b.a + (b.order - 3) * b.order;
   const int c0 = columns[0], c1 = columns[1], c2 = columns[2];
   return Mode::Closed3(r0, c0, c1, c2, PairOf(b, c1, c2), PairOf(b, c0, c2), PairOf(b, c0, c1));
@@ -59,7 +60,7 @@ inline typename Mode::Value Minor3(const CofactorBlock<Mode>& b, const int* colu
 // The four 3×3 minors of a 4×4 minor, each with its pairs from the table.
 template <typename Mode>
 inline typename Mode::Value Minor4(const CofactorBlock<Mode>& b, const int* columns) {
-  CountLevel(4, b.topOrder);
+  CountLevel(4, b.topOrder, *b.progress);
   const typename Mode::Element* r0 = b.a + (b.order - 4) * b.order;
   const typename Mode::Element* r1 = r0 + b.order;
   const int c0 = columns[0], c1 = columns[1], c2 = columns[2], c3 = columns[3];
@@ -70,20 +71,20 @@ inline typename Mode::Value Minor4(const CofactorBlock<Mode>& b, const int* colu
   const auto& p13 = PairOf(b, c1, c3);
   const auto& p23 = PairOf(b, c2, c3);
   typename Mode::Value sum = Mode::Zero();
-  CountLevel(3, b.topOrder);
+  CountLevel(3, b.topOrder, *b.progress);
   sum = Mode::AddTerm(sum, Mode::Closed3(r1, c1, c2, c3, p23, p13, p12), r0[c0], 0);
-  CountLevel(3, b.topOrder);
+  CountLevel(3, b.topOrder, *b.progress);
   sum = Mode::AddTerm(sum, Mode::Closed3(r1, c0, c2, c3, p23, p03, p02), r0[c1], 1);
-  CountLevel(3, b.topOrder);
+  CountLevel(3, b.topOrder, *b.progress);
   sum = Mode::AddTerm(sum, Mode::Closed3(r1, c0, c1, c3, p13, p03, p01), r0[c2], 2);
-  CountLevel(3, b.topOrder);
+  CountLevel(3, b.topOrder, *b.progress);
   sum = Mode::AddTerm(sum, Mode::Closed3(r1, c0, c1, c2, p12, p02, p01), r0[c3], 3);
   return sum;
 }
 
 template <typename Mode>
 typename Mode::Value ExpandMinor(const CofactorBlock<Mode>& b, int size, const int* columns) {
-  CountLevel(size, b.topOrder);
+  CountLevel(size, b.topOrder, *b.progress);
   const typename Mode::Element* row0 = b.a + (b.order - size) * b.order;
   // The minor without column j differs from the one without column j − 1 in one place.
   int minor[kMaxOrder - 1];
@@ -99,13 +100,15 @@ typename Mode::Value ExpandMinor(const CofactorBlock<Mode>& b, int size, const i
 
 // The determinant of a whole top block of size 3 or more.
 template <typename Mode>
-typename Mode::Value ExpandBlock(const typename Mode::Element* a, int size, int topOrder) {
+typename Mode::Value ExpandBlock(const typename Mode::Element* a, int size, int topOrder,
+                                 SolverProgress& progress) {
   int columns[kMaxOrder];
   for (int c = 0; c < size; ++c) columns[c] = c;
   CofactorBlock<Mode> block;
   block.a = a;
   block.order = size;
   block.topOrder = topOrder;
+  block.progress = &progress;
   FormPairs(block);
   if (size == 3) return Minor3(block, columns);
   if (size == 4) return Minor4(block, columns);

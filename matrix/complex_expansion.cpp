@@ -73,9 +73,10 @@ struct PolarMode {
 
 }  // namespace
 
-Complex ExpandComplexDeterminant(int size, int topOrder, const Complex* elements) {
+Complex ExpandComplexDeterminant(int size, int topOrder, const Complex* elements,
+                                 SolverProgress& progress) {
   if (size == 2) {
-    CountLevel(size, topOrder);
+    CountLevel(size, topOrder, progress);
     Complex p, q, d;
     ComplexMultiply(p, elements[0], elements[3]);
     ComplexMultiply(q, elements[2], elements[1]);
@@ -87,5 +88,5 @@ Complex ExpandComplexDeterminant(int size, int topOrder, const Complex* elements
     const Complex& z = elements[k];
     a[k] = Polar(z);
   }
-  return ExpandBlock<PolarMode>(a, size, topOrder);
+  return ExpandBlock<PolarMode>(a, size, topOrder, progress);
 }

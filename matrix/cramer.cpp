@@ -5,7 +5,7 @@
 #include "matrix/progress.h"
 
 bool SolveCramer(const ComplexMatrix& matrix, const Complex& det, const ComplexVector& rhs,
-                 ComplexVector& result) {
+                 ComplexVector& result, SolverProgress& progress) {
   EXPECT_DOUBLE_PRECISION();
   const int n = matrix.order;
   if (n != rhs.order) return false;
@@ -15,12 +15,12 @@ bool SolveCramer(const ComplexMatrix& matrix, const Complex& det, const ComplexV
 
   ComplexMatrix column;  // the matrix with one column replaced, rebuilt for every column
   for (int i = 0; i < n; ++i) {
-    if (n > kBlockSize && progressHook && progressHook(i, n) == 0) return false;
+    if (!ReportColumn(progress, i, n)) return false;
     column.order = n;
     for (int k = 0; k < n * n; ++k) column.elements[k] = matrix.elements[k];
     for (int r = 0; r < n; ++r) column.elements[r * n + i] = rhs.elements[r];
     // Top order 0: the column determinants report no progress and leave blockCounter alone.
-    const Complex d = Determinant(n, 0, column.elements, complexMode);
+    const Complex d = Determinant(n, 0, column.elements, complexMode, progress);
     ComplexDivide(result.elements[i], d, det);
   }
   return true;

@@ -3,13 +3,14 @@
 
 #include "complex/complex.h"
 #include "matrix/matrix_model.h"
+#include "matrix/progress.h"
 
 // Fills result with the solution of matrix · result = rhs, given det = det (matrix): element i
 // is the determinant of matrix with column i replaced by rhs, divided by det with the polar
 // quotient. One mode, chosen from the imaginary parts of matrix and rhs together, serves every
 // column. A zero det is not detected: the quotients then come out infinite or NaN.
-// For orders above 10 the progress hook is called before each column with (column, order).
+// For orders above 10 the hook of `progress` is called before each column with (column, order).
 // False when the orders of matrix and rhs differ (nothing is written) or when the hook answers
 // 0 (the elements computed until then stay).
 bool SolveCramer(const ComplexMatrix& matrix, const Complex& det, const ComplexVector& rhs,
-                 ComplexVector& result);
+                 ComplexVector& result, SolverProgress& progress);

@@ -4,6 +4,9 @@
 #pragma once
 
 #include "complex/complex.h"
+#include "matrix/progress.h"
 
-double ExpandRealDeterminant(int size, int topOrder, const Complex* elements);
-Complex ExpandComplexDeterminant(int size, int topOrder, const Complex* elements);
+double ExpandRealDeterminant(int size, int topOrder, const Complex* elements,
+                             SolverProgress& progress);
+Complex ExpandComplexDeterminant(int size, int topOrder, const Complex* elements,
+                                 SolverProgress& progress);

@@ -23,10 +23,12 @@ constexpr char DONE_STATUS[] = "MATRIX\nDone...";
 constexpr char SINGULAR_STATUS[] =
     "MATRIX ERROR\nSingular matrix: det [A] = 0, no unique solution";
 
-// The phase the progress status names, and the window the solve repaints; null while no
-// solve runs.
-const char* progressContext = nullptr;
-HWND solveWindow = nullptr;
+// One solve's progress record and what its hook shows: the record's context points back here.
+struct SolveRun {
+  SolverProgress progress;
+  HWND window;        // the window the solve repaints
+  const char* phase;  // the phase the progress status names
+};
 
 void SetWaitCursor() { SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32514))); }  // hourglass
 
@@ -48,14 +50,15 @@ void ShowProgress(int done, int total) {
   UpdateWindow(bar);
 }
 
-int SolveProgress(int block, int total) {
-  if (!progressContext) return 0;
+int SolveProgress(void* context, int block, int total) {
+  const SolveRun* run = static_cast<const SolveRun*>(context);
+  if (!run || !run->phase) return 0;
   char text[STATUS_TEXT_LIMIT + 1];
-  FormatProgressStatus(progressContext, block, total, text, sizeof text);
+  FormatProgressStatus(run->phase, block, total, text, sizeof text);
   SetStatusText(text);
   ShowProgress(2 * block + 1, 2 * total);
   // Every block repaints the window: the Cramer phase shows each solution element as it comes.
-  if (solveWindow) InvalidateRect(solveWindow, nullptr, FALSE);
+  if (run->window) InvalidateRect(run->window, nullptr, FALSE);
   bool pumped = PumpMessages(PROGRESS_PUMP_LIMIT, true);
   SetWaitCursor();
   return pumped ? 1 : 0;
@@ -72,17 +75,19 @@ void SolveMatrix(HWND owner) {
   SetWaitCursor();
 
   SetStatusText("MATRIX\nFinding Matrix's Determinant");
-  solveWindow = owner;
-  progressContext = DETERMINANT_PHASE;
-  progressHook = SolveProgress;
-  model.determinant = MatrixDeterminant(model.coefficients);
+  SolveRun run = {};
+  run.progress.hook = SolveProgress;
+  run.progress.context = &run;
+  run.window = owner;
+  run.phase = DETERMINANT_PHASE;
+  model.determinant = MatrixDeterminant(model.coefficients, run.progress);
 
   SetStatusText("MATRIX\nSolving Matrix Equation");
   model.outputs.order = n;
   model.solution.order = n;
-  progressContext = CRAMER_PHASE;
-  progressHook = SolveProgress;
-  if (SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution)) {
+  run.phase = CRAMER_PHASE;
+  if (SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution,
+                  run.progress)) {
     const bool singular = model.determinant.re == 0 && model.determinant.im == 0;
     SetStatusText(singular ? SINGULAR_STATUS : DONE_STATUS);
   } else {
@@ -90,9 +95,6 @@ void SolveMatrix(HWND owner) {
     SetStatusText("MATRIX\nMatrix Solution Error!!!");
   }
 
-  progressContext = nullptr;
-  progressHook = nullptr;
-  solveWindow = nullptr;
   SetCursor(previousCursor);
   InvalidateRect(owner, nullptr, TRUE);
 }

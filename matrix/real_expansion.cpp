@@ -38,13 +38,14 @@ struct RealMode {
 
 }  // namespace
 
-double ExpandRealDeterminant(int size, int topOrder, const Complex* elements) {
+double ExpandRealDeterminant(int size, int topOrder, const Complex* elements,
+                             SolverProgress& progress) {
   if (size == 2) {
-    CountLevel(size, topOrder);
+    CountLevel(size, topOrder, progress);
     return StoredDouble(StoredDouble(elements[0].re * elements[3].re) -
                         StoredDouble(elements[1].re * elements[2].re));
   }
   double a[kMaxOrder * kMaxOrder];
   for (int k = 0; k < size * size; ++k) a[k] = elements[k].re;
-  return ExpandBlock<RealMode>(a, size, topOrder);
+  return ExpandBlock<RealMode>(a, size, topOrder, progress);
 }

@@ -31,8 +31,9 @@ void FillSystem(MatrixModel& model, bool complexValues) {
 void BM_Determinant10(benchmark::State& state) {
   static MatrixModel model;
   FillSystem(model, state.range(0) != 0);
+  SolverProgress progress{};
   for (auto _ : state) {
-    Complex det = MatrixDeterminant(model.coefficients);
+    Complex det = MatrixDeterminant(model.coefficients, progress);
     benchmark::DoNotOptimize(det);
   }
 }
@@ -42,10 +43,12 @@ BENCHMARK(BM_Determinant10)->ArgName("complex")->Arg(0)->Arg(1)->Unit(benchmark:
 void BM_Solve10(benchmark::State& state) {
   static MatrixModel model;
   FillSystem(model, state.range(0) != 0);
+  SolverProgress progress{};
   for (auto _ : state) {
-    model.determinant = MatrixDeterminant(model.coefficients);
+    model.determinant = MatrixDeterminant(model.coefficients, progress);
     model.solution.order = kOrder;
-    bool solved = SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution);
+    bool solved =
+        SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution, progress);
     benchmark::DoNotOptimize(solved);
     benchmark::DoNotOptimize(model.solution);
   }

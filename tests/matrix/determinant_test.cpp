@@ -60,17 +60,18 @@ TEST_P(AgreesWithReference, DeterminantAndSolutionMatchToTheBit) {
   const RandomCase& param = GetParam();
   const int n = param.order;
   static MatrixModel model;
+  SolverProgress progress{};
   for (int s = 0; s < param.systems; ++s) {
     SCOPED_TRACE(testing::Message() << "system " << s);
     FillRandomSystem(model, n, param.complexValues, 1000u * n + s);
     const Complex* a = model.coefficients.elements;
 
-    const Complex det = MatrixDeterminant(model.coefficients);
+    const Complex det = MatrixDeterminant(model.coefficients, progress);
     const Complex expectedDet = ReferenceDeterminant(n, a, param.complexValues);
     ASSERT_TRUE(SameComplex(det, expectedDet));
 
     model.solution.order = 0;
-    ASSERT_TRUE(SolveCramer(model.coefficients, det, model.outputs, model.solution));
+    ASSERT_TRUE(SolveCramer(model.coefficients, det, model.outputs, model.solution, progress));
     ASSERT_EQ(model.solution.order, n);
     std::vector<Complex> expected(n);
     ReferenceCramer(n, a, expectedDet, model.outputs.elements, param.complexValues,
@@ -110,7 +111,8 @@ TEST_P(SpecialValues, MatchTheReference) {
   const SpecialCase& param = GetParam();
   const int n = param.order;
   const bool complexMode = !HasOnlyRealParts(param.elements.data(), n * n);
-  EXPECT_TRUE(SameComplex(Determinant(n, 0, param.elements.data(), complexMode),
+  SolverProgress progress{};
+  EXPECT_TRUE(SameComplex(Determinant(n, 0, param.elements.data(), complexMode, progress),
                           ReferenceDeterminant(n, param.elements.data(), complexMode)));
 }
 
@@ -148,7 +150,8 @@ TEST(DeterminantMode, ImaginaryPartsThatCompareEqualToZeroSelectRealMode) {
   m.order = 2;
   const Complex signedZeros[] = {{-2, -0.0}, {1, 0}, {1, -0.0}, {3, 0}};
   std::copy(std::begin(signedZeros), std::end(signedZeros), m.elements);
-  const Complex det = MatrixDeterminant(m);
+  SolverProgress progress{};
+  const Complex det = MatrixDeterminant(m, progress);
   EXPECT_TRUE(SameComplex(det, Complex{-2.0 * 3.0 - 1.0 * 1.0, 0.0}));
 }
 
@@ -157,7 +160,8 @@ TEST(DeterminantMode, ANaNImaginaryPartSelectsComplexMode) {
   m.order = 2;
   const Complex withNaN[] = {{-2, 0}, {1, 0}, {1, 0}, {3, kNaN}};
   std::copy(std::begin(withNaN), std::end(withNaN), m.elements);
-  const Complex det = MatrixDeterminant(m);
+  SolverProgress progress{};
+  const Complex det = MatrixDeterminant(m, progress);
   EXPECT_TRUE(std::isnan(det.re));
   EXPECT_TRUE(std::isnan(det.im));
 }
@@ -167,22 +171,25 @@ TEST(DeterminantMode, ComplexModeKeepsThePolarNoise) {
   m.order = 2;
   const Complex values[] = {{-2, 0}, {1, 0}, {1, 0}, {3, 1e-300}};
   std::copy(std::begin(values), std::end(values), m.elements);
-  const Complex det = MatrixDeterminant(m);
+  SolverProgress progress{};
+  const Complex det = MatrixDeterminant(m, progress);
   EXPECT_TRUE(SameComplex(det, ReferenceDeterminant(2, m.elements, true)));
   EXPECT_NE(det.im, 0.0);
 }
 
 TEST(Determinant, SizeOneGivesTheElementWithBothPartsInEitherMode) {
   const Complex single[] = {{5, 7}};
-  EXPECT_TRUE(SameComplex(Determinant(1, 0, single, false), Complex{5, 7}));
-  EXPECT_TRUE(SameComplex(Determinant(1, 0, single, true), Complex{5, 7}));
+  SolverProgress progress{};
+  EXPECT_TRUE(SameComplex(Determinant(1, 0, single, false, progress), Complex{5, 7}));
+  EXPECT_TRUE(SameComplex(Determinant(1, 0, single, true, progress), Complex{5, 7}));
 }
 
 // The packed stride is the size of the block: a 3×3 block is nine consecutive elements.
 TEST(Determinant, ReadsABlockPackedWithItsOwnStride) {
   const Complex block[] = {{2, 0}, {0, 0}, {1, 0}, {1, 0}, {3, 0}, {2, 0}, {1, 0}, {1, 0}, {4, 0}};
   // 2·(12 − 2) − 0 + 1·(1 − 3) = 18
-  EXPECT_TRUE(SameComplex(Determinant(3, 0, block, false), Complex{18, 0}));
+  SolverProgress progress{};
+  EXPECT_TRUE(SameComplex(Determinant(3, 0, block, false, progress), Complex{18, 0}));
 }
 
 // Real mode is additions, subtractions and products only, so every build must give the same
@@ -192,6 +199,7 @@ TEST(Determinant, ReadsABlockPackedWithItsOwnStride) {
 // out: on the x87 unit they are rounded twice.)
 TEST(Determinant, RealModeGivesTheSameBitsOnEveryBuild) {
   static MatrixModel model;
+  SolverProgress progress{};
   uint64_t hash = 14695981039346656037ull;
   auto fold = [&hash](double value) {
     uint64_t bits = 0;
@@ -207,7 +215,7 @@ TEST(Determinant, RealModeGivesTheSameBitsOnEveryBuild) {
       for (uint32_t seed = 0; seed < 3; ++seed) {
         FillRandomSystem(model, n, false, 77u * n + seed);
         for (int k = 0; k < n * n; ++k) model.coefficients.elements[k].re *= scale;
-        fold(MatrixDeterminant(model.coefficients).re);
+        fold(MatrixDeterminant(model.coefficients, progress).re);
       }
     }
   }

@@ -73,8 +73,9 @@ TEST(OrvelleSolve, ExactPrintsEveryBitOfTheResult) {
   std::copy(std::begin(a), std::end(a), model.coefficients.elements);
   const Complex b[] = {{1, 2}, {0, -1}, {3, 0}};
   std::copy(std::begin(b), std::end(b), model.outputs.elements);
-  const Complex det = MatrixDeterminant(model.coefficients);
-  ASSERT_TRUE(SolveCramer(model.coefficients, det, model.outputs, model.solution));
+  SolverProgress progress{};
+  const Complex det = MatrixDeterminant(model.coefficients, progress);
+  ASSERT_TRUE(SolveCramer(model.coefficients, det, model.outputs, model.solution, progress));
 
   const Complex* expected[] = {&det, &model.solution.elements[0], &model.solution.elements[1],
                                &model.solution.elements[2]};

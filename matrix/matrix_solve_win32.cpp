@@ -4,6 +4,7 @@
 #include "matrix/determinant.h"
 #include "matrix/matrix_model.h"
 #include "matrix/matrix_view.h"
+#include "matrix/minor_tables.h"
 #include "matrix/progress.h"
 #include "shell/bubble.h"
 #include "shell/message_pump.h"
@@ -13,6 +14,9 @@
 namespace {
 
 constexpr int32_t PROGRESS_PUMP_LIMIT = 50;  // milliseconds per progress call
+// Blocks can follow each other in microseconds: the window and the status bar repaint about
+// 30 times a second at most, while the pump still runs at every block.
+constexpr DWORD REPAINT_INTERVAL = 1000 / 30;  // milliseconds
 constexpr char DETERMINANT_PHASE[] = "Finding Determinant";
 constexpr char CRAMER_PHASE[] = "Solving Matrix";
 constexpr char QUESTION_CAPTION[] = "Continue Long Operation?";
@@ -28,7 +32,19 @@ struct SolveRun {
   SolverProgress progress;
   HWND window;        // the window the solve repaints
   const char* phase;  // the phase the progress status names
+  bool repainted;     // whether a block has repainted yet, and when the last did
+  DWORD lastRepaint;
 };
+
+// Whether the block about to be reported repaints: the first does, then one at most every
+// REPAINT_INTERVAL.
+bool RepaintDue(SolveRun& run) {
+  const DWORD now = GetTickCount();
+  if (run.repainted && now - run.lastRepaint < REPAINT_INTERVAL) return false;
+  run.repainted = true;
+  run.lastRepaint = now;
+  return true;
+}
 
 void SetWaitCursor() { SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32514))); }  // hourglass
 
@@ -51,14 +67,18 @@ void ShowProgress(int done, int total) {
 }
 
 int SolveProgress(void* context, int block, int total) {
-  const SolveRun* run = static_cast<const SolveRun*>(context);
+  SolveRun* run = static_cast<SolveRun*>(context);
   if (!run || !run->phase) return 0;
   char text[STATUS_TEXT_LIMIT + 1];
   FormatProgressStatus(run->phase, block, total, text, sizeof text);
-  SetStatusText(text);
-  ShowProgress(2 * block + 1, 2 * total);
-  // Every block repaints the window: the Cramer phase shows each solution element as it comes.
-  if (run->window) InvalidateRect(run->window, nullptr, FALSE);
+  if (RepaintDue(*run)) {
+    SetStatusText(text);
+    ShowProgress(2 * block + 1, 2 * total);
+    // The window too: the Cramer phase shows the solution elements as they come.
+    if (run->window) InvalidateRect(run->window, nullptr, FALSE);
+  } else {
+    StoreStatusText(text);
+  }
   bool pumped = PumpMessages(PROGRESS_PUMP_LIMIT, true);
   SetWaitCursor();
   return pumped ? 1 : 0;
@@ -75,19 +95,21 @@ void SolveMatrix(HWND owner) {
   SetWaitCursor();
 
   SetStatusText("MATRIX\nFinding Matrix's Determinant");
+  MinorTables tables;
+  ReserveMinorTables(tables, n);  // before the solve: nothing is allocated while it runs
   SolveRun run = {};
   run.progress.hook = SolveProgress;
   run.progress.context = &run;
   run.window = owner;
   run.phase = DETERMINANT_PHASE;
-  model.determinant = MatrixDeterminant(model.coefficients, run.progress);
+  model.determinant = MatrixDeterminant(model.coefficients, run.progress, tables);
 
   SetStatusText("MATRIX\nSolving Matrix Equation");
   model.outputs.order = n;
   model.solution.order = n;
   run.phase = CRAMER_PHASE;
   if (SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution,
-                  run.progress)) {
+                  run.progress, tables)) {
     const bool singular = model.determinant.re == 0 && model.determinant.im == 0;
     SetStatusText(singular ? SINGULAR_STATUS : DONE_STATUS);
   } else {
@@ -95,6 +117,7 @@ void SolveMatrix(HWND owner) {
     SetStatusText("MATRIX\nMatrix Solution Error!!!");
   }
 
+  ReleaseMinorTables(tables);
   SetCursor(previousCursor);
   InvalidateRect(owner, nullptr, TRUE);
 }

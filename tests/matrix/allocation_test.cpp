@@ -47,11 +47,12 @@ TEST_P(NoHeap, SolveAllocatesNothingInEitherMode) {
     for (int r = 0; r < n; ++r) model.outputs.elements[r] = Complex{r + 1.0, 0};
     int hookCalls = 0;
     SolverProgress progress = {CountCall, &hookCalls, 0};
+    const ReservedTables tables(n);  // taken before the solve starts
     g_allocations = 0;
     g_counting = true;
-    model.determinant = MatrixDeterminant(model.coefficients, progress);
-    const bool solved =
-        SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution, progress);
+    model.determinant = MatrixDeterminant(model.coefficients, progress, tables);
+    const bool solved = SolveCramer(model.coefficients, model.determinant, model.outputs,
+                                    model.solution, progress, tables);
     g_counting = false;
     EXPECT_TRUE(solved);
     EXPECT_EQ(g_allocations, 0) << (complexValues ? "complex" : "real");

@@ -51,6 +51,7 @@ class Progress : public testing::Test {
   CallLog log;
   SolverProgress progress = {};
   SolverProgress unhooked = {};
+  const ReservedTables tables;
   static MatrixModel model;
 };
 
@@ -73,28 +74,27 @@ TEST_P(ProgressByOrder, ReportsBlocksAndColumnsAboveOrderTen) {
   const int blocks = GetParam().determinantBlocks;
   MakeSystem(n);
   progress.blockCounter = 12345;
-  model.determinant = MatrixDeterminant(model.coefficients, progress);
+  model.determinant = MatrixDeterminant(model.coefficients, progress, tables);
   EXPECT_EQ(log.calls, Counting(blocks, blocks));
   EXPECT_EQ(progress.blockCounter, blocks);
 
   log.calls.clear();
-  ASSERT_TRUE(
-      SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution, progress));
+  ASSERT_TRUE(SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution,
+                          progress, tables));
   EXPECT_EQ(log.calls, blocks ? Counting(n, n) : std::vector<Call>());
   EXPECT_EQ(progress.blockCounter, blocks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, ProgressByOrder,
-                         testing::Values(PhaseCase{3, 0}, PhaseCase{10, 0}, PhaseCase{11, 11}),
+                         testing::Values(PhaseCase{3, 0}, PhaseCase{10, 0}, PhaseCase{11, 11},
+                                         PhaseCase{12, 132}),
                          [](const testing::TestParamInfo<PhaseCase>& tested) {
                            return "Order" + std::to_string(tested.param.order);
                          });
 
-// The Cramer phase of order 12 is twelve times the determinant phase; the stop request below
-// covers it.
 TEST_F(Progress, OrderTwelveDeterminantCounts132Blocks) {
   MakeSystem(12);
-  MatrixDeterminant(model.coefficients, progress);
+  MatrixDeterminant(model.coefficients, progress, tables);
   EXPECT_EQ(log.calls, Counting(132, 132));
 }
 
@@ -102,9 +102,9 @@ TEST_F(Progress, OrderTwelveDeterminantCounts132Blocks) {
 // is the same as without a hook.
 TEST_F(Progress, DeterminantPhaseCannotBeStopped) {
   MakeSystem(11);
-  const Complex withoutHook = MatrixDeterminant(model.coefficients, unhooked);
+  const Complex withoutHook = MatrixDeterminant(model.coefficients, unhooked, tables);
   log.stopAtColumn = 0;
-  EXPECT_TRUE(SameComplex(MatrixDeterminant(model.coefficients, progress), withoutHook));
+  EXPECT_TRUE(SameComplex(MatrixDeterminant(model.coefficients, progress, tables), withoutHook));
   EXPECT_EQ(log.calls, Counting(11, 11));
 }
 
@@ -112,16 +112,16 @@ TEST_F(Progress, DeterminantPhaseCannotBeStopped) {
 // keep what they held.
 TEST_F(Progress, StopRequestEndsTheCramerPhase) {
   MakeSystem(11);
-  model.determinant = MatrixDeterminant(model.coefficients, unhooked);
-  ASSERT_TRUE(
-      SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution, unhooked));
+  model.determinant = MatrixDeterminant(model.coefficients, unhooked, tables);
+  ASSERT_TRUE(SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution,
+                          unhooked, tables));
   const ComplexVector full = model.solution;
 
   log.stopAtColumn = 2;
   const Complex untouched{-1, -1};
   for (Complex& x : model.solution.elements) x = untouched;
-  EXPECT_FALSE(
-      SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution, progress));
+  EXPECT_FALSE(SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution,
+                           progress, tables));
   EXPECT_EQ(log.calls, Counting(3, 11));
   EXPECT_EQ(model.solution.order, 11);
   EXPECT_TRUE(SameComplex(model.solution.elements[0], full.elements[0]));
@@ -133,7 +133,7 @@ TEST_F(Progress, StopRequestEndsTheCramerPhase) {
 TEST_F(Progress, SmallDeterminantRestartsTheCount) {
   MakeSystem(3);
   progress.blockCounter = 77;
-  MatrixDeterminant(model.coefficients, progress);
+  MatrixDeterminant(model.coefficients, progress, tables);
   EXPECT_EQ(progress.blockCounter, 0);
   EXPECT_TRUE(log.calls.empty());
 }
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, BlockTotals,
 TEST_F(Progress, CounterStopsAtItsLargestValue) {
   MakeSystem(10);
   progress.blockCounter = INT32_MAX;
-  Determinant(10, 11, model.coefficients.elements, false, progress);
+  Determinant(10, 11, model.coefficients.elements, false, progress, tables);
   EXPECT_EQ(log.calls, std::vector<Call>({{INT32_MAX, 11}}));
   EXPECT_EQ(progress.blockCounter, INT32_MAX);
 }

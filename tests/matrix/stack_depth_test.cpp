@@ -12,6 +12,7 @@
 
 #include "matrix/determinant.h"
 #include "matrix/progress.h"
+#include "tests/matrix/test_systems.h"
 
 namespace {
 
@@ -60,10 +61,11 @@ TEST_P(StackDepth, OrderThirtyTwoStaysWellInsideOneMebibyte) {
   g_firstTotal = 0;
   static SolverProgress progress;  // static: it must outlive the frames that longjmp leaves
   progress = SolverProgress{EscapeAtSecondBlock, nullptr, 0};
+  static ReservedTables tables(n);  // static too, and the same for both modes
 
   PaintStack();
   if (setjmp(g_escape) == 0) {
-    Determinant(n, n, elements, GetParam(), progress);
+    Determinant(n, n, elements, GetParam(), progress, tables);
     FAIL() << "the expansion ended";
   }
   const size_t depth = DepthBelow(top);

@@ -9,6 +9,7 @@
 #include "matrix/cramer.h"
 #include "matrix/determinant.h"
 #include "matrix/matrix_model.h"
+#include "tests/matrix/test_systems.h"
 #include "console_run.h"
 
 namespace {
@@ -74,8 +75,10 @@ TEST(OrvelleSolve, ExactPrintsEveryBitOfTheResult) {
   const Complex b[] = {{1, 2}, {0, -1}, {3, 0}};
   std::copy(std::begin(b), std::end(b), model.outputs.elements);
   SolverProgress progress{};
-  const Complex det = MatrixDeterminant(model.coefficients, progress);
-  ASSERT_TRUE(SolveCramer(model.coefficients, det, model.outputs, model.solution, progress));
+  const ReservedTables tables(3);
+  const Complex det = MatrixDeterminant(model.coefficients, progress, tables);
+  ASSERT_TRUE(
+      SolveCramer(model.coefficients, det, model.outputs, model.solution, progress, tables));
 
   const Complex* expected[] = {&det, &model.solution.elements[0], &model.solution.elements[1],
                                &model.solution.elements[2]};

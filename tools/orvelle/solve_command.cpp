@@ -6,6 +6,7 @@
 #include "matrix/cramer.h"
 #include "matrix/determinant.h"
 #include "matrix/matrix_model.h"
+#include "matrix/minor_tables.h"
 #include "matrix/progress.h"
 #include "matrix/solve_time.h"
 #include "matrix/system_text.h"
@@ -79,17 +80,21 @@ int PrintEstimate(const std::string& orderText, ConsoleStreams& io) {
 
 // The two phases of Matrix's Solve on the model, reporting progress when asked.
 bool SolveModel(MatrixModel& model, bool progress, FILE* err) {
+  const int n = model.coefficients.order;
+  MinorTables tables;
+  ReserveMinorTables(tables, n);
   ProgressLines lines = {err, kDeterminantPhase};
   SolverProgress record = {progress ? PrintProgress : nullptr, &lines, 0};
-  model.determinant = MatrixDeterminant(model.coefficients, record);
+  model.determinant = MatrixDeterminant(model.coefficients, record, tables);
 
-  const int n = model.coefficients.order;
   model.outputs.order = n;
   model.solution.order = n;
   lines.phase = kCramerPhase;
   const bool solved =
-      SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution, record);
+      SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution, record,
+                  tables);
   if (!solved) model.solution.order = 0;
+  ReleaseMinorTables(tables);
   return solved;
 }
 

@@ -34,6 +34,7 @@ struct SolveRun {
   const char* phase;  // the phase the progress status names
   bool repainted;     // whether a block has repainted yet, and when the last did
   DWORD lastRepaint;
+  HCURSOR waitCursor;  // loaded once: loading it takes longer than a block may
 };
 
 // Whether the block about to be reported repaints: the first does, then one at most every
@@ -46,7 +47,7 @@ bool RepaintDue(SolveRun& run) {
   return true;
 }
 
-void SetWaitCursor() { SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32514))); }  // hourglass
+HCURSOR WaitCursor() { return LoadCursorA(nullptr, MAKEINTRESOURCEA(32514)); }  // hourglass
 
 // Asks before a solve of order 10 and more; true to go on.
 bool ConfirmLongSolve(HWND owner, int n) {
@@ -80,7 +81,7 @@ int SolveProgress(void* context, int block, int total) {
     StoreStatusText(text);
   }
   bool pumped = PumpMessages(PROGRESS_PUMP_LIMIT, true);
-  SetWaitCursor();
+  SetCursor(run->waitCursor);
   return pumped ? 1 : 0;
 }
 
@@ -92,7 +93,8 @@ void SolveMatrix(HWND owner) {
 
   InvalidateRect(owner, nullptr, TRUE);
   HCURSOR previousCursor = GetCursor();
-  SetWaitCursor();
+  const HCURSOR waitCursor = WaitCursor();
+  SetCursor(waitCursor);
 
   SetStatusText("MATRIX\nFinding Matrix's Determinant");
   MinorTables tables;
@@ -102,6 +104,7 @@ void SolveMatrix(HWND owner) {
   run.progress.context = &run;
   run.window = owner;
   run.phase = DETERMINANT_PHASE;
+  run.waitCursor = waitCursor;
   model.determinant = MatrixDeterminant(model.coefficients, run.progress, tables);
 
   SetStatusText("MATRIX\nSolving Matrix Equation");

@@ -5,34 +5,60 @@
 // minor is ever copied: the top block, a few kilobytes, is the whole working set, and a level
 // needs only its list on the stack.
 //
-// Every closed form of size 3 takes its pairs from the last two rows of the top block, so
-// there are only order × (order − 1) / 2 different pairs however often the walk needs them:
-// each is formed once per determinant, exactly as the closed form would form it, and looked
-// up after that. The expansion itself runs in full.
+// Because a minor is its column set, its value is the same wherever the walk meets it. The
+// sizes that the tables hold (minor_tables.h) are computed the first time they are reached,
+// by the operations of the written expansion in its order, and looked up after that; larger
+// sizes are expanded every time, as written. Every closed form of size 3 takes its pairs from
+// the last two rows of the top block, so there are only order × (order − 1) / 2 different
+// pairs: each is formed once per determinant, exactly as the closed form forms it. Each level
+// still opens with its progress accounting (CountLevel) whenever it is reached, lookups
+// included, so the blocks are reported as the written expansion reaches them.
+//
+// Cramer's rule replaces one column of [A] with [b]. A minor of that copy which does not hold
+// the replaced column is a minor of [A]: its block points at [A]'s block for those.
 //
 // Mode supplies the arithmetic, as static members:
 //   Element, Value             what the top block stores, and what a determinant is
+//   Factor                     a minor's determinant in the form its products need; kept in
+//                              the tables
 //   PairValue                  what Pair gives
+//   Load (z)                   an element of the top block from the system's value
 //   Pair (r1, r2, x, y)        the 2×2 minor of rows r1, r2 and columns x < y as the closed
 //                              form of size 3 forms it, in whatever form its uses need
+//   Whole2 (a)                 the determinant of a whole block of size 2
 //   Closed3 (r0, c0, c1, c2, m12, m02, m01)
 //                              the closed form of size 3 over row r0 and the columns
 //                              c0 < c1 < c2, given the pairs of the two rows below it
 //   Zero ()                    the sum before the first term
-//   AddTerm (sum, d, a, j)     sum with the term of column j: the minor's determinant d times
-//                              the first-row element a, signed by the parity of j
+//   ToFactor (v)               v as a Factor
+//   AddTerm (sum, d, a, j)     sum with the term of column j: the minor's determinant d (a
+//                              Factor) times the first-row element a, signed by the parity of j
+//   ToComplex (v)              a determinant as a Complex
 #pragma once
 
+#include <cstring>
+
+#include "complex/complex.h"
 #include "matrix/matrix_model.h"
+#include "matrix/minor_tables.h"
 #include "matrix/progress.h"
 
 template <typename Mode>
 struct CofactorBlock {
-  const typename Mode::Element* a;  // the top block, row-major, stride `order`
+  typename Mode::Element a[kMaxOrder * kMaxOrder];  // the top block, row-major, stride `order`
   int order;
   int topOrder;
+  SolverProgress* progress;  // where the blocks are reported and counted
   // The pairs of the last two rows: columns x < y at [x * order + y].
   typename Mode::PairValue pairs[kMaxOrder * kMaxOrder];
+  // The kept minors, sizes kFirstTableSize to layout.depth, and whether each is known yet.
+  MinorLayout layout;
+  typename Mode::Factor* values;
+  unsigned char* known;
+  // In a column of Cramer's rule: the column that [b] replaces, and the block of [A]; −1 and
+  // null in a block of its own.
+  int replaced;
+  const CofactorBlock* shared;
 };
 
 template <typename Mode>
@@ -48,66 +74,132 @@ void FormPairs(CofactorBlock<Mode>& b) {
     for (int y = x + 1; y < b.order; ++y) b.pairs[x * b.order + y] = Mode::Pair(r1, r2, x, y);
 }
 
+// Sets up a block of its own over `elements` (packed with stride order), with table number
+// `index` of `copies` in `tables`, as deep as `deepest` allows and the memory holds; nothing
+// in it known yet.
+template <typename Mode>
+void OpenBlock(CofactorBlock<Mode>& b, const Complex* elements, int order, int topOrder,
+               SolverProgress& progress, const MinorTables& tables, int deepest, int copies,
+               int index) {
+  for (int k = 0; k < order * order; ++k) b.a[k] = Mode::Load(elements[k]);
+  b.order = order;
+  b.topOrder = topOrder;
+  b.progress = &progress;
+  using Factor = typename Mode::Factor;
+  b.layout = PlanMinorTables(order, deepest, copies, sizeof(Factor) + 1, tables.bytes);
+  const size_t valueBytes = static_cast<size_t>(b.layout.entries) * sizeof(Factor);
+  b.values = reinterpret_cast<Factor*>(tables.memory + index * valueBytes);
+  b.known = tables.memory + copies * valueBytes + index * static_cast<size_t>(b.layout.entries);
+  if (b.layout.entries) std::memset(b.known, 0, b.layout.entries);
+  b.replaced = -1;
+  b.shared = nullptr;
+  FormPairs(b);
+}
+
+// Makes b the copy of `whole` with column i replaced by rhs, its own minors not known yet.
+template <typename Mode>
+void ReplaceColumn(CofactorBlock<Mode>& b, const CofactorBlock<Mode>& whole, const Complex* rhs,
+                   int i) {
+  const int n = whole.order;
+  std::memcpy(b.a, whole.a, sizeof(b.a[0]) * n * n);
+  for (int r = 0; r < n; ++r) b.a[r * n + i] = Mode::Load(rhs[r]);
+  b.replaced = i;
+  b.shared = &whole;
+  if (b.layout.entries) std::memset(b.known, 0, b.layout.entries);
+  FormPairs(b);
+}
+
 template <typename Mode>
 inline typename Mode::Value Minor3(const CofactorBlock<Mode>& b, const int* columns) {
-  CountLevel(3, b.topOrder);
   const typename Mode::Element* r0 = b.a + (b.order - 3) * b.order;
   const int c0 = columns[0], c1 = columns[1], c2 = columns[2];
   return Mode::Closed3(r0, c0, c1, c2, PairOf(b, c1, c2), PairOf(b, c0, c2), PairOf(b, c0, c1));
 }
 
-// The four 3×3 minors of a 4×4 minor, each with its pairs from the table.
 template <typename Mode>
-inline typename Mode::Value Minor4(const CofactorBlock<Mode>& b, const int* columns) {
-  CountLevel(4, b.topOrder);
-  const typename Mode::Element* r0 = b.a + (b.order - 4) * b.order;
-  const typename Mode::Element* r1 = r0 + b.order;
-  const int c0 = columns[0], c1 = columns[1], c2 = columns[2], c3 = columns[3];
-  const auto& p01 = PairOf(b, c0, c1);
-  const auto& p02 = PairOf(b, c0, c2);
-  const auto& p03 = PairOf(b, c0, c3);
-  const auto& p12 = PairOf(b, c1, c2);
-  const auto& p13 = PairOf(b, c1, c3);
-  const auto& p23 = PairOf(b, c2, c3);
-  typename Mode::Value sum = Mode::Zero();
-  CountLevel(3, b.topOrder);
-  sum = Mode::AddTerm(sum, Mode::Closed3(r1, c1, c2, c3, p23, p13, p12), r0[c0], 0);
-  CountLevel(3, b.topOrder);
-  sum = Mode::AddTerm(sum, Mode::Closed3(r1, c0, c2, c3, p23, p03, p02), r0[c1], 1);
-  CountLevel(3, b.topOrder);
-  sum = Mode::AddTerm(sum, Mode::Closed3(r1, c0, c1, c3, p13, p03, p01), r0[c2], 2);
-  CountLevel(3, b.topOrder);
-  sum = Mode::AddTerm(sum, Mode::Closed3(r1, c0, c1, c2, p12, p02, p01), r0[c3], 3);
-  return sum;
+typename Mode::Value ExpandMinor(const CofactorBlock<Mode>& b, int size, const int* columns);
+
+// The minor of `size` over `columns` (ascending), whose rank among the column sets of its
+// size is `rank`, as the walk reaches it: accounted, then looked up or computed.
+template <typename Mode>
+typename Mode::Factor MinorFactor(const CofactorBlock<Mode>& b, int size, const int* columns,
+                                  uint32_t rank) {
+  CountLevel(size, b.topOrder, *b.progress);
+  const bool kept = size <= b.layout.depth;
+  const uint32_t entry = kept ? b.layout.offset[size] + rank : 0;
+  if (kept && b.known[entry]) return b.values[entry];
+  const typename Mode::Factor f =
+      Mode::ToFactor(size == 3 ? Minor3(b, columns) : ExpandMinor(b, size, columns));
+  if (kept) {
+    b.values[entry] = f;
+    b.known[entry] = 1;
+  }
+  return f;
 }
 
+// The expansion of a minor of size 4 or more along its first row.
 template <typename Mode>
 typename Mode::Value ExpandMinor(const CofactorBlock<Mode>& b, int size, const int* columns) {
-  CountLevel(size, b.topOrder);
   const typename Mode::Element* row0 = b.a + (b.order - size) * b.order;
-  // The minor without column j differs from the one without column j − 1 in one place.
+  // The minor without column j differs from the one without column j − 1 in one place. Its
+  // rank is the sum of C(column, place + 1) over its columns: those before j keep their
+  // places, those after it move one place down.
   int minor[kMaxOrder - 1];
-  for (int k = 1; k < size; ++k) minor[k - 1] = columns[k];
+  uint32_t before = 0, after = 0;
+  for (int k = 1; k < size; ++k) {
+    minor[k - 1] = columns[k];
+    after += Binomial(columns[k], k);
+  }
   typename Mode::Value sum = Mode::Zero();
   for (int j = 0; j < size; ++j) {
-    if (j > 0) minor[j - 1] = columns[j - 1];
-    const typename Mode::Value d = size == 5 ? Minor4(b, minor) : ExpandMinor(b, size - 1, minor);
+    if (j > 0) {
+      minor[j - 1] = columns[j - 1];
+      before += Binomial(columns[j - 1], j);
+      after -= Binomial(columns[j], j);
+    }
+    const CofactorBlock<Mode>& owner = columns[j] == b.replaced ? *b.shared : b;
+    const typename Mode::Factor d = MinorFactor(owner, size - 1, minor, before + after);
     sum = Mode::AddTerm(sum, d, row0[columns[j]], j);
   }
   return sum;
 }
 
-// The determinant of a whole top block of size 3 or more.
+// The determinant of the whole block, of size 2 or more.
 template <typename Mode>
-typename Mode::Value ExpandBlock(const typename Mode::Element* a, int size, int topOrder) {
+typename Mode::Value ExpandBlock(const CofactorBlock<Mode>& b) {
+  CountLevel(b.order, b.topOrder, *b.progress);
+  if (b.order == 2) return Mode::Whole2(b.a);
   int columns[kMaxOrder];
-  for (int c = 0; c < size; ++c) columns[c] = c;
+  for (int c = 0; c < b.order; ++c) columns[c] = c;
+  if (b.order == 3) return Minor3(b, columns);
+  return ExpandMinor(b, b.order, columns);
+}
+
+// The determinant of a packed block of size 2 or more.
+template <typename Mode>
+typename Mode::Value ExpandDeterminant(int size, int topOrder, const Complex* elements,
+                                       SolverProgress& progress, const MinorTables& tables) {
   CofactorBlock<Mode> block;
-  block.a = a;
-  block.order = size;
-  block.topOrder = topOrder;
-  FormPairs(block);
-  if (size == 3) return Minor3(block, columns);
-  if (size == 4) return Minor4(block, columns);
-  return ExpandMinor(block, size, columns);
+  OpenBlock(block, elements, size, topOrder, progress, tables, DeepestKeptMinor(size, topOrder),
+            kDeterminantTables, 0);
+  return ExpandBlock(block);
+}
+
+// Cramer's rule for an order of 2 or more: column i's determinant, without progress from
+// inside it, shares every minor without column i with the others through [A]'s block.
+template <typename Mode>
+bool SolveColumns(const ComplexMatrix& matrix, const Complex& det, const ComplexVector& rhs,
+                  ComplexVector& result, SolverProgress& progress, const MinorTables& tables) {
+  const int n = matrix.order;
+  CofactorBlock<Mode> whole;
+  CofactorBlock<Mode> column;
+  const int deepest = DeepestKeptMinor(n, 0);
+  OpenBlock(whole, matrix.elements, n, 0, progress, tables, deepest, kCramerTables, 0);
+  OpenBlock(column, matrix.elements, n, 0, progress, tables, deepest, kCramerTables, 1);
+  for (int i = 0; i < n; ++i) {
+    if (!ReportColumn(progress, i, n)) return false;
+    ReplaceColumn(column, whole, rhs.elements, i);
+    ComplexDivide(result.elements[i], Mode::ToComplex(ExpandBlock(column)), det);
+  }
+  return true;
 }

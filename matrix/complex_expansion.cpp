@@ -1,16 +1,17 @@
 // Complex mode: every product is the polar product of ComplexMultiply, every sum and
 // difference is componentwise, in the operation order of the closed forms and the expansion.
 // Each element's modulus and argument are computed once per determinant instead of once per
-// product: both are pure functions of the element, so the products keep every bit.
-#include "real/real_functions.h"
+// product, and so is each kept minor's: both are pure functions of the value, so the products
+// keep every bit.
 #include "matrix/cofactor_walk.h"
 #include "matrix/expansion.h"
 #include "matrix/matrix_model.h"
 #include "matrix/progress.h"
+#include "real/real_functions.h"
 
 namespace {
 
-// A factor as the polar product needs it: an element of the top block, or a pair (below).
+// A factor as the polar product needs it: an element of the top block, a pair or a minor.
 struct PolarFactor {
   double modulus;   // ComplexAbs (z)
   double argument;  // atan2 (z.im, z.re)
@@ -22,20 +23,12 @@ inline PolarFactor Polar(const Complex& z) {
 
 // ComplexMultiply once the moduli and arguments of both factors are known, in its order:
 // r = |x| · |y|, θ = arg x + arg y, rebuilt with cosine and sine from one SineCosine.
-inline Complex Product(double modulusX, double argumentX, double modulusY, double argumentY) {
-  const double r = StoredDouble(modulusX * modulusY);
-  const double theta = argumentX + argumentY;
+inline Complex Product(const PolarFactor& x, const PolarFactor& y) {
+  const double r = StoredDouble(x.modulus * y.modulus);
+  const double theta = x.argument + y.argument;
   double sine, cosine;
   SineCosine(theta, sine, cosine);
   return Complex{r * cosine, r * sine};
-}
-
-inline Complex Product(const PolarFactor& x, const PolarFactor& y) {
-  return Product(x.modulus, x.argument, y.modulus, y.argument);
-}
-
-inline Complex Product(const Complex& x, const PolarFactor& y) {
-  return Product(ComplexAbs(x), ArcTangent2(x.im, x.re), y.modulus, y.argument);
 }
 
 inline Complex Sum(const Complex& x, const Complex& y) { return Complex{x.re + y.re, x.im + y.im}; }
@@ -47,7 +40,15 @@ inline Complex Difference(const Complex& x, const Complex& y) {
 struct PolarMode {
   using Element = PolarFactor;
   using Value = Complex;
+  using Factor = PolarFactor;
   using PairValue = PolarFactor;
+
+  static PolarFactor Load(const Complex& z) { return Polar(z); }
+
+  // a00·a11 − a10·a01, as ComplexMultiply and ComplexSubtract form it.
+  static Complex Whole2(const PolarFactor* a) {
+    return Difference(Product(a[0], a[3]), Product(a[2], a[1]));
+  }
 
   // The closed form of size 3 is
   // a00·(a11·a22 − a21·a12) − a01·(a10·a22 − a20·a12) + a02·(a10·a21 − a20·a11),
@@ -64,28 +65,26 @@ struct PolarMode {
 
   static Complex Zero() { return Complex{0.0, 0.0}; }
 
-  static Complex AddTerm(const Complex& sum, const Complex& d, const PolarFactor& a, int j) {
+  static PolarFactor ToFactor(const Complex& v) { return Polar(v); }
+
+  static Complex AddTerm(const Complex& sum, const PolarFactor& d, const PolarFactor& a, int j) {
     Complex p = Product(d, a);
     if (j & 1) p = Complex{-p.re, -p.im};
     return Sum(sum, p);
   }
+
+  static Complex ToComplex(const Complex& v) { return v; }
 };
 
 }  // namespace
 
-Complex ExpandComplexDeterminant(int size, int topOrder, const Complex* elements) {
-  if (size == 2) {
-    CountLevel(size, topOrder);
-    Complex p, q, d;
-    ComplexMultiply(p, elements[0], elements[3]);
-    ComplexMultiply(q, elements[2], elements[1]);
-    ComplexSubtract(d, p, q);
-    return d;
-  }
-  PolarFactor a[kMaxOrder * kMaxOrder];
-  for (int k = 0; k < size * size; ++k) {
-    const Complex& z = elements[k];
-    a[k] = Polar(z);
-  }
-  return ExpandBlock<PolarMode>(a, size, topOrder);
+Complex ExpandComplexDeterminant(int size, int topOrder, const Complex* elements,
+                                 SolverProgress& progress, const MinorTables& tables) {
+  return ExpandDeterminant<PolarMode>(size, topOrder, elements, progress, tables);
+}
+
+bool SolveComplexColumns(const ComplexMatrix& matrix, const Complex& det, const ComplexVector& rhs,
+                         ComplexVector& result, SolverProgress& progress,
+                         const MinorTables& tables) {
+  return SolveColumns<PolarMode>(matrix, det, rhs, result, progress, tables);
 }

@@ -2,26 +2,24 @@
 
 #include "real/fpu.h"
 #include "matrix/determinant.h"
+#include "matrix/expansion.h"
 #include "matrix/progress.h"
 
 bool SolveCramer(const ComplexMatrix& matrix, const Complex& det, const ComplexVector& rhs,
-                 ComplexVector& result) {
+                 ComplexVector& result, SolverProgress& progress, const MinorTables& tables) {
   EXPECT_DOUBLE_PRECISION();
   const int n = matrix.order;
   if (n != rhs.order) return false;
   result.order = n;
   const bool complexMode =
       !HasOnlyRealParts(matrix.elements, n * n) || !HasOnlyRealParts(rhs.elements, n);
-
-  ComplexMatrix column;  // the matrix with one column replaced, rebuilt for every column
-  for (int i = 0; i < n; ++i) {
-    if (n > kBlockSize && progressHook && progressHook(i, n) == 0) return false;
-    column.order = n;
-    for (int k = 0; k < n * n; ++k) column.elements[k] = matrix.elements[k];
-    for (int r = 0; r < n; ++r) column.elements[r * n + i] = rhs.elements[r];
-    // Top order 0: the column determinants report no progress and leave blockCounter alone.
-    const Complex d = Determinant(n, 0, column.elements, complexMode);
-    ComplexDivide(result.elements[i], d, det);
+  // A 1 × 1 determinant is its element, both parts, in either mode.
+  if (n < 2) {
+    for (int i = 0; i < n; ++i) ComplexDivide(result.elements[i], rhs.elements[i], det);
+    return true;
   }
-  return true;
+  // Each column's determinant has top order 0: no progress from inside it, and blockCounter
+  // is left alone.
+  if (complexMode) return SolveComplexColumns(matrix, det, rhs, result, progress, tables);
+  return SolveRealColumns(matrix, det, rhs, result, progress, tables);
 }

@@ -11,18 +11,20 @@ bool HasOnlyRealParts(const Complex* values, int count) {
   return true;
 }
 
-Complex MatrixDeterminant(const ComplexMatrix& matrix) {
+Complex MatrixDeterminant(const ComplexMatrix& matrix, SolverProgress& progress,
+                          const MinorTables& tables) {
   EXPECT_DOUBLE_PRECISION();
   const int n = matrix.order;
   const bool complexMode = !HasOnlyRealParts(matrix.elements, n * n);
-  return Determinant(n, n, matrix.elements, complexMode);
+  return Determinant(n, n, matrix.elements, complexMode, progress, tables);
 }
 
-Complex Determinant(int size, int topOrder, const Complex* elements, bool complexMode) {
+Complex Determinant(int size, int topOrder, const Complex* elements, bool complexMode,
+                    SolverProgress& progress, const MinorTables& tables) {
   if (size <= 1) {
-    CountLevel(size, topOrder);
+    CountLevel(size, topOrder, progress);
     return elements[0];
   }
-  if (complexMode) return ExpandComplexDeterminant(size, topOrder, elements);
-  return Complex{ExpandRealDeterminant(size, topOrder, elements), 0.0};
+  if (complexMode) return ExpandComplexDeterminant(size, topOrder, elements, progress, tables);
+  return Complex{ExpandRealDeterminant(size, topOrder, elements, progress, tables), 0.0};
 }

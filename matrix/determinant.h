@@ -6,18 +6,26 @@
 
 #include "complex/complex.h"
 #include "matrix/matrix_model.h"
+#include "matrix/minor_tables.h"
+#include "matrix/progress.h"
 
 // Whether every imaginary part of values[0 .. count) compares equal to zero; a NaN part does
 // not, so it selects complex mode.
 bool HasOnlyRealParts(const Complex* values, int count);
 
-// det [A] in the mode that [A] alone selects, with progress reported for its own order.
-Complex MatrixDeterminant(const ComplexMatrix& matrix);
+// det [A] in the mode that [A] alone selects, with progress reported through `progress` for
+// its own order. `tables` is the memory reserved for the solve (ReserveMinorTables); any
+// reservation, even none, gives the same result, only sooner or later.
+Complex MatrixDeterminant(const ComplexMatrix& matrix, SolverProgress& progress,
+                          const MinorTables& tables);
 
 // The determinant of the size × size block packed row-major (stride size) in elements; size
 // is at most kMaxOrder.
 // topOrder is the order of the outermost call that reports progress, or 0 for none: a level
-// of that size restarts blockCounter, and each 10×10 minor of a larger topOrder is one block
-// (see CountLevel). Sizes up to 1 give the first element, both parts, in either mode; real
-// mode reads only the real parts and gives an imaginary part of 0.
-Complex Determinant(int size, int topOrder, const Complex* elements, bool complexMode);
+// of that size restarts the blockCounter of `progress`, and each 10×10 minor of a larger
+// topOrder is one block (see CountLevel). Sizes up to 1 give the first element, both parts, in
+// either mode; real mode reads only the real parts and gives an imaginary part of 0. Minors up
+// to 10 × 10 (all below the whole block when topOrder is 10 or less) are computed once each,
+// as far as `tables` holds them.
+Complex Determinant(int size, int topOrder, const Complex* elements, bool complexMode,
+                    SolverProgress& progress, const MinorTables& tables);

@@ -7,9 +7,11 @@
 // Solves matrixModel on the user-interface thread; owner owns the question box.
 void SolveMatrix(HWND owner);
 
-// The solver's progress hook during a solve: the status text and the bar, then a 50 ms pump
-// that repaints and drops user input. Always nonzero while a solve runs.
-int SolveProgress(int block, int total);
+// The solver's progress hook during a solve, with the solve's own record as its context: the
+// status text, the bar and the window's repaint (about 30 a second at most; a block between
+// them only gives the status bar its text), then a 50 ms pump that repaints what needs it and
+// drops user input. Always nonzero while a solve runs; 0 without a record.
+int SolveProgress(void* context, int block, int total);
 
 // The bar at done ÷ total, repainted at once; nothing without a status bar.
 void ShowProgress(int done, int total);

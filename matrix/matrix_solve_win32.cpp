@@ -4,6 +4,7 @@
 #include "matrix/determinant.h"
 #include "matrix/matrix_model.h"
 #include "matrix/matrix_view.h"
+#include "matrix/minor_tables.h"
 #include "matrix/progress.h"
 #include "shell/bubble.h"
 #include "shell/message_pump.h"
@@ -13,6 +14,9 @@
 namespace {
 
 constexpr int32_t PROGRESS_PUMP_LIMIT = 50;  // milliseconds per progress call
+// Blocks can follow each other in microseconds: the window and the status bar repaint about
+// 30 times a second at most, while the pump still runs at every block.
+constexpr DWORD REPAINT_INTERVAL = 1000 / 30;  // milliseconds
 constexpr char DETERMINANT_PHASE[] = "Finding Determinant";
 constexpr char CRAMER_PHASE[] = "Solving Matrix";
 constexpr char QUESTION_CAPTION[] = "Continue Long Operation?";
@@ -23,12 +27,27 @@ constexpr char DONE_STATUS[] = "MATRIX\nDone...";
 constexpr char SINGULAR_STATUS[] =
     "MATRIX ERROR\nSingular matrix: det [A] = 0, no unique solution";
 
-// The phase the progress status names, and the window the solve repaints; null while no
-// solve runs.
-const char* progressContext = nullptr;
-HWND solveWindow = nullptr;
+// One solve's progress record and what its hook shows: the record's context points back here.
+struct SolveRun {
+  SolverProgress progress;
+  HWND window;        // the window the solve repaints
+  const char* phase;  // the phase the progress status names
+  bool repainted;     // whether a block has repainted yet, and when the last did
+  DWORD lastRepaint;
+  HCURSOR waitCursor;  // loaded once: loading it takes longer than a block may
+};
 
-void SetWaitCursor() { SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32514))); }  // hourglass
+// Whether the block about to be reported repaints: the first does, then one at most every
+// REPAINT_INTERVAL.
+bool RepaintDue(SolveRun& run) {
+  const DWORD now = GetTickCount();
+  if (run.repainted && now - run.lastRepaint < REPAINT_INTERVAL) return false;
+  run.repainted = true;
+  run.lastRepaint = now;
+  return true;
+}
+
+HCURSOR WaitCursor() { return LoadCursorA(nullptr, MAKEINTRESOURCEA(32514)); }  // hourglass
 
 // Asks before a solve of order 10 and more; true to go on.
 bool ConfirmLongSolve(HWND owner, int n) {
@@ -48,16 +67,21 @@ void ShowProgress(int done, int total) {
   UpdateWindow(bar);
 }
 
-int SolveProgress(int block, int total) {
-  if (!progressContext) return 0;
+int SolveProgress(void* context, int block, int total) {
+  SolveRun* run = static_cast<SolveRun*>(context);
+  if (!run || !run->phase) return 0;
   char text[STATUS_TEXT_LIMIT + 1];
-  FormatProgressStatus(progressContext, block, total, text, sizeof text);
-  SetStatusText(text);
-  ShowProgress(2 * block + 1, 2 * total);
-  // Every block repaints the window: the Cramer phase shows each solution element as it comes.
-  if (solveWindow) InvalidateRect(solveWindow, nullptr, FALSE);
+  FormatProgressStatus(run->phase, block, total, text, sizeof text);
+  if (RepaintDue(*run)) {
+    SetStatusText(text);
+    ShowProgress(2 * block + 1, 2 * total);
+    // The window too: the Cramer phase shows the solution elements as they come.
+    if (run->window) InvalidateRect(run->window, nullptr, FALSE);
+  } else {
+    StoreStatusText(text);
+  }
   bool pumped = PumpMessages(PROGRESS_PUMP_LIMIT, true);
-  SetWaitCursor();
+  SetCursor(run->waitCursor);
   return pumped ? 1 : 0;
 }
 
@@ -69,20 +93,26 @@ void SolveMatrix(HWND owner) {
 
   InvalidateRect(owner, nullptr, TRUE);
   HCURSOR previousCursor = GetCursor();
-  SetWaitCursor();
+  const HCURSOR waitCursor = WaitCursor();
+  SetCursor(waitCursor);
 
   SetStatusText("MATRIX\nFinding Matrix's Determinant");
-  solveWindow = owner;
-  progressContext = DETERMINANT_PHASE;
-  progressHook = SolveProgress;
-  model.determinant = MatrixDeterminant(model.coefficients);
+  MinorTables tables;
+  ReserveMinorTables(tables, n);  // before the solve: nothing is allocated while it runs
+  SolveRun run = {};
+  run.progress.hook = SolveProgress;
+  run.progress.context = &run;
+  run.window = owner;
+  run.phase = DETERMINANT_PHASE;
+  run.waitCursor = waitCursor;
+  model.determinant = MatrixDeterminant(model.coefficients, run.progress, tables);
 
   SetStatusText("MATRIX\nSolving Matrix Equation");
   model.outputs.order = n;
   model.solution.order = n;
-  progressContext = CRAMER_PHASE;
-  progressHook = SolveProgress;
-  if (SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution)) {
+  run.phase = CRAMER_PHASE;
+  if (SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution,
+                  run.progress, tables)) {
     const bool singular = model.determinant.re == 0 && model.determinant.im == 0;
     SetStatusText(singular ? SINGULAR_STATUS : DONE_STATUS);
   } else {
@@ -90,9 +120,7 @@ void SolveMatrix(HWND owner) {
     SetStatusText("MATRIX\nMatrix Solution Error!!!");
   }
 
-  progressContext = nullptr;
-  progressHook = nullptr;
-  solveWindow = nullptr;
+  ReleaseMinorTables(tables);
   SetCursor(previousCursor);
   InvalidateRect(owner, nullptr, TRUE);
 }

@@ -1,8 +1,5 @@
 #include "matrix/progress.h"
 
-ProgressCallback progressHook = nullptr;
-int32_t blockCounter = 0;
-
 int32_t BlockTotal(int topOrder) {
   int64_t total = 1;
   for (int k = topOrder; k > kBlockSize; --k) {

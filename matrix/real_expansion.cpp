@@ -13,7 +13,15 @@ namespace {
 struct RealMode {
   using Element = double;
   using Value = double;
+  using Factor = double;
   using PairValue = double;
+
+  static double Load(const Complex& z) { return z.re; }
+
+  // a00·a11 − a01·a10.
+  static double Whole2(const double* a) {
+    return StoredDouble(StoredDouble(a[0] * a[3]) - StoredDouble(a[1] * a[2]));
+  }
 
   // The closed form of size 3 is
   // (a22·a11 − a21·a12)·a00 − (a22·a10 − a12·a20)·a01 + (a21·a10 − a11·a20)·a02,
@@ -30,21 +38,24 @@ struct RealMode {
 
   static double Zero() { return 0.0; }
 
+  static double ToFactor(double v) { return v; }
+
   static double AddTerm(double sum, double d, double a, int j) {
     const double q = StoredDouble(d * a);
     return StoredDouble((j & 1) ? sum - q : sum + q);
   }
+
+  static Complex ToComplex(double v) { return Complex{v, 0.0}; }
 };
 
 }  // namespace
 
-double ExpandRealDeterminant(int size, int topOrder, const Complex* elements) {
-  if (size == 2) {
-    CountLevel(size, topOrder);
-    return StoredDouble(StoredDouble(elements[0].re * elements[3].re) -
-                        StoredDouble(elements[1].re * elements[2].re));
-  }
-  double a[kMaxOrder * kMaxOrder];
-  for (int k = 0; k < size * size; ++k) a[k] = elements[k].re;
-  return ExpandBlock<RealMode>(a, size, topOrder);
+double ExpandRealDeterminant(int size, int topOrder, const Complex* elements,
+                             SolverProgress& progress, const MinorTables& tables) {
+  return ExpandDeterminant<RealMode>(size, topOrder, elements, progress, tables);
+}
+
+bool SolveRealColumns(const ComplexMatrix& matrix, const Complex& det, const ComplexVector& rhs,
+                      ComplexVector& result, SolverProgress& progress, const MinorTables& tables) {
+  return SolveColumns<RealMode>(matrix, det, rhs, result, progress, tables);
 }

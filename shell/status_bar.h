@@ -36,5 +36,9 @@ LRESULT CALLBACK StatusBarWindowProc(HWND window, UINT message, WPARAM wParam, L
 // status bar yet, else 1 (also after the bar has been destroyed, when nothing changes).
 int SetStatusText(const char* text);
 
+// Gives the status bar text without repainting it: the bar shows it from its next repaint on.
+// For texts that follow each other faster than a repaint is worth. Returns as SetStatusText.
+int StoreStatusText(const char* text);
+
 // Paints the bar into its back buffer and presents the area to dc (WM_PAINT).
 void PaintStatusBar(HWND window, HDC dc, const RECT* paintArea);

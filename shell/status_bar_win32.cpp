@@ -91,11 +91,18 @@ LRESULT CALLBACK StatusBarWindowProc(HWND window, UINT message, WPARAM wParam, L
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
-int SetStatusText(const char* text) {
+int StoreStatusText(const char* text) {
   if (!statusBar.window) return 0;
   if (statusBar.destroyed || !IsWindow(statusBar.window)) return 1;
   statusBar.alert = IsAlertStatusText(text);
   SetWindowTextA(statusBar.window, text);
+  return 1;
+}
+
+int SetStatusText(const char* text) {
+  if (!statusBar.window) return 0;
+  if (statusBar.destroyed || !IsWindow(statusBar.window)) return 1;
+  StoreStatusText(text);
   InvalidateRect(statusBar.window, nullptr, FALSE);
   UpdateWindow(statusBar.window);
   return 1;

@@ -15,9 +15,8 @@ namespace {
 bool g_counting = false;
 int g_allocations = 0;
 
-int g_hookCalls = 0;
-int CountCall(int, int) {
-  ++g_hookCalls;
+int CountCall(void* context, int, int) {
+  ++*static_cast<int*>(context);
   return 1;
 }
 
@@ -46,18 +45,18 @@ TEST_P(NoHeap, SolveAllocatesNothingInEitherMode) {
       model.coefficients.elements[k] = Complex{1.0 + (k * 5) % 7, complexValues ? 0.5 : 0.0};
     }
     for (int r = 0; r < n; ++r) model.outputs.elements[r] = Complex{r + 1.0, 0};
-    g_hookCalls = 0;
-    progressHook = CountCall;
+    int hookCalls = 0;
+    SolverProgress progress = {CountCall, &hookCalls, 0};
+    const ReservedTables tables(n);  // taken before the solve starts
     g_allocations = 0;
     g_counting = true;
-    model.determinant = MatrixDeterminant(model.coefficients);
-    const bool solved =
-        SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution);
+    model.determinant = MatrixDeterminant(model.coefficients, progress, tables);
+    const bool solved = SolveCramer(model.coefficients, model.determinant, model.outputs,
+                                    model.solution, progress, tables);
     g_counting = false;
-    progressHook = nullptr;
     EXPECT_TRUE(solved);
     EXPECT_EQ(g_allocations, 0) << (complexValues ? "complex" : "real");
-    EXPECT_EQ(g_hookCalls > 0, n > 10);
+    EXPECT_EQ(hookCalls > 0, n > 10);
     if (n > 10) break;  // the complex order-11 solve would take seconds and prove nothing new
   }
 }

@@ -20,12 +20,15 @@ std::string Text(const Complex& z) {
 class Cramer : public testing::Test {
  protected:
   MatrixModel model{};
+  SolverProgress progress{};  // no hook
+  const ReservedTables tables;
 };
 
 TEST_F(Cramer, StartupSystemGivesTheKnownSolution) {
   SetStartupSystem(model);
-  model.determinant = MatrixDeterminant(model.coefficients);
-  ASSERT_TRUE(SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution));
+  model.determinant = MatrixDeterminant(model.coefficients, progress, tables);
+  ASSERT_TRUE(SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution,
+                          progress, tables));
 
   EXPECT_EQ(Text(model.determinant), "-117+j44");
   EXPECT_NEAR(model.determinant.re, -117.0, 1e-12);
@@ -45,11 +48,12 @@ TEST_F(Cramer, RealMatrixWithComplexRightHandSideSolvesColumnsInComplexMode) {
   SetSystem(model, 3, {{-2, 0}, {1, 0}, {4, 0}, {1, 2},
                        {1, 0}, {3, 0}, {-1, 0}, {0, -1},
                        {5, 0}, {-2, 0}, {2, 0}, {3, 0}});
-  const Complex det = MatrixDeterminant(model.coefficients);
+  const Complex det = MatrixDeterminant(model.coefficients, progress, tables);
   EXPECT_TRUE(SameComplex(det, ReferenceDeterminant(3, model.coefficients.elements, false)));
   EXPECT_TRUE(SameComplex(det, Complex{det.re, 0.0}));
 
-  ASSERT_TRUE(SolveCramer(model.coefficients, det, model.outputs, model.solution));
+  ASSERT_TRUE(
+      SolveCramer(model.coefficients, det, model.outputs, model.solution, progress, tables));
   Complex expected[3];
   ReferenceCramer(3, model.coefficients.elements, det, model.outputs.elements, true, expected);
   Complex realMode[3];
@@ -66,9 +70,10 @@ TEST_F(Cramer, SingularSystemSucceedsWithNonFiniteSolution) {
   SetSystem(model, 3, {{1, 0}, {2, 0}, {3, 0}, {1, 0},
                        {1, 0}, {2, 0}, {3, 0}, {2, 0},
                        {4, 0}, {5, 0}, {7, 0}, {3, 0}});
-  model.determinant = MatrixDeterminant(model.coefficients);
+  model.determinant = MatrixDeterminant(model.coefficients, progress, tables);
   ASSERT_TRUE(SameComplex(model.determinant, Complex{0.0, 0.0}));
-  ASSERT_TRUE(SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution));
+  ASSERT_TRUE(SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution,
+                          progress, tables));
   for (int i = 0; i < 3; ++i) {
     const Complex& x = model.solution.elements[i];
     EXPECT_FALSE(std::isfinite(x.re) && std::isfinite(x.im)) << "x" << i + 1;
@@ -80,7 +85,8 @@ TEST_F(Cramer, DifferentOrdersFailWithoutWritingAnything) {
   model.outputs.order = 4;
   model.solution.order = 7;
   model.solution.elements[0] = Complex{42, 42};
-  EXPECT_FALSE(SolveCramer(model.coefficients, Complex{1, 0}, model.outputs, model.solution));
+  EXPECT_FALSE(SolveCramer(model.coefficients, Complex{1, 0}, model.outputs, model.solution,
+                           progress, tables));
   EXPECT_EQ(model.solution.order, 7);
   EXPECT_TRUE(SameComplex(model.solution.elements[0], Complex{42, 42}));
 }

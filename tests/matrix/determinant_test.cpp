@@ -17,6 +17,10 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+// Result bits folded into an FNV-1a hash one double at a time; which NaN comes out is not part
+// of a result, so every NaN folds as the same one.
+void FoldBits(Fnv1a& hash, double value) { hash.Add(std::isnan(value) ? kNaN : value); }
+
 // One part of a random element: small integers (zero among them, so that exact
 // cancellations happen), eighths and arbitrary doubles, either sign, so that the polar
 // products meet arguments of 0, ±π and everything between.
@@ -61,17 +65,20 @@ TEST_P(AgreesWithReference, DeterminantAndSolutionMatchToTheBit) {
   const RandomCase& param = GetParam();
   const int n = param.order;
   static MatrixModel model;
+  SolverProgress progress{};
+  const ReservedTables tables;
   for (int s = 0; s < param.systems; ++s) {
     SCOPED_TRACE(testing::Message() << "system " << s);
     FillRandomSystem(model, n, param.complexValues, 1000u * n + s);
     const Complex* a = model.coefficients.elements;
 
-    const Complex det = MatrixDeterminant(model.coefficients);
+    const Complex det = MatrixDeterminant(model.coefficients, progress, tables);
     const Complex expectedDet = ReferenceDeterminant(n, a, param.complexValues);
     ASSERT_TRUE(SameComplex(det, expectedDet));
 
     model.solution.order = 0;
-    ASSERT_TRUE(SolveCramer(model.coefficients, det, model.outputs, model.solution));
+    ASSERT_TRUE(
+      SolveCramer(model.coefficients, det, model.outputs, model.solution, progress, tables));
     ASSERT_EQ(model.solution.order, n);
     std::vector<Complex> expected(n);
     ReferenceCramer(n, a, expectedDet, model.outputs.elements, param.complexValues,
@@ -111,7 +118,9 @@ TEST_P(SpecialValues, MatchTheReference) {
   const SpecialCase& param = GetParam();
   const int n = param.order;
   const bool complexMode = !HasOnlyRealParts(param.elements.data(), n * n);
-  EXPECT_TRUE(SameComplex(Determinant(n, 0, param.elements.data(), complexMode),
+  SolverProgress progress{};
+  const ReservedTables tables;
+  EXPECT_TRUE(SameComplex(Determinant(n, 0, param.elements.data(), complexMode, progress, tables),
                           ReferenceDeterminant(n, param.elements.data(), complexMode)));
 }
 
@@ -149,7 +158,9 @@ TEST(DeterminantMode, ImaginaryPartsThatCompareEqualToZeroSelectRealMode) {
   m.order = 2;
   const Complex signedZeros[] = {{-2, -0.0}, {1, 0}, {1, -0.0}, {3, 0}};
   std::copy(std::begin(signedZeros), std::end(signedZeros), m.elements);
-  const Complex det = MatrixDeterminant(m);
+  SolverProgress progress{};
+  const ReservedTables tables;
+  const Complex det = MatrixDeterminant(m, progress, tables);
   EXPECT_TRUE(SameComplex(det, Complex{-2.0 * 3.0 - 1.0 * 1.0, 0.0}));
 }
 
@@ -158,7 +169,9 @@ TEST(DeterminantMode, ANaNImaginaryPartSelectsComplexMode) {
   m.order = 2;
   const Complex withNaN[] = {{-2, 0}, {1, 0}, {1, 0}, {3, kNaN}};
   std::copy(std::begin(withNaN), std::end(withNaN), m.elements);
-  const Complex det = MatrixDeterminant(m);
+  SolverProgress progress{};
+  const ReservedTables tables;
+  const Complex det = MatrixDeterminant(m, progress, tables);
   EXPECT_TRUE(std::isnan(det.re));
   EXPECT_TRUE(std::isnan(det.im));
 }
@@ -168,22 +181,28 @@ TEST(DeterminantMode, ComplexModeKeepsThePolarNoise) {
   m.order = 2;
   const Complex values[] = {{-2, 0}, {1, 0}, {1, 0}, {3, 1e-300}};
   std::copy(std::begin(values), std::end(values), m.elements);
-  const Complex det = MatrixDeterminant(m);
+  SolverProgress progress{};
+  const ReservedTables tables;
+  const Complex det = MatrixDeterminant(m, progress, tables);
   EXPECT_TRUE(SameComplex(det, ReferenceDeterminant(2, m.elements, true)));
   EXPECT_NE(det.im, 0.0);
 }
 
 TEST(Determinant, SizeOneGivesTheElementWithBothPartsInEitherMode) {
   const Complex single[] = {{5, 7}};
-  EXPECT_TRUE(SameComplex(Determinant(1, 0, single, false), Complex{5, 7}));
-  EXPECT_TRUE(SameComplex(Determinant(1, 0, single, true), Complex{5, 7}));
+  SolverProgress progress{};
+  const ReservedTables tables;
+  EXPECT_TRUE(SameComplex(Determinant(1, 0, single, false, progress, tables), Complex{5, 7}));
+  EXPECT_TRUE(SameComplex(Determinant(1, 0, single, true, progress, tables), Complex{5, 7}));
 }
 
 // The packed stride is the size of the block: a 3×3 block is nine consecutive elements.
 TEST(Determinant, ReadsABlockPackedWithItsOwnStride) {
   const Complex block[] = {{2, 0}, {0, 0}, {1, 0}, {1, 0}, {3, 0}, {2, 0}, {1, 0}, {1, 0}, {4, 0}};
   // 2·(12 − 2) − 0 + 1·(1 − 3) = 18
-  EXPECT_TRUE(SameComplex(Determinant(3, 0, block, false), Complex{18, 0}));
+  SolverProgress progress{};
+  const ReservedTables tables;
+  EXPECT_TRUE(SameComplex(Determinant(3, 0, block, false, progress, tables), Complex{18, 0}));
 }
 
 // Real mode is additions, subtractions and products only, so every build must give the same
@@ -193,20 +212,156 @@ TEST(Determinant, ReadsABlockPackedWithItsOwnStride) {
 // out: on the x87 unit they are rounded twice.)
 TEST(Determinant, RealModeGivesTheSameBitsOnEveryBuild) {
   static MatrixModel model;
+  SolverProgress progress{};
+  const ReservedTables tables;
   Fnv1a hash;
-  auto fold = [&hash](double value) {
-    hash.Add(std::isnan(value) ? kNaN : value);  // which NaN comes out is not part of the result
-  };
+  auto fold = [&hash](double value) { FoldBits(hash, value); };
   for (double scale : {1.0, 1e150, 1e-200}) {
     for (int n = 2; n <= 9; ++n) {
       for (uint32_t seed = 0; seed < 3; ++seed) {
         FillRandomSystem(model, n, false, 77u * n + seed);
         for (int k = 0; k < n * n; ++k) model.coefficients.elements[k].re *= scale;
-        fold(MatrixDeterminant(model.coefficients).re);
+        fold(MatrixDeterminant(model.coefficients, progress, tables).re);
       }
     }
   }
   EXPECT_EQ(hash.value, 204615059035272910ull);
+}
+
+}  // namespace
+
+namespace {
+
+// Systems of orders 10 to 12, whose minors the solver keeps in tables, against the reference
+// expansion that remembers each minor by its column set (and a real order-10 determinant
+// against the plain one as well). One system each.
+enum class SystemKind { kReal, kComplex, kMixed, kSingularReal, kSingularComplex, kStartup };
+
+struct LargeCase {
+  const char* name;
+  int order;
+  SystemKind kind;
+};
+
+void PrintTo(const LargeCase& c, std::ostream* os) { *os << c.name; }
+
+// The system of a case; mixed is a real [A] with a complex [b]; singular is small integers
+// with the last row equal to the first, so that a real det [A] comes out exactly 0.
+void FillLargeCase(MatrixModel& model, const LargeCase& c) {
+  const int n = c.order;
+  if (c.kind == SystemKind::kStartup) {
+    SetStartupSystem(model);
+    return;
+  }
+  const bool complexValues =
+      c.kind == SystemKind::kComplex || c.kind == SystemKind::kSingularComplex;
+  FillRandomSystem(model, n, complexValues, 5000u * n + static_cast<uint32_t>(c.kind));
+  Complex* a = model.coefficients.elements;
+  if (c.kind == SystemKind::kMixed) model.outputs.elements[n / 2].im = -1.25;
+  if (c.kind == SystemKind::kSingularReal || c.kind == SystemKind::kSingularComplex) {
+    for (int k = 0; k < n * n; ++k) {
+      a[k] = Complex{static_cast<double>((k * 5 + k / 7) % 4 - 1), complexValues ? k % 3 - 1.0 : 0};
+    }
+    for (int k = 0; k < n; ++k) a[(n - 1) * n + k] = a[k];
+  }
+}
+
+bool ComplexSystem(const MatrixModel& model) {
+  const int n = model.coefficients.order;
+  return !HasOnlyRealParts(model.coefficients.elements, n * n) ||
+         !HasOnlyRealParts(model.outputs.elements, n);
+}
+
+class AgreesWithMemoisedReference : public testing::TestWithParam<LargeCase> {};
+
+TEST_P(AgreesWithMemoisedReference, DeterminantAndSolutionMatchToTheBit) {
+  static MatrixModel model;
+  FillLargeCase(model, GetParam());
+  const int n = model.coefficients.order;
+  const Complex* a = model.coefficients.elements;
+  const bool determinantMode = !HasOnlyRealParts(a, n * n);
+  SolverProgress progress{};
+  const ReservedTables tables(n);
+
+  const Complex det = MatrixDeterminant(model.coefficients, progress, tables);
+  const Complex expectedDet = MemoisedReferenceDeterminant(n, a, determinantMode);
+  ASSERT_TRUE(SameComplex(det, expectedDet));
+  // The plain expansion too where it takes moments: order 10 in real mode.
+  if (n <= 10 && !determinantMode) {
+    ASSERT_TRUE(SameComplex(det, ReferenceDeterminant(n, a, determinantMode)));
+  }
+  if (GetParam().kind == SystemKind::kSingularReal) {
+    EXPECT_TRUE(SameComplex(det, Complex{0, 0}));
+  }
+
+  ASSERT_TRUE(
+      SolveCramer(model.coefficients, det, model.outputs, model.solution, progress, tables));
+  std::vector<Complex> expected(n);
+  MemoisedReferenceCramer(n, a, expectedDet, model.outputs.elements, ComplexSystem(model),
+                          expected.data());
+  for (int i = 0; i < n; ++i) {
+    EXPECT_TRUE(SameComplex(model.solution.elements[i], expected[i])) << "x" << i + 1;
+  }
+}
+
+const LargeCase kLargeCases[] = {
+    {"Startup", 3, SystemKind::kStartup},
+    {"Order10Real", 10, SystemKind::kReal},
+    {"Order10Complex", 10, SystemKind::kComplex},
+    {"Order10Mixed", 10, SystemKind::kMixed},
+    {"Order11Real", 11, SystemKind::kReal},
+    {"Order11Complex", 11, SystemKind::kComplex},
+    {"Order11Mixed", 11, SystemKind::kMixed},
+    {"Order12Real", 12, SystemKind::kReal},
+    {"Order12Complex", 12, SystemKind::kComplex},
+    {"Order12Mixed", 12, SystemKind::kMixed},
+    {"Order12SingularReal", 12, SystemKind::kSingularReal},
+    {"Order12SingularComplex", 12, SystemKind::kSingularComplex},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    OrdersTenToTwelve, AgreesWithMemoisedReference, testing::ValuesIn(kLargeCases),
+    [](const testing::TestParamInfo<LargeCase>& tested) { return tested.param.name; });
+
+// The remembering reference is the plain one, to the bit, where the plain one is quick.
+TEST(MemoisedReference, IsThePlainExpansion) {
+  static MatrixModel model;
+  for (int n = 2; n <= 8; ++n) {
+    for (bool complexValues : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "order " << n << (complexValues ? " complex" : " real"));
+      FillRandomSystem(model, n, complexValues, 31u * n);
+      const Complex* a = model.coefficients.elements;
+      const Complex det = ReferenceDeterminant(n, a, complexValues);
+      EXPECT_TRUE(SameComplex(MemoisedReferenceDeterminant(n, a, complexValues), det));
+      std::vector<Complex> plain(n), memoised(n);
+      ReferenceCramer(n, a, det, model.outputs.elements, complexValues, plain.data());
+      MemoisedReferenceCramer(n, a, det, model.outputs.elements, complexValues, memoised.data());
+      for (int i = 0; i < n; ++i) EXPECT_TRUE(SameComplex(memoised[i], plain[i])) << i;
+    }
+  }
+}
+
+// The 64-bit builds and the 32-bit build's x87 code give the same bits for these systems, in
+// both modes: their determinants and solutions folded into one FNV-1a hash.
+TEST(LargeOrders, GiveTheSameBitsOnEveryBuild) {
+  static MatrixModel model;
+  Fnv1a hash;
+  auto fold = [&hash](double value) { FoldBits(hash, value); };
+  SolverProgress progress{};
+  const ReservedTables tables(12);
+  for (const LargeCase& c : kLargeCases) {
+    FillLargeCase(model, c);
+    model.determinant = MatrixDeterminant(model.coefficients, progress, tables);
+    ASSERT_TRUE(SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution,
+                            progress, tables));
+    fold(model.determinant.re);
+    fold(model.determinant.im);
+    for (int i = 0; i < model.solution.order; ++i) {
+      fold(model.solution.elements[i].re);
+      fold(model.solution.elements[i].im);
+    }
+  }
+  EXPECT_EQ(hash.value, 2650311669616748122ull);
 }
 
 }  // namespace

@@ -364,6 +364,8 @@ struct SolveLog {
   std::vector<int> percents;
   int paints = 0;
   std::vector<int> paintsAtText;  // paints so far when each text arrived
+  DWORD paintMilliseconds = 0;    // how long each paint of the main window is made to take
+  size_t exposeAtText = 0;        // the text at which the window is exposed, 0 for none
 };
 SolveLog solveLog;
 WNDPROC statusProcedure = nullptr;
@@ -373,13 +375,20 @@ LRESULT CALLBACK RecordStatus(HWND window, UINT message, WPARAM wParam, LPARAM l
   if (message == WM_SETTEXT) {
     solveLog.texts.push_back(reinterpret_cast<const char*>(lParam));
     solveLog.paintsAtText.push_back(solveLog.paints);
+    // As if a window above had moved away: the main window must repaint at the next pump.
+    if (solveLog.texts.size() == solveLog.exposeAtText) {
+      InvalidateRect(GetParent(window), nullptr, FALSE);
+    }
   }
   if (message == WM_STATUS_PROGRESS) solveLog.percents.push_back(static_cast<int>(lParam));
   return CallWindowProcA(statusProcedure, window, message, wParam, lParam);
 }
 
 LRESULT CALLBACK RecordMain(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_PAINT) ++solveLog.paints;
+  if (message == WM_PAINT) {
+    ++solveLog.paints;
+    Sleep(solveLog.paintMilliseconds);
+  }
   return CallWindowProcA(mainProcedure, window, message, wParam, lParam);
 }
 
@@ -409,8 +418,26 @@ class MatrixSolve : public MatrixWindowTest {
   }
 };
 
+// The status texts of a confirmed solve of order n above 10 with `blocks` determinant blocks.
+std::vector<std::string> SolveTexts(int n, int blocks) {
+  const std::string total = " of " + std::to_string(blocks);
+  std::vector<std::string> texts = {"MATRIX\nFinding Matrix's Determinant"};
+  for (int k = 0; k < blocks; ++k) {
+    texts.push_back("MATRIX Solution\nFinding Determinant, Block " + std::to_string(k) + total);
+  }
+  texts.push_back("MATRIX\nSolving Matrix Equation");
+  for (int k = 0; k < n; ++k) {
+    texts.push_back("MATRIX Solution\nSolving Matrix, Block " + std::to_string(k) + " of " +
+                    std::to_string(n));
+  }
+  texts.push_back("MATRIX\nDone...");
+  return texts;
+}
+
 // Order 11: both phases report blocks 0 to 10 of 11 with the bar at the middle of each block,
-// the window repaints at every block, and input made meanwhile is thrown away.
+// the window repaints at every block, and input made meanwhile is thrown away. Each paint
+// takes longer than the solve's shortest time between repaints, so that no block's repaint is
+// held back.
 TEST_F(MatrixSolve, OrderElevenReportsEveryBlockAndDropsInput) {
   SetRealSystem(11);
   // Answering the question lets the solve begin; a click on a cell and a close request
@@ -425,6 +452,7 @@ TEST_F(MatrixSolve, OrderElevenReportsEveryBlockAndDropsInput) {
   });
   OnNextDialog(AnswerInput(nullptr, "99"));  // must not be needed: the click is dropped
   Record();
+  solveLog.paintMilliseconds = 40;
   SendMessageA(main, WM_COMMAND, MAKEWPARAM(IDC_SOLVE_BUTTON, BN_CLICKED),
                reinterpret_cast<LPARAM>(state.solveButton));
   StopRecording();
@@ -434,17 +462,7 @@ TEST_F(MatrixSolve, OrderElevenReportsEveryBlockAndDropsInput) {
   EXPECT_EQ(question.text,
             "This calculation will take 11 seconds on average to complete.\nThe program will "
             "appear to have hang, but will recover on its own.\n\nContinue?");
-  std::vector<std::string> expected = {"MATRIX\nFinding Matrix's Determinant"};
-  for (int k = 0; k < 11; ++k) {
-    expected.push_back("MATRIX Solution\nFinding Determinant, Block " + std::to_string(k) +
-                       " of 11");
-  }
-  expected.push_back("MATRIX\nSolving Matrix Equation");
-  for (int k = 0; k < 11; ++k) {
-    expected.push_back("MATRIX Solution\nSolving Matrix, Block " + std::to_string(k) + " of 11");
-  }
-  expected.push_back("MATRIX\nDone...");
-  EXPECT_EQ(solveLog.texts, expected);
+  EXPECT_EQ(solveLog.texts, SolveTexts(11, 11));
   const std::vector<int> steps = {5, 14, 23, 32, 41, 50, 59, 68, 77, 86, 95};
   std::vector<int> percents = steps;
   percents.insert(percents.end(), steps.begin(), steps.end());
@@ -458,6 +476,46 @@ TEST_F(MatrixSolve, OrderElevenReportsEveryBlockAndDropsInput) {
   EXPECT_EQ(CancelDialogActions(), 1);
   EXPECT_EQ(matrixModel.solution.order, 11);
   EXPECT_EQ(Text(matrixModel.coefficients.elements[0]), "4");
+}
+
+// Order 12 in complex mode, whose blocks take microseconds: every block's text still reaches
+// the status bar, but the window repaints about 30 times a second at most; the pump still
+// runs at every block, so a window exposed during the solve is repainted at the next block.
+TEST_F(MatrixSolve, FastBlocksRepaintAtMostThirtyTimesASecond) {
+  constexpr int n = 12;
+  std::vector<Complex> rows;
+  for (int r = 0; r < n; ++r) {
+    for (int c = 0; c <= n; ++c) {
+      rows.push_back(Complex{(r * 7 + c * 3) % 11 - 5.0, (r + c) % 4 - 1.5});
+    }
+  }
+  SetSystem(n, rows);
+  SeenBox question;
+  OnNextDialog(RecordAndPress(&question, IDYES));
+  Record();
+  constexpr size_t kExposed = 60;  // a determinant block's text
+  solveLog.exposeAtText = kExposed;
+  const auto start = std::chrono::steady_clock::now();
+  SendMessageA(main, WM_COMMAND, MAKEWPARAM(IDC_SOLVE_BUTTON, BN_CLICKED),
+               reinterpret_cast<LPARAM>(state.solveButton));
+  const double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  StopRecording();
+  Settle();
+  std::printf("[ FIGURE   ] order-12 complex solve, Yes to Done: %.0f ms, %d paints\n", ms,
+              solveLog.paints);
+
+  // The question keeps the time model's estimate.
+  EXPECT_NE(question.text.find("take 2.2 minutes on average"), std::string::npos);
+  EXPECT_EQ(solveLog.texts, SolveTexts(n, 132));
+  EXPECT_EQ(StatusText(), "MATRIX\nDone...");
+  EXPECT_EQ(matrixModel.solution.order, n);
+  // The first block repaints, then one at most every 1/30 s, and the window once at the end.
+  EXPECT_LE(solveLog.paints, 3 + static_cast<int>(ms * 30 / 1000));
+  EXPECT_GE(solveLog.percents.size(), 1u);
+  ASSERT_GT(solveLog.paintsAtText.size(), kExposed);
+  EXPECT_GT(solveLog.paintsAtText[kExposed], solveLog.paintsAtText[kExposed - 1]);
+  EXPECT_LT(ms, 20000.0);
 }
 
 TEST_F(MatrixSolve, NoToTheLongOperationQuestionChangesNothing) {

@@ -14,13 +14,16 @@ namespace {
 
 using Call = std::pair<int, int>;  // (block, total)
 
-// The hook is a plain function, so what it sees is kept here.
-std::vector<Call> g_calls;
-int g_stopAtColumn = -1;
+// What the hook sees, kept in the record it is handed as its context.
+struct CallLog {
+  std::vector<Call> calls;
+  int stopAtColumn = -1;
+};
 
-int RecordCall(int block, int total) {
-  g_calls.emplace_back(block, total);
-  return block == g_stopAtColumn ? 0 : 1;
+int RecordCall(void* context, int block, int total) {
+  CallLog* log = static_cast<CallLog*>(context);
+  log->calls.emplace_back(block, total);
+  return block == log->stopAtColumn ? 0 : 1;
 }
 
 std::vector<Call> Counting(int count, int total) {
@@ -32,12 +35,7 @@ std::vector<Call> Counting(int count, int total) {
 // Dense real systems (real mode keeps these solves short) with [b] = (1, 2, …).
 class Progress : public testing::Test {
  protected:
-  void SetUp() override {
-    g_calls.clear();
-    g_stopAtColumn = -1;
-    progressHook = RecordCall;
-  }
-  void TearDown() override { progressHook = nullptr; }
+  void SetUp() override { progress = SolverProgress{RecordCall, &log, 0}; }
 
   void MakeSystem(int n) {
     model.coefficients.order = n;
@@ -50,6 +48,10 @@ class Progress : public testing::Test {
     }
   }
 
+  CallLog log;
+  SolverProgress progress = {};
+  SolverProgress unhooked = {};
+  const ReservedTables tables;
   static MatrixModel model;
 };
 
@@ -71,58 +73,56 @@ TEST_P(ProgressByOrder, ReportsBlocksAndColumnsAboveOrderTen) {
   const int n = GetParam().order;
   const int blocks = GetParam().determinantBlocks;
   MakeSystem(n);
-  blockCounter = 12345;
-  model.determinant = MatrixDeterminant(model.coefficients);
-  EXPECT_EQ(g_calls, Counting(blocks, blocks));
-  EXPECT_EQ(blockCounter, blocks);
+  progress.blockCounter = 12345;
+  model.determinant = MatrixDeterminant(model.coefficients, progress, tables);
+  EXPECT_EQ(log.calls, Counting(blocks, blocks));
+  EXPECT_EQ(progress.blockCounter, blocks);
 
-  g_calls.clear();
-  ASSERT_TRUE(SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution));
-  EXPECT_EQ(g_calls, blocks ? Counting(n, n) : std::vector<Call>());
-  EXPECT_EQ(blockCounter, blocks);
+  log.calls.clear();
+  ASSERT_TRUE(SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution,
+                          progress, tables));
+  EXPECT_EQ(log.calls, blocks ? Counting(n, n) : std::vector<Call>());
+  EXPECT_EQ(progress.blockCounter, blocks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, ProgressByOrder,
-                         testing::Values(PhaseCase{3, 0}, PhaseCase{10, 0}, PhaseCase{11, 11}),
+                         testing::Values(PhaseCase{3, 0}, PhaseCase{10, 0}, PhaseCase{11, 11},
+                                         PhaseCase{12, 132}),
                          [](const testing::TestParamInfo<PhaseCase>& tested) {
                            return "Order" + std::to_string(tested.param.order);
                          });
 
-// The Cramer phase of order 12 is twelve times the determinant phase; the stop request below
-// covers it.
 TEST_F(Progress, OrderTwelveDeterminantCounts132Blocks) {
   MakeSystem(12);
-  MatrixDeterminant(model.coefficients);
-  EXPECT_EQ(g_calls, Counting(132, 132));
+  MatrixDeterminant(model.coefficients, progress, tables);
+  EXPECT_EQ(log.calls, Counting(132, 132));
 }
 
 // The determinant phase ignores a zero answer: every block is still reached and the result
 // is the same as without a hook.
 TEST_F(Progress, DeterminantPhaseCannotBeStopped) {
   MakeSystem(11);
-  progressHook = nullptr;
-  const Complex unhooked = MatrixDeterminant(model.coefficients);
-  progressHook = RecordCall;
-  g_stopAtColumn = 0;
-  EXPECT_TRUE(SameComplex(MatrixDeterminant(model.coefficients), unhooked));
-  EXPECT_EQ(g_calls, Counting(11, 11));
+  const Complex withoutHook = MatrixDeterminant(model.coefficients, unhooked, tables);
+  log.stopAtColumn = 0;
+  EXPECT_TRUE(SameComplex(MatrixDeterminant(model.coefficients, progress, tables), withoutHook));
+  EXPECT_EQ(log.calls, Counting(11, 11));
 }
 
 // A zero answer before column 2 stops the Cramer phase: columns 0 and 1 are solved, the rest
 // keep what they held.
 TEST_F(Progress, StopRequestEndsTheCramerPhase) {
   MakeSystem(11);
-  progressHook = nullptr;
-  model.determinant = MatrixDeterminant(model.coefficients);
-  ASSERT_TRUE(SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution));
+  model.determinant = MatrixDeterminant(model.coefficients, unhooked, tables);
+  ASSERT_TRUE(SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution,
+                          unhooked, tables));
   const ComplexVector full = model.solution;
 
-  progressHook = RecordCall;
-  g_stopAtColumn = 2;
+  log.stopAtColumn = 2;
   const Complex untouched{-1, -1};
   for (Complex& x : model.solution.elements) x = untouched;
-  EXPECT_FALSE(SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution));
-  EXPECT_EQ(g_calls, Counting(3, 11));
+  EXPECT_FALSE(SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution,
+                           progress, tables));
+  EXPECT_EQ(log.calls, Counting(3, 11));
   EXPECT_EQ(model.solution.order, 11);
   EXPECT_TRUE(SameComplex(model.solution.elements[0], full.elements[0]));
   EXPECT_TRUE(SameComplex(model.solution.elements[1], full.elements[1]));
@@ -132,10 +132,10 @@ TEST_F(Progress, StopRequestEndsTheCramerPhase) {
 // An outermost level restarts the count whatever its size.
 TEST_F(Progress, SmallDeterminantRestartsTheCount) {
   MakeSystem(3);
-  blockCounter = 77;
-  MatrixDeterminant(model.coefficients);
-  EXPECT_EQ(blockCounter, 0);
-  EXPECT_TRUE(g_calls.empty());
+  progress.blockCounter = 77;
+  MatrixDeterminant(model.coefficients, progress, tables);
+  EXPECT_EQ(progress.blockCounter, 0);
+  EXPECT_TRUE(log.calls.empty());
 }
 
 struct TotalCase {
@@ -161,10 +161,10 @@ INSTANTIATE_TEST_SUITE_P(Orders, BlockTotals,
 // its largest value: reported as it is, and it stays there instead of overflowing.
 TEST_F(Progress, CounterStopsAtItsLargestValue) {
   MakeSystem(10);
-  blockCounter = INT32_MAX;
-  Determinant(10, 11, model.coefficients.elements, false);
-  EXPECT_EQ(g_calls, std::vector<Call>({{INT32_MAX, 11}}));
-  EXPECT_EQ(blockCounter, INT32_MAX);
+  progress.blockCounter = INT32_MAX;
+  Determinant(10, 11, model.coefficients.elements, false, progress, tables);
+  EXPECT_EQ(log.calls, std::vector<Call>({{INT32_MAX, 11}}));
+  EXPECT_EQ(progress.blockCounter, INT32_MAX);
 }
 
 }  // namespace

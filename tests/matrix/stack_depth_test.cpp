@@ -12,6 +12,7 @@
 
 #include "matrix/determinant.h"
 #include "matrix/progress.h"
+#include "tests/matrix/test_systems.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ std::jmp_buf g_escape;
 uintptr_t g_paintedLow = 0;
 int32_t g_firstTotal = 0;
 
-int EscapeAtSecondBlock(int block, int total) {
+int EscapeAtSecondBlock(void*, int block, int total) {
   if (block == 0) g_firstTotal = total;
   if (block == 1) std::longjmp(g_escape, 1);
   return 1;
@@ -47,10 +48,7 @@ __attribute__((noinline)) size_t DepthBelow(uintptr_t top) {
   return top - (g_paintedLow + intact);
 }
 
-class StackDepth : public testing::TestWithParam<bool> {
- protected:
-  void TearDown() override { progressHook = nullptr; }
-};
+class StackDepth : public testing::TestWithParam<bool> {};
 
 TEST_P(StackDepth, OrderThirtyTwoStaysWellInsideOneMebibyte) {
   const int n = kMaxOrder;
@@ -61,11 +59,13 @@ TEST_P(StackDepth, OrderThirtyTwoStaysWellInsideOneMebibyte) {
   volatile char frameMark = 0;
   const uintptr_t top = reinterpret_cast<uintptr_t>(&frameMark);
   g_firstTotal = 0;
-  progressHook = EscapeAtSecondBlock;
+  static SolverProgress progress;  // static: it must outlive the frames that longjmp leaves
+  progress = SolverProgress{EscapeAtSecondBlock, nullptr, 0};
+  static ReservedTables tables(n);  // static too, and the same for both modes
 
   PaintStack();
   if (setjmp(g_escape) == 0) {
-    Determinant(n, n, elements, GetParam());
+    Determinant(n, n, elements, GetParam(), progress, tables);
     FAIL() << "the expansion ended";
   }
   const size_t depth = DepthBelow(top);

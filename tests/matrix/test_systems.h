@@ -10,6 +10,7 @@
 
 #include "complex/complex.h"
 #include "matrix/matrix_model.h"
+#include "matrix/minor_tables.h"
 
 // Equal to the last bit, except that any NaN matches any NaN: the compiler may pick either
 // operand's NaN for a commutative operation, so only the NaN itself is part of the result.
@@ -39,3 +40,14 @@ inline void SetSystem(MatrixModel& model, int n, std::initializer_list<Complex> 
     model.outputs.elements[r] = *v++;
   }
 }
+
+// The memory of a solve of up to the given order, reserved as the solve command reserves it,
+// for the life of the record.
+struct ReservedTables {
+  explicit ReservedTables(int order = kMaxOrder) { ReserveMinorTables(tables, order); }
+  ~ReservedTables() { ReleaseMinorTables(tables); }
+  ReservedTables(const ReservedTables&) = delete;
+  ReservedTables& operator=(const ReservedTables&) = delete;
+  operator const MinorTables&() const { return tables; }
+  MinorTables tables;
+};

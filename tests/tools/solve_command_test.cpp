@@ -9,6 +9,7 @@
 #include "matrix/cramer.h"
 #include "matrix/determinant.h"
 #include "matrix/matrix_model.h"
+#include "tests/matrix/test_systems.h"
 #include "console_run.h"
 
 namespace {
@@ -73,8 +74,11 @@ TEST(OrvelleSolve, ExactPrintsEveryBitOfTheResult) {
   std::copy(std::begin(a), std::end(a), model.coefficients.elements);
   const Complex b[] = {{1, 2}, {0, -1}, {3, 0}};
   std::copy(std::begin(b), std::end(b), model.outputs.elements);
-  const Complex det = MatrixDeterminant(model.coefficients);
-  ASSERT_TRUE(SolveCramer(model.coefficients, det, model.outputs, model.solution));
+  SolverProgress progress{};
+  const ReservedTables tables(3);
+  const Complex det = MatrixDeterminant(model.coefficients, progress, tables);
+  ASSERT_TRUE(
+      SolveCramer(model.coefficients, det, model.outputs, model.solution, progress, tables));
 
   const Complex* expected[] = {&det, &model.solution.elements[0], &model.solution.elements[1],
                                &model.solution.elements[2]};

@@ -6,6 +6,7 @@
 #include "matrix/cramer.h"
 #include "matrix/determinant.h"
 #include "matrix/matrix_model.h"
+#include "matrix/minor_tables.h"
 #include "matrix/progress.h"
 #include "matrix/solve_time.h"
 #include "matrix/system_text.h"
@@ -19,14 +20,17 @@ constexpr size_t kNumberTextSize = 32;
 constexpr const char* kDeterminantPhase = "Finding Determinant";
 constexpr const char* kCramerPhase = "Solving Matrix";
 
-// The hook is a plain function: what it writes to and the phase it names live here.
-FILE* g_progressStream = nullptr;
-const char* g_progressPhase = nullptr;
+// What the progress lines go to and the phase they name: the context of the solve's record.
+struct ProgressLines {
+  FILE* stream;
+  const char* phase;
+};
 
 // The progress as Matrix's status bar words it, one line per call; never asks to stop.
-int PrintProgress(int block, int total) {
-  std::fprintf(g_progressStream, "%s, Block %i of %i\n", g_progressPhase, block, total);
-  std::fflush(g_progressStream);
+int PrintProgress(void* context, int block, int total) {
+  const ProgressLines* lines = static_cast<const ProgressLines*>(context);
+  std::fprintf(lines->stream, "%s, Block %i of %i\n", lines->phase, block, total);
+  std::fflush(lines->stream);
   return 1;
 }
 
@@ -76,24 +80,21 @@ int PrintEstimate(const std::string& orderText, ConsoleStreams& io) {
 
 // The two phases of Matrix's Solve on the model, reporting progress when asked.
 bool SolveModel(MatrixModel& model, bool progress, FILE* err) {
-  const ProgressCallback hook = progress ? PrintProgress : nullptr;
-  g_progressStream = err;
-
-  g_progressPhase = kDeterminantPhase;
-  progressHook = hook;
-  model.determinant = MatrixDeterminant(model.coefficients);
-
   const int n = model.coefficients.order;
+  MinorTables tables;
+  ReserveMinorTables(tables, n);
+  ProgressLines lines = {err, kDeterminantPhase};
+  SolverProgress record = {progress ? PrintProgress : nullptr, &lines, 0};
+  model.determinant = MatrixDeterminant(model.coefficients, record, tables);
+
   model.outputs.order = n;
   model.solution.order = n;
-  g_progressPhase = kCramerPhase;
-  progressHook = hook;
+  lines.phase = kCramerPhase;
   const bool solved =
-      SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution);
+      SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution, record,
+                  tables);
   if (!solved) model.solution.order = 0;
-
-  progressHook = nullptr;
-  g_progressPhase = nullptr;
+  ReleaseMinorTables(tables);
   return solved;
 }
 

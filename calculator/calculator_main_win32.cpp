@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "calculator/calculator_window.h"
+#include "shell/program_launch.h"
 #include "shell/program_startup.h"
 
 namespace {
@@ -17,7 +18,7 @@ HWND CreateWindows(HINSTANCE instance, void* context) {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   ProgramStartup startup = {};
-  startup.programName = "Calculator";
+  startup.programName = kCalculatorName;
   startup.mainProcedure = CalculatorWindowProc;
   startup.programDir = calculator.programDir;
   startup.createWindows = CreateWindows;

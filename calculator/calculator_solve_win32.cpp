@@ -5,6 +5,7 @@
 #include "calc/evaluator.h"
 #include "calculator/graph_plot.h"
 #include "complex/complex_text.h"
+#include "shell/main_window.h"
 #include "shell/status_bar.h"
 #include "shell/status_text.h"
 #include "shell/text_case.h"
@@ -52,7 +53,7 @@ void SolveRequest(CalculatorWindow& state) {
   } else {
     Calculate(state);
   }
-  InvalidateCalculator(state);
+  InvalidateMainWindow(state.mainWindow);
   PostMessageA(state.inputEdit, EM_SETSEL, 0, -1);
 }
 
@@ -61,5 +62,5 @@ void InputChanged(CalculatorWindow& state) {
   state.answerText[0] = '\0';
   state.graphShown = false;
   SetStatusText("CALC\nEquation Changed...");
-  InvalidateCalculator(state);
+  InvalidateMainWindow(state.mainWindow);
 }

@@ -11,7 +11,8 @@
 #include "engine/engine.h"
 #include "shell/program_dir.h"
 
-constexpr char CALCULATOR_TITLE[] = "Orvelle Math 1.41 | Calculator";
+// The main window's caption.
+constexpr char kCalculatorCaption[] = "Orvelle Math 1.41 | Calculator";
 constexpr char CALCULATOR_SAMPLE_INPUT[] = " y=(5e-3x)(7sin(x)+j3)^(cos(x))";
 constexpr int INPUT_TEXT_SIZE = 256;    // the input line: at most 255 characters
 constexpr int DISPLAY_TEXT_SIZE = 512;  // answer, typesetting message, evaluation error
@@ -37,19 +38,13 @@ struct CalculatorWindow {
 
 // Creates the main window (hidden, at (0, 0), 500 x 500) with its status bar, input edit box
 // and Solve button, sets the graph to its start (ResetGraphPlot) and posts the start-up Solve
-// request. The main window's procedure works
-// on state. Returns the main window, or null when it could not be created.
+// request. The main window's procedure works on state. Returns the main window, or null when
+// it could not be created.
 HWND CreateCalculatorWindows(HINSTANCE instance, CalculatorWindow* state);
 
-// The procedure of the "PellixGlass_Main" class in Calculator.
+// The procedure of the "PellixGlass_Main" class in Calculator: the shell's DispatchMainWindowMessage with
+// Calculator's handlers (layout, paint, commands, menu, focus to the input box).
 LRESULT CALLBACK CalculatorWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-
-// The Solve request as start-up, Enter and the mode commands post it: a command with a zero
-// first parameter from the Solve button.
-void PostSolveRequest(const CalculatorWindow& state);
-
-// Invalidates the main window with background erase.
-void InvalidateCalculator(const CalculatorWindow& state);
 
 // WM_PAINT (calculator_paint_win32.cpp): the back-buffer paint frame around
 // DrawCalculatorWindow, which draws everything for a client area of client.right x

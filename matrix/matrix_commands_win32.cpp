@@ -10,13 +10,13 @@
 #include "shell/about_dialog.h"
 #include "shell/bubble.h"
 #include "shell/clipboard.h"
+#include "shell/main_window.h"
+#include "shell/menu_items.h"
 #include "shell/input_dialog.h"
 #include "shell/program_launch.h"
 
 namespace {
 
-constexpr char CALCULATOR_PROGRAM[] = "Calculator.exe";
-constexpr char CALCULATOR_TITLE[] = "Calculator";
 constexpr char ORDER_TITLE[] = "Edit Matrix Order";
 constexpr char ORDER_PROMPT[] =
     "Enter the new order for the matrix. It should be between 2 and 32.";
@@ -48,7 +48,7 @@ bool SetOrder(const MatrixWindow& state) {
     MessageBoxA(state.mainWindow, NOTICE_TEXT, NOTICE_CAPTION, MB_OK | MB_ICONINFORMATION);
   }
   ResetForOrder(matrixModel, order);
-  InvalidateMatrix(state);
+  InvalidateMainWindow(state.mainWindow);
   return true;
 }
 
@@ -56,7 +56,7 @@ bool SetOrder(const MatrixWindow& state) {
 bool AskElement(const MatrixWindow& state, const char* title, const char* prompt,
                 Complex& element) {
   if (!AskElementValue(title, prompt, element)) return false;
-  InvalidateMatrix(state);
+  InvalidateMainWindow(state.mainWindow);
   return true;
 }
 
@@ -78,7 +78,7 @@ bool SetElements(const MatrixWindow& state) {
     std::snprintf(title, sizeof title, OUTPUT_TITLE, r);
     if (!AskElement(state, title, OUTPUT_PROMPT, model.outputs.elements[r - 1])) return false;
   }
-  InvalidateMatrix(state);
+  InvalidateMainWindow(state.mainWindow);
   return true;
 }
 
@@ -96,8 +96,7 @@ bool OnMenuCommand(MatrixWindow& state, int id) {
       SetOrder(state);
       return SetElements(state);
     case IDM_LAUNCH_CALCULATOR:
-      LaunchSiblingProgram(state.mainWindow, state.programDir, CALCULATOR_PROGRAM,
-                           CALCULATOR_TITLE);
+      LaunchSiblingProgram(state.mainWindow, state.programDir, kCalculatorExe, kCalculatorName);
       return true;
     case IDM_SET_ORDER:
       return SetOrder(state);
@@ -116,7 +115,7 @@ bool OnMenuCommand(MatrixWindow& state, int id) {
       PasteSystem(state);
       return true;
     case IDM_EVALUATE:
-      PostSolveRequest(state);
+      PostSolveRequest(state.mainWindow, state.solveButton);
       return true;
     default:
       return true;
@@ -136,6 +135,5 @@ void OnMatrixCommand(MatrixWindow& state, WPARAM wParam, LPARAM lParam) {
 void OnMatrixMenuPopup(MatrixWindow& state) {
   HMENU menu = GetMenu(state.mainWindow);
   if (!menu) return;
-  UINT copyState = matrixModel.solution.order != 0 ? MF_ENABLED : (MF_DISABLED | MF_GRAYED);
-  EnableMenuItem(menu, IDM_COPY_RESULT, MF_BYCOMMAND | copyState);
+  EnableMenuCommand(menu, IDM_COPY_RESULT, matrixModel.solution.order != 0);
 }

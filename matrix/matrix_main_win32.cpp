@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "matrix/matrix_window.h"
+#include "shell/program_launch.h"
 #include "shell/program_startup.h"
 
 namespace {
@@ -26,7 +27,7 @@ void ShutDown(void* context) {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   ProgramStartup startup = {};
-  startup.programName = "Matrix";
+  startup.programName = kMatrixName;
   startup.mainProcedure = MatrixWindowProc;
   startup.programDir = matrix.programDir;
   startup.prepare = Prepare;

@@ -10,7 +10,8 @@
 #include "engine/engine.h"
 #include "shell/program_dir.h"
 
-constexpr char MATRIX_TITLE[] = "Orvelle Math 1.41 | Matrix";
+// The main window's caption.
+constexpr char kMatrixCaption[] = "Orvelle Math 1.41 | Matrix";
 
 // One per program; lives as long as the process.
 struct MatrixWindow {
@@ -31,16 +32,13 @@ struct MatrixWindow {
 // button, and posts the start-up Solve request. Returns the main window, or null.
 HWND CreateMatrixWindows(HINSTANCE instance, MatrixWindow* state);
 
-// The procedure of the "PellixGlass_Main" class in Matrix.
+// The procedure of the "PellixGlass_Main" class in Matrix: the shell's DispatchMainWindowMessage with
+// Matrix's handlers (the start-up system, layout, paint, commands, menu, tips, ripple, element
+// editing, dropped files).
 LRESULT CALLBACK MatrixWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Creates the ripple's scratch canvas, destroying an earlier valid one first.
 bool CreateScratchCanvas(MatrixWindow& state);
-
-// The Solve request: a command with a zero first parameter from the Solve button.
-void PostSolveRequest(const MatrixWindow& state);
-// Invalidates the main window with background erase.
-void InvalidateMatrix(const MatrixWindow& state);
 
 // WM_PAINT (matrix_paint_win32.cpp): the back-buffer paint frame around DrawMatrixWindow,
 // which draws everything for the client area into the back buffer, within the engine clip.
@@ -61,5 +59,6 @@ bool AskElementValue(const char* title, const char* prompt, Complex& element);
 
 // Loads a system file dropped onto the window, or the system that the clipboard's text holds
 // (system_load_win32.cpp). A refused text changes nothing and says why in a box.
+// The drop's memory is the caller's to free.
 void LoadDroppedSystem(MatrixWindow& state, HDROP drop);
 void PasteSystem(MatrixWindow& state);

@@ -10,6 +10,7 @@
 #include "matrix/system_text.h"
 #include "shell/bubble.h"
 #include "shell/clipboard.h"
+#include "shell/main_window.h"
 #include "shell/program_dir.h"
 #include "shell/status_bar.h"
 #include "shell/status_text.h"
@@ -40,7 +41,7 @@ void ReportLoad(MatrixWindow& state, bool loaded, const char* message, const cha
   char status[STATUS_TEXT_LIMIT + 1];
   std::snprintf(status, sizeof status, "MATRIX\nSystem loaded from %s", source);
   SetStatusText(status);
-  InvalidateMatrix(state);
+  InvalidateMainWindow(state.mainWindow);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include "engine/engine_core.h"
 
-constexpr char MAIN_WINDOW_CLASS[] = "PellixGlass_Main";
 constexpr Colour CHECKER_COLOUR_LIGHT = 0xebebf5;
 constexpr Colour CHECKER_COLOUR_DARK = 0x9391bf;
 constexpr int STARTUP_PUMP_LIMIT = 100;  // milliseconds

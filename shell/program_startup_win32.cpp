@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "resources/shell_resources.h"
 #include "shell/bubble.h"
+#include "shell/main_window.h"
 #include "shell/message_pump.h"
 #include "shell/program_dir.h"
 #include "shell/shell_program.h"

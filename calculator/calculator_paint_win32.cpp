@@ -2,7 +2,7 @@
 // the angle-mode indicator, shading, the bottom panel and its texts, all in the back buffer.
 #include <cstring>
 
-#include "calc/typeset.h"
+#include "calc/calculator_state.h"
 #include "calculator/calculator_layout.h"
 #include "calculator/calculator_panels.h"
 #include "calculator/calculator_window.h"
@@ -38,15 +38,6 @@ constexpr COLORREF PANEL_LABEL_COLOUR = RGB(255, 255, 255);
 constexpr COLORREF PANEL_HELP_COLOUR = RGB(64, 64, 128);
 constexpr UINT PANEL_HELP_FORMAT = DT_EXPANDTABS | DT_END_ELLIPSIS | DT_NOPREFIX;
 constexpr char PANEL_LABEL[] = "RAW INPUT:";
-
-int32_t DrawTypesetInput(CalculatorWindow& state, Canvas* buffer) {
-  state.typesetMessage[0] = '\0';
-  int32_t typesetY = TypesetExpression(buffer, TYPESET_X, TYPESET_Y,
-                                       buffer->width - TYPESET_RIGHT_LESS, TYPESET_SIZE,
-                                       state.inputText, state.typesetMessage);
-  ReportTokenizerMessage(state.typesetMessage);
-  return typesetY;
-}
 
 void DrawAnswer(Canvas* buffer, const CalculatorWindow& state, int32_t typesetY) {
   if (!state.answerText[0]) return;
@@ -95,12 +86,23 @@ void DrawPanelTexts(Canvas* buffer, const RECT& client, int32_t panelTop) {
 
 }  // namespace
 
+void UpdateTypesetReading(CalculatorWindow& state) {
+  state.typesetMessage[0] = '\0';
+  LayOutTypesetReading(state.reading, TYPESET_X, TYPESET_Y, state.typesetRight, TYPESET_SIZE,
+                       state.inputText, state.typesetMessage, calculatorState.angleMode);
+  ReportTokenizerMessage(state.typesetMessage);
+}
+
+int32_t TypesetRightFor(CalculatorWindow& state, int32_t width, int32_t height) {
+  return BackBufferWidthFor(&state.backBuffer, width, height) - TYPESET_RIGHT_LESS;
+}
+
 void DrawCalculatorWindow(CalculatorWindow& state, const RECT& client) {
   Canvas* buffer = &state.backBuffer;
-  state.panelTop = PanelTop(client.bottom);
   FillTiled(buffer, 0, 0, client.right, client.bottom, &theme.tileCanvas, 0, 0,
             theme.tileCanvas.width - 1, theme.tileCanvas.height - 1, CLIP_TO_STATE);
-  int32_t typesetY = DrawTypesetInput(state, buffer);
+  DrawTypesetReading(buffer, state.reading);
+  const int32_t typesetY = state.reading.lastLineY;
   if (state.graphShown) {
     DrawGraph(buffer, client.right, state.panelTop, state.graph);
   } else {

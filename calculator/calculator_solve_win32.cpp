@@ -53,6 +53,7 @@ void SolveRequest(CalculatorWindow& state) {
   } else {
     Calculate(state);
   }
+  UpdateTypesetReading(state);
   InvalidateMainWindow(state.mainWindow);
   PostMessageA(state.inputEdit, EM_SETSEL, 0, -1);
 }
@@ -62,5 +63,6 @@ void InputChanged(CalculatorWindow& state) {
   state.answerText[0] = '\0';
   state.graphShown = false;
   SetStatusText("CALC\nEquation Changed...");
+  UpdateTypesetReading(state);
   InvalidateMainWindow(state.mainWindow);
 }

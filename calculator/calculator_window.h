@@ -8,6 +8,7 @@
 
 #include "calculator/graph_model.h"
 #include "calculator/input_history.h"
+#include "calculator/typeset_reading.h"
 #include "engine/engine.h"
 #include "shell/program_dir.h"
 
@@ -25,10 +26,12 @@ struct CalculatorWindow {
   HWND solveButton;
   char programDir[PROGRAM_PATH_SIZE];
   Canvas backBuffer;
-  int32_t panelTop;
+  int32_t panelTop;                       // the layout of the last WM_SIZE
+  int32_t typesetRight;                   // the typeset reading wraps before this x
   char inputText[INPUT_TEXT_SIZE];        // as last read from the edit box, lower case
   char answerText[DISPLAY_TEXT_SIZE];     // empty while there is no answer
-  char typesetMessage[DISPLAY_TEXT_SIZE];
+  TypesetReading reading;                 // of inputText, laid out by UpdateTypesetReading
+  char typesetMessage[DISPLAY_TEXT_SIZE]; // the tokenizer's warning of the reading
   char evalError[DISPLAY_TEXT_SIZE];
   bool graphShown;                        // the graph is drawn instead of the answer
   GraphPlot graph;
@@ -48,9 +51,19 @@ LRESULT CALLBACK CalculatorWindowProc(HWND window, UINT message, WPARAM wParam, 
 
 // WM_PAINT (calculator_paint_win32.cpp): the back-buffer paint frame around
 // DrawCalculatorWindow, which draws everything for a client area of client.right x
-// client.bottom into the back buffer, within the engine clip.
+// client.bottom into the back buffer, within the engine clip. The paint only draws: it reads
+// the layout and the typeset reading as the size and the input left them.
 void PaintCalculator(CalculatorWindow& state);
 void DrawCalculatorWindow(CalculatorWindow& state, const RECT& client);
+
+// Lays out the typeset reading of inputText for the angle mode and typesetRight, and shows
+// the tokenizer's warning in the status bar (calculator_paint_win32.cpp). Due whenever the
+// input, the mode or the width changes.
+void UpdateTypesetReading(CalculatorWindow& state);
+
+// The wrap edge of the typeset reading for a client area of width x height: 32 pixels inside
+// the back buffer the paint will use.
+int32_t TypesetRightFor(CalculatorWindow& state, int32_t width, int32_t height);
 
 // Gives the input edit box the history's keys (input_history_win32.cpp): Up and Down step
 // through the lines solved in this run, Escape returns to the line being typed.

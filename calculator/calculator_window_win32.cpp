@@ -21,6 +21,8 @@ void LayOutChildren(CalculatorWindow& state) {
   PlaceChild(state.statusBar, layout.statusBar, false);
   PlaceChild(state.inputEdit, layout.inputEdit, true);
   PlaceChild(state.solveButton, layout.solveButton, true);
+  state.typesetRight = TypesetRightFor(state, client.right, client.bottom);
+  UpdateTypesetReading(state);
   InvalidateRect(state.mainWindow, nullptr, TRUE);
 }
 

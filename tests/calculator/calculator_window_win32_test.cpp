@@ -13,8 +13,10 @@
 #include "calc/typeset.h"
 #include "calculator/graph_plot.h"
 #include "calculator/calculator_layout.h"
+#include "calculator/typeset_reading.h"
 #include "resources/calculator_resources.h"
 #include "shell/back_buffer.h"
+#include "shell/status_bar.h"
 #include "shell/theme.h"
 #include "tests/calculator/calculator_fixture_win32.h"
 
@@ -260,6 +262,59 @@ TEST_F(MainWindow, TypesetReadingFollowsTheInputAndReportsItsWarning) {
   Repaint();
   EXPECT_GT(CountNear(16, 8, 300, 60, 0x000000, 100), emptyDark + 50);
   EXPECT_EQ(StatusText(), "TOKEN WARNING\nPostfix complex detected, Use prefix");
+}
+
+TEST_F(MainWindow, PaintingLeavesTheStatusAndTheLayoutAsTheyWere) {
+  SetInput("3+4j");
+  ASSERT_EQ(StatusText(), "TOKEN WARNING\nPostfix complex detected, Use prefix");
+  SetStatusText("CALC\nDone...");
+  const int32_t panelTop = state.panelTop;
+  const size_t pieces = state.reading.pieces.size();
+  Repaint();
+  Repaint();
+  EXPECT_EQ(StatusText(), "CALC\nDone...");
+  EXPECT_EQ(state.panelTop, panelTop);
+  EXPECT_EQ(state.reading.pieces.size(), pieces);
+  // A new width lays the reading out again, and so reports its warning again.
+  RECT window;
+  GetWindowRect(main, &window);
+  SetWindowPos(main, nullptr, 0, 0, window.right - window.left + 100,
+               window.bottom - window.top + 60, SWP_NOMOVE | SWP_NOZORDER);
+  Settle();
+  EXPECT_EQ(state.panelTop, Client().bottom - 152);
+  EXPECT_EQ(StatusText(), "TOKEN WARNING\nPostfix complex detected, Use prefix");
+}
+
+TEST_F(MainWindow, TheKeptReadingDrawsWhatTheTypesettingDraws) {
+  constexpr int32_t kWidth = 420;
+  constexpr int32_t kHeight = 220;
+  for (const char* line : {"3+4j", "sin(30)+2^3/4", " y=(5e-3x)(7sin(x)+j3)^(cos(x))",
+                           "asin(0.5)*pi-ans!", "1+2+3+4+5+6+7+8+9+10+11+12+13+14+15+16+17"}) {
+    Canvas direct = {};
+    Canvas kept = {};
+    ASSERT_TRUE(CanvasCreate(&direct, kWidth, kHeight, 0));
+    ASSERT_TRUE(CanvasCreate(&kept, kWidth, kHeight, 0));
+    EngineSetClip(0, 0, kWidth - 1, kHeight - 1);
+    char directMessage[512] = "";
+    char keptMessage[512] = "";
+    const int32_t directY =
+        TypesetExpression(&direct, 16, 8, kWidth - 32, 32, line, directMessage);
+    TypesetReading reading;
+    LayOutTypesetReading(reading, 16, 8, kWidth - 32, 32, line, keptMessage,
+                         calculatorState.angleMode);
+    DrawTypesetReading(&kept, reading);
+    EXPECT_EQ(reading.lastLineY, directY) << line;
+    EXPECT_STREQ(keptMessage, directMessage) << line;
+    int differing = 0;
+    for (int32_t y = 0; y < kHeight; ++y) {
+      for (int32_t x = 0; x < kWidth; ++x) {
+        if (CanvasPixel(&direct, x, y) != CanvasPixel(&kept, x, y)) ++differing;
+      }
+    }
+    EXPECT_EQ(differing, 0) << line;
+    CanvasDestroy(&direct);
+    CanvasDestroy(&kept);
+  }
 }
 
 TEST_F(MainWindow, AngleIndicatorShowsTheModeInBlack) {

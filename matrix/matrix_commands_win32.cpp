@@ -29,9 +29,9 @@ constexpr char OUTPUT_TITLE[] = "Output Matrix Element [%i]";
 constexpr char OUTPUT_PROMPT[] = "Enter the new value for the entry. Complex number ares allowed.";
 
 // Asks for the order until it is 2..32; false when the user cancels.
-bool AskOrder(int& order) {
+bool AskOrder(int chosenOrder, int& order) {
   char text[MATRIX_TEXT_SIZE];
-  std::snprintf(text, sizeof text, "%i", matrixModel.chosenOrder);
+  std::snprintf(text, sizeof text, "%i", chosenOrder);
   do {
     if (!ShowInputDialog(ORDER_TITLE, ORDER_PROMPT, text, sizeof text)) return false;
   } while (!AcceptOrderText(text, order));
@@ -39,15 +39,15 @@ bool AskOrder(int& order) {
 }
 
 // Returns false when the user cancels.
-bool SetOrder(const MatrixWindow& state) {
+bool SetOrder(MatrixWindow& state) {
   HideBubble();
   int order = 0;
-  if (!AskOrder(order)) return false;
-  matrixModel.chosenOrder = order;
+  if (!AskOrder(state.model.chosenOrder, order)) return false;
+  state.model.chosenOrder = order;
   if (order >= NOTICE_ORDER) {
     MessageBoxA(state.mainWindow, NOTICE_TEXT, NOTICE_CAPTION, MB_OK | MB_ICONINFORMATION);
   }
-  ResetForOrder(matrixModel, order);
+  ResetForOrder(state.model, order);
   InvalidateMainWindow(state.mainWindow);
   return true;
 }
@@ -61,8 +61,8 @@ bool AskElement(const MatrixWindow& state, const char* title, const char* prompt
 }
 
 // Returns false when the user cancels.
-bool SetElements(const MatrixWindow& state) {
-  MatrixModel& model = matrixModel;
+bool SetElements(MatrixWindow& state) {
+  MatrixModel& model = state.model;
   HideBubble();
   model.solution.order = 0;
   const int n = model.chosenOrder;
@@ -83,8 +83,8 @@ bool SetElements(const MatrixWindow& state) {
 }
 
 void CopyResult(const MatrixWindow& state) {
-  if (matrixModel.solution.order == 0) return;
-  const std::string report = FormatCopyReport(matrixModel);
+  if (state.model.solution.order == 0) return;
+  const std::string report = FormatCopyReport(state.model);
   CopyTextToClipboard(state.mainWindow, report.c_str(), report.size() + 1);
 }
 
@@ -128,12 +128,12 @@ void OnMatrixCommand(MatrixWindow& state, WPARAM wParam, LPARAM lParam) {
   HWND source = reinterpret_cast<HWND>(lParam);
   if (!source && !OnMenuCommand(state, LOWORD(wParam))) return;
   if (source && source == state.solveButton && HIWORD(wParam) == BN_CLICKED) {
-    SolveMatrix(state.mainWindow);
+    SolveMatrix(state.mainWindow, state.model);
   }
 }
 
 void OnMatrixMenuPopup(MatrixWindow& state) {
   HMENU menu = GetMenu(state.mainWindow);
   if (!menu) return;
-  EnableMenuCommand(menu, IDM_COPY_RESULT, matrixModel.solution.order != 0);
+  EnableMenuCommand(menu, IDM_COPY_RESULT, state.model.solution.order != 0);
 }

@@ -4,8 +4,10 @@
 
 #include <windows.h>
 
-// Solves matrixModel on the user-interface thread; owner owns the question box.
-void SolveMatrix(HWND owner);
+#include "matrix/matrix_model.h"
+
+// Solves model on the user-interface thread; owner owns the question box.
+void SolveMatrix(HWND owner, MatrixModel& model);
 
 // The solver's progress hook during a solve: the status text and the bar, then a 50 ms pump
 // that repaints and drops user input. Always nonzero while a solve runs.

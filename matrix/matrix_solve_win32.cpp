@@ -61,8 +61,7 @@ int SolveProgress(int block, int total) {
   return pumped ? 1 : 0;
 }
 
-void SolveMatrix(HWND owner) {
-  MatrixModel& model = matrixModel;
+void SolveMatrix(HWND owner, MatrixModel& model) {
   const int n = model.coefficients.order;
   HideBubble();
   if (!ConfirmLongSolve(owner, n)) return;

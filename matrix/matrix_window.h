@@ -1,6 +1,6 @@
 // Matrix's main window: the state it keeps, its creation and its procedure. Painting, the
 // ripple, the commands and the solve live in their own files; every handler receives the
-// state record explicitly. The model is the program-wide matrixModel.
+// state record explicitly, and the record holds the program's one system.
 #pragma once
 
 #include <windows.h>
@@ -8,6 +8,7 @@
 
 #include "complex/complex.h"
 #include "engine/engine.h"
+#include "matrix/matrix_model.h"
 #include "shell/program_dir.h"
 
 // The main window's caption.
@@ -26,6 +27,7 @@ struct MatrixWindow {
   RECT unknownsRect;
   RECT outputsRect;
   RECT solutionRect;
+  MatrixModel model;  // the system shown, edited and solved
 };
 
 // Creates the main window (hidden, at (0, 0), 500 x 500) with its status bar and Solve

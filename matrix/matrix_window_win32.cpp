@@ -20,7 +20,7 @@ constexpr char EDIT_ELEMENT_TITLE[] = "Edit Matrix Element";
 constexpr char EDIT_ELEMENT_PROMPT[] =
     "Enter the new value for the entry. Complex number are allowed.";
 
-void OnCreate(MatrixWindow&) { SetStartupSystem(matrixModel); }
+void OnCreate(MatrixWindow& state) { SetStartupSystem(state.model); }
 
 void OnSize(MatrixWindow& state) {
   RECT client;
@@ -43,7 +43,7 @@ void CellAt(const RECT& rect, int columns, int rows, int x, int y, int& row, int
 }
 
 void OnMouseMove(MatrixWindow& state, int x, int y) {
-  const MatrixModel& model = matrixModel;
+  const MatrixModel& model = state.model;
   char tip[MATRIX_TIP_SIZE];
   int row = 0;
   int column = 0;
@@ -69,14 +69,14 @@ void OnMouseMove(MatrixWindow& state, int x, int y) {
 
 // Offers the element in the Input dialog; on OK it takes the value read and the shown solution
 // disappears.
-void EditElement(const MatrixWindow& state, Complex& element) {
+void EditElement(MatrixWindow& state, Complex& element) {
   if (!AskElementValue(EDIT_ELEMENT_TITLE, EDIT_ELEMENT_PROMPT, element)) return;
-  matrixModel.solution.order = 0;
+  state.model.solution.order = 0;
   InvalidateMainWindow(state.mainWindow);
 }
 
 void OnLeftButtonUp(MatrixWindow& state, int x, int y) {
-  MatrixModel& model = matrixModel;
+  MatrixModel& model = state.model;
   int row = 0;
   int column = 0;
   if (Inside(state.coefficientsRect, x, y)) {

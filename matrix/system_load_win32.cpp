@@ -60,7 +60,7 @@ void LoadDroppedSystem(MatrixWindow& state, HDROP drop) {
                   PROGRAM_PATH_SIZE - 1);
   } else {
     DragQueryFileA(drop, FIRST_FILE, path, sizeof path);
-    loaded = ReadSystemFile(path, text, message) && ReadSystemText(text, matrixModel, message);
+    loaded = ReadSystemFile(path, text, message) && ReadSystemText(text, state.model, message);
   }
   ReportLoad(state, loaded, message, BaseName(path));
 }
@@ -73,7 +73,7 @@ void PasteSystem(MatrixWindow& state) {
   if (!ReadClipboardText(state.mainWindow, kSystemTextLimit + 1, text)) {
     std::snprintf(message, sizeof message, "%s holds no text", CLIPBOARD_SOURCE);
   } else {
-    loaded = ReadSystemText(text, matrixModel, message);
+    loaded = ReadSystemText(text, state.model, message);
   }
   ReportLoad(state, loaded, message, CLIPBOARD_SOURCE);
 }

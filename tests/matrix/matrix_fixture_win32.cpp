@@ -74,13 +74,13 @@ void MatrixWindowTest::Click(POINT at) {
 }
 
 void MatrixWindowTest::SetSystem(int n, const std::vector<Complex>& rows) {
-  matrixModel.chosenOrder = n;
-  ResetForOrder(matrixModel, n);
+  state.model.chosenOrder = n;
+  ResetForOrder(state.model, n);
   for (int r = 0; r < n; ++r) {
     for (int c = 0; c < n; ++c) {
-      matrixModel.coefficients.elements[r * n + c] = rows[r * (n + 1) + c];
+      state.model.coefficients.elements[r * n + c] = rows[r * (n + 1) + c];
     }
-    matrixModel.outputs.elements[r] = rows[r * (n + 1) + n];
+    state.model.outputs.elements[r] = rows[r * (n + 1) + n];
   }
   Repaint();
 }

@@ -26,7 +26,7 @@ constexpr int MENU_TEXT_SIZE = 128;
 constexpr char SET_VARIABLE_PROMPT[] = "Enter the new value for this variable:";
 
 void ChangeMode(CalculatorWindow& state, AngleMode mode) {
-  calculatorState.angleMode = mode;
+  state.calculator->angleMode = mode;
   state.answerText[0] = '\0';
   state.evalError[0] = '\0';
   state.graphShown = false;
@@ -34,7 +34,7 @@ void ChangeMode(CalculatorWindow& state, AngleMode mode) {
 }
 
 void SetVariable(CalculatorWindow& state, int index) {
-  Complex* variable = VariableByIndex(calculatorState, index);
+  Complex* variable = VariableByIndex(*state.calculator, index);
   char shown[VARIABLE_TEXT_SIZE];
   FormatComplex(*variable, shown);
   char text[VARIABLE_TEXT_SIZE];
@@ -107,13 +107,13 @@ void OnCalculatorCommand(CalculatorWindow& state, WPARAM wParam, LPARAM lParam) 
 void OnCalculatorMenuPopup(CalculatorWindow& state) {
   HMENU menu = GetMenu(state.mainWindow);
   if (!menu) return;
-  AngleMode mode = calculatorState.angleMode;
+  AngleMode mode = state.calculator->angleMode;
   CheckMenuCommand(menu, IDM_DEGREE, mode == DegreeMode);
   CheckMenuCommand(menu, IDM_RADIAN, mode == RadianMode);
   CheckMenuCommand(menu, IDM_COMPLEX, mode == ComplexMode);
   for (int index = 0; index < VARIABLE_COUNT; ++index) {
     char text[MENU_TEXT_SIZE];
-    FormatVariableItem(index, *VariableByIndex(calculatorState, index), text, sizeof text);
+    FormatVariableItem(index, *VariableByIndex(*state.calculator, index), text, sizeof text);
     SetMenuCommandText(menu, IDM_SET_A + index, text);
   }
   EnableMenuCommand(menu, IDM_COPY_RESULT, state.answerText[0] != '\0');

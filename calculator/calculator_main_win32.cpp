@@ -2,13 +2,14 @@
 // installation, is thereby ignored); the exit code is always 0.
 #include <windows.h>
 
+#include "calc/calculator_state.h"
 #include "calculator/calculator_window.h"
 #include "shell/program_launch.h"
 #include "shell/program_startup.h"
 
 namespace {
 
-CalculatorWindow calculator;
+CalculatorWindow calculatorWindow;
 
 HWND CreateWindows(HINSTANCE instance, void* context) {
   return CreateCalculatorWindows(instance, static_cast<CalculatorWindow*>(context));
@@ -17,11 +18,12 @@ HWND CreateWindows(HINSTANCE instance, void* context) {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  calculatorWindow.calculator = &calculatorState;
   ProgramStartup startup = {};
   startup.programName = kCalculatorName;
   startup.mainProcedure = CalculatorWindowProc;
-  startup.programDir = calculator.programDir;
+  startup.programDir = calculatorWindow.programDir;
   startup.createWindows = CreateWindows;
-  startup.context = &calculator;
+  startup.context = &calculatorWindow;
   return RunProgram(instance, startup);
 }

@@ -2,7 +2,6 @@
 // the angle-mode indicator, shading, the bottom panel and its texts, all in the back buffer.
 #include <cstring>
 
-#include "calc/calculator_state.h"
 #include "calculator/calculator_layout.h"
 #include "calculator/calculator_panels.h"
 #include "calculator/calculator_window.h"
@@ -89,7 +88,7 @@ void DrawPanelTexts(Canvas* buffer, const RECT& client, int32_t panelTop) {
 void UpdateTypesetReading(CalculatorWindow& state) {
   state.typesetMessage[0] = '\0';
   LayOutTypesetReading(state.reading, TYPESET_X, TYPESET_Y, state.typesetRight, TYPESET_SIZE,
-                       state.inputText, state.typesetMessage, calculatorState.angleMode);
+                       state.inputText, state.typesetMessage, state.calculator->angleMode);
   ReportTokenizerMessage(state.typesetMessage);
 }
 
@@ -107,9 +106,9 @@ void DrawCalculatorWindow(CalculatorWindow& state, const RECT& client) {
     DrawGraph(buffer, client.right, state.panelTop, state.graph);
   } else {
     DrawAnswer(buffer, state, typesetY);
-    DrawVariablesPanel(buffer, client.right, state.panelTop);
+    DrawVariablesPanel(buffer, client.right, state.panelTop, *state.calculator);
   }
-  DrawAngleModeIndicator(buffer, state.panelTop);
+  DrawAngleModeIndicator(buffer, state.panelTop, state.calculator->angleMode);
   DrawShading(buffer, state.panelTop);
   DrawPanelTexts(buffer, client, state.panelTop);
 }

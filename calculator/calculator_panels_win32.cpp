@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "calc/calculator_state.h"
 #include "calculator/calculator_layout.h"
 #include "shell/theme.h"
 
@@ -46,9 +45,10 @@ SIZE DrawPiece(HDC dc, int32_t x, int32_t y, const char* text, bool active) {
 
 }  // namespace
 
-void DrawVariablesPanel(Canvas* buffer, int32_t right, int32_t panelTop) {
+void DrawVariablesPanel(Canvas* buffer, int32_t right, int32_t panelTop,
+                        const CalculatorState& calculator) {
   char text[VARIABLES_TEXT_SIZE];
-  FormatVariablesText(calculatorState, text, sizeof text);
+  FormatVariablesText(calculator, text, sizeof text);
   HDC dc = BeginCanvasText(buffer);
   if (!dc) return;
   HGDIOBJ previous = SelectObject(dc, theme.fontNormal);
@@ -68,11 +68,10 @@ void DrawVariablesPanel(Canvas* buffer, int32_t right, int32_t panelTop) {
   ShadeBox(buffer, box);
 }
 
-void DrawAngleModeIndicator(Canvas* buffer, int32_t panelTop) {
+void DrawAngleModeIndicator(Canvas* buffer, int32_t panelTop, AngleMode mode) {
   HDC dc = BeginCanvasText(buffer);
   if (!dc) return;
   HGDIOBJ previous = SelectObject(dc, theme.fontNormal);
-  AngleMode mode = calculatorState.angleMode;
   int32_t y = panelTop - INDICATOR_ABOVE_PANEL;
   int32_t x = INDICATOR_X;
   x += DrawPiece(dc, x, y, " Deg ", mode == DegreeMode).cx;

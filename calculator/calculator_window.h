@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "calc/calculator_state.h"
 #include "calculator/graph_model.h"
 #include "calculator/input_history.h"
 #include "calculator/typeset_reading.h"
@@ -20,6 +21,7 @@ constexpr int DISPLAY_TEXT_SIZE = 512;  // answer, typesetting message, evaluati
 
 // One per program; lives as long as the process.
 struct CalculatorWindow {
+  CalculatorState* calculator;  // the variables, ans and the angle mode; set before creation
   HWND mainWindow;
   HWND statusBar;
   HWND inputEdit;

@@ -13,6 +13,7 @@ void CalculatorWindowTest::SetUp() {
   PrepareProgramWindow("Calculator", CalculatorWindowProc, state.programDir,
                        sizeof state.programDir);
   ResetCalculatorState(calculatorState);
+  state.calculator = &calculatorState;
   ShowProgramWindow(CreateCalculatorWindows(GetModuleHandleA(nullptr), &state));
 }
 

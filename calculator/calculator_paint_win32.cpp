@@ -89,7 +89,7 @@ void UpdateTypesetReading(CalculatorWindow& state) {
   state.typesetMessage[0] = '\0';
   LayOutTypesetReading(state.reading, TYPESET_X, TYPESET_Y, state.typesetRight, TYPESET_SIZE,
                        state.inputText, state.typesetMessage, state.calculator->angleMode);
-  ReportTokenizerMessage(state.typesetMessage);
+  ReportTokenizerMessage(state.statusBar, state.typesetMessage);
 }
 
 int32_t TypesetRightFor(CalculatorWindow& state, int32_t width, int32_t height) {

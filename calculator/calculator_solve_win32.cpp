@@ -21,7 +21,7 @@ void ReadInput(CalculatorWindow& state) {
 }
 
 void Calculate(CalculatorWindow& state) {
-  SetStatusText("CALC\nSolving Equation");
+  SetStatusText(state.statusBar, "CALC\nSolving Equation");
   Complex result;
   if (SolveExpression(state.inputText, result, state.evalError)) {
     FormatComplex(result, state.answerText);
@@ -34,13 +34,13 @@ void Calculate(CalculatorWindow& state) {
   } else {
     std::snprintf(status, sizeof status, "CALC\nDone...");
   }
-  SetStatusText(status);
+  SetStatusText(state.statusBar, status);
 }
 
 }  // namespace
 
 void SolveRequest(CalculatorWindow& state) {
-  SetStatusText("CALC\nChecking Equation");
+  SetStatusText(state.statusBar, "CALC\nChecking Equation");
   ReadInput(state);
   RememberLine(state.history, state.inputText);
   state.answerText[0] = '\0';
@@ -48,8 +48,8 @@ void SolveRequest(CalculatorWindow& state) {
   state.evalError[0] = '\0';
   state.graphShown = false;
   if (FindSubstring(state.inputText, GRAPH_MARK)) {
-    state.graphShown = SolveGraph(state.graph, state.inputText, state.typesetMessage,
-                                  state.evalError);
+    state.graphShown = SolveGraph(state.statusBar, state.graph, state.inputText,
+                                  state.typesetMessage, state.evalError);
   } else {
     Calculate(state);
   }
@@ -62,7 +62,7 @@ void InputChanged(CalculatorWindow& state) {
   ReadInput(state);
   state.answerText[0] = '\0';
   state.graphShown = false;
-  SetStatusText("CALC\nEquation Changed...");
+  SetStatusText(state.statusBar, "CALC\nEquation Changed...");
   UpdateTypesetReading(state);
   InvalidateMainWindow(state.mainWindow);
 }

@@ -12,6 +12,7 @@
 #include "calculator/typeset_reading.h"
 #include "engine/engine.h"
 #include "shell/program_dir.h"
+#include "shell/status_bar.h"
 
 // The main window's caption.
 constexpr char kCalculatorCaption[] = "Orvelle Math 1.41 | Calculator";
@@ -24,6 +25,7 @@ struct CalculatorWindow {
   CalculatorState* calculator;  // the variables, ans and the angle mode; set before creation
   HWND mainWindow;
   HWND statusBar;
+  StatusBarState statusBarState;          // the status bar window's record
   HWND inputEdit;
   HWND solveButton;
   char programDir[PROGRAM_PATH_SIZE];

@@ -48,7 +48,7 @@ constexpr MainWindowHandlers<CalculatorWindow> kCalculatorHandlers = {
 HWND CreateCalculatorWindows(HINSTANCE instance, CalculatorWindow* state) {
   HWND main = CreateMainWindow(instance, kCalculatorCaption, state);
   if (!main) return nullptr;
-  state->statusBar = CreateMainWindowChild(instance, main, 0, STATUS_BAR_CLASS, "", 0, 0, nullptr);
+  state->statusBar = CreateStatusBar(instance, main, &state->statusBarState);
   state->inputEdit = CreateMainWindowChild(instance, main, WS_EX_STATICEDGE, "edit",
                                            CALCULATOR_SAMPLE_INPUT, ES_LEFT | ES_LOWERCASE,
                                            IDC_INPUT_EDIT, theme.fontNormal);

@@ -14,12 +14,13 @@
 // kEvalMessageSize bytes) as the message buffer and samples the line with SampleGraph;
 // evalError (at least kEvalMessageSize bytes) receives the text of a failed sample. Sets the
 // status texts. Returns true when the graph is to be shown (graphShown).
-bool SolveGraph(GraphPlot& graph, const char* inputText, char* typesetMessage, char* evalError);
+bool SolveGraph(HWND statusBar, GraphPlot& graph, const char* inputText, char* typesetMessage,
+                char* evalError);
 
 // Shows a message the tokenizer left in the status bar: nothing when it is empty, the message
 // unchanged when it has a line break (its own category), else "GRAPH ERROR\n" and the message.
 // The paint reports the typesetting's message the same way.
-void ReportTokenizerMessage(const char* message);
+void ReportTokenizerMessage(HWND statusBar, const char* message);
 
 // Graph drawing inside the main window's paint: labels, axes, areas and the step legend into
 // the back buffer for a client area of width right whose bottom panel starts at panelTop.

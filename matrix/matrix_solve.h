@@ -13,5 +13,5 @@ void SolveMatrix(HWND owner, MatrixModel& model);
 // that repaints and drops user input. Always nonzero while a solve runs.
 int SolveProgress(int block, int total);
 
-// The bar at done ÷ total, repainted at once; nothing without a status bar.
-void ShowProgress(int done, int total);
+// The status bar bar at done ÷ total, repainted at once; nothing without a status bar.
+void ShowProgress(HWND bar, int done, int total);

@@ -40,9 +40,8 @@ bool ConfirmLongSolve(HWND owner, int n) {
 
 }  // namespace
 
-void ShowProgress(int done, int total) {
-  HWND bar = statusBar.window;
-  if (!bar || statusBar.destroyed) return;
+void ShowProgress(HWND bar, int done, int total) {
+  if (!bar || !IsWindow(bar)) return;
   SendMessageA(bar, WM_STATUS_PROGRESS, 0, ProgressPercent(done, total));
   InvalidateRect(bar, nullptr, FALSE);
   UpdateWindow(bar);
@@ -52,8 +51,9 @@ int SolveProgress(int block, int total) {
   if (!progressContext) return 0;
   char text[STATUS_TEXT_LIMIT + 1];
   FormatProgressStatus(progressContext, block, total, text, sizeof text);
-  SetStatusText(text);
-  ShowProgress(2 * block + 1, 2 * total);
+  const HWND bar = StatusBarOf(solveWindow);
+  SetStatusText(bar, text);
+  ShowProgress(bar, 2 * block + 1, 2 * total);
   // Every block repaints the window: the Cramer phase shows each solution element as it comes.
   if (solveWindow) InvalidateRect(solveWindow, nullptr, FALSE);
   bool pumped = PumpMessages(PROGRESS_PUMP_LIMIT, true);
@@ -65,28 +65,29 @@ void SolveMatrix(HWND owner, MatrixModel& model) {
   const int n = model.coefficients.order;
   HideBubble();
   if (!ConfirmLongSolve(owner, n)) return;
+  const HWND bar = StatusBarOf(owner);
 
   InvalidateRect(owner, nullptr, TRUE);
   HCURSOR previousCursor = GetCursor();
   SetWaitCursor();
 
-  SetStatusText("MATRIX\nFinding Matrix's Determinant");
+  SetStatusText(bar, "MATRIX\nFinding Matrix's Determinant");
   solveWindow = owner;
   progressContext = DETERMINANT_PHASE;
   progressHook = SolveProgress;
   model.determinant = MatrixDeterminant(model.coefficients);
 
-  SetStatusText("MATRIX\nSolving Matrix Equation");
+  SetStatusText(bar, "MATRIX\nSolving Matrix Equation");
   model.outputs.order = n;
   model.solution.order = n;
   progressContext = CRAMER_PHASE;
   progressHook = SolveProgress;
   if (SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution)) {
     const bool singular = model.determinant.re == 0 && model.determinant.im == 0;
-    SetStatusText(singular ? SINGULAR_STATUS : DONE_STATUS);
+    SetStatusText(bar, singular ? SINGULAR_STATUS : DONE_STATUS);
   } else {
     model.solution.order = 0;
-    SetStatusText("MATRIX\nMatrix Solution Error!!!");
+    SetStatusText(bar, "MATRIX\nMatrix Solution Error!!!");
   }
 
   progressContext = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "matrix/matrix_model.h"
 #include "shell/program_dir.h"
+#include "shell/status_bar.h"
 
 // The main window's caption.
 constexpr char kMatrixCaption[] = "Orvelle Math 1.41 | Matrix";
@@ -18,6 +19,7 @@ constexpr char kMatrixCaption[] = "Orvelle Math 1.41 | Matrix";
 struct MatrixWindow {
   HWND mainWindow;
   HWND statusBar;
+  StatusBarState statusBarState;  // the status bar window's record
   HWND solveButton;
   char programDir[PROGRAM_PATH_SIZE];
   Canvas backBuffer;

@@ -112,7 +112,7 @@ bool CreateScratchCanvas(MatrixWindow& state) {
 HWND CreateMatrixWindows(HINSTANCE instance, MatrixWindow* state) {
   HWND main = CreateMainWindow(instance, kMatrixCaption, state);
   if (!main) return nullptr;
-  state->statusBar = CreateMainWindowChild(instance, main, 0, STATUS_BAR_CLASS, "", 0, 0, nullptr);
+  state->statusBar = CreateStatusBar(instance, main, &state->statusBarState);
   state->solveButton = CreateMainWindowChild(instance, main, WS_EX_NOPARENTNOTIFY, "button",
                                              "Solve", BS_PUSHBUTTON, IDC_SOLVE_BUTTON,
                                              theme.fontNormal);

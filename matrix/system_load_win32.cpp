@@ -40,7 +40,7 @@ void ReportLoad(MatrixWindow& state, bool loaded, const char* message, const cha
   }
   char status[STATUS_TEXT_LIMIT + 1];
   std::snprintf(status, sizeof status, "MATRIX\nSystem loaded from %s", source);
-  SetStatusText(status);
+  SetStatusText(state.statusBar, status);
   InvalidateMainWindow(state.mainWindow);
 }
 

@@ -45,11 +45,11 @@ HWND OpenWindows(HINSTANCE instance, const ProgramStartup& startup) {
   return IsWindow(main) ? main : nullptr;
 }
 
-WPARAM RunWindows(HINSTANCE instance, HWND main) {
-  SetStatusText("START-UP\nStarting...");
+WPARAM RunWindows(HINSTANCE instance, HWND main, HWND bar) {
+  SetStatusText(bar, "START-UP\nStarting...");
   PumpMessages(STARTUP_PUMP_LIMIT, false);
   HACCEL accelerators = LoadAcceleratorsA(instance, MAKEINTRESOURCEA(IDA_PROGRAM_ACCELERATORS));
-  SetStatusText("START-UP\nAll Systems GO!!");
+  SetStatusText(bar, "START-UP\nAll Systems GO!!");
   return RunMessageLoop(main, accelerators);
 }
 
@@ -70,8 +70,9 @@ int RunProgram(HINSTANCE instance, const ProgramStartup& startup) {
   if (prepared && LoadTheme()) {
     HWND main = OpenWindows(instance, startup);
     if (main) {
-      RunWindows(instance, main);
-      SetStatusText("SHUT-DOWN\nShutting down...");
+      const HWND bar = StatusBarOf(main);  // kept: the main window is gone at the end
+      RunWindows(instance, main, bar);
+      SetStatusText(bar, "SHUT-DOWN\nShutting down...");
     }
   }
   FreeTheme();

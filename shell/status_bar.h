@@ -15,7 +15,9 @@ constexpr UINT_PTR STATUS_TIMER_ID = 1;
 constexpr UINT STATUS_TIMER_PERIOD = 1000;
 constexpr DWORD PROGRESS_TIMEOUT = 2000;
 
-// One per process, owned by the status bar window.
+// The status bar's state record: one per program, kept by the program's main window record and
+// handed to the status bar window as its creation parameter (CreateStatusBar), which keeps it
+// in its user data from WM_NCCREATE on.
 struct StatusBarState {
   HWND window;     // null until created; kept after the window is destroyed
   bool destroyed;  // the window has gone: texts set now change nothing
@@ -25,16 +27,22 @@ struct StatusBarState {
   Canvas statusCanvas;
 };
 
-extern StatusBarState statusBar;
-
 // Registers the class (parent's device context, no icon, cursor or background).
 bool RegisterStatusBarClass(HINSTANCE instance);
 
 LRESULT CALLBACK StatusBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Shows text in the status bar and repaints it before returning. Returns 0 when there is no
-// status bar yet, else 1 (also after the bar has been destroyed, when nothing changes).
-int SetStatusText(const char* text);
+// Creates the status bar as a visible child of parent, 32 x 32 at (0, 0) until the parent's
+// layout places it, with state as its record. Null when it could not be created.
+HWND CreateStatusBar(HINSTANCE instance, HWND parent, StatusBarState* state);
 
-// Paints the bar into its back buffer and presents the area to dc (WM_PAINT).
-void PaintStatusBar(HWND window, HDC dc, const RECT* paintArea);
+// The status bar of a main window (its child of the status bar class); null when it has none.
+HWND StatusBarOf(HWND mainWindow);
+
+// Shows text in the status bar window bar and repaints it before returning. Returns 0 when
+// there is no status bar yet (bar null), else 1 (also after the bar has been destroyed, when
+// nothing changes).
+int SetStatusText(HWND bar, const char* text);
+
+// Paints the bar of state into its back buffer and presents the area to dc (WM_PAINT).
+void PaintStatusBar(StatusBarState& state, HWND window, HDC dc, const RECT* paintArea);

@@ -58,7 +58,8 @@ void DrawSkin(Canvas* canvas, int32_t width) {
            SKIN_END_RIGHT, bottom, CLIP_TO_STATE);
 }
 
-void DrawProgress(Canvas* canvas, int32_t width, int32_t height) {
+void DrawProgress(const StatusBarState& statusBar, Canvas* canvas, int32_t width,
+                  int32_t height) {
   if (!ProgressVisible(statusBar.progressPercent) || !CanvasLock(canvas, 0)) return;
   int32_t done = ProgressDoneWidth(statusBar.progressPercent, width);
   int32_t right = width - PROGRESS_RIGHT_MARGIN;
@@ -81,7 +82,8 @@ int32_t MeasureWidth(HDC dc, const char* text) {
 }
 
 // Draws the text; returns the message's left edge, or -1 when there is no message.
-int32_t DrawStatusText(HWND window, Canvas* canvas, int32_t width) {
+int32_t DrawStatusText(const StatusBarState& statusBar, HWND window, Canvas* canvas,
+                       int32_t width) {
   char text[STATUS_TEXT_LIMIT + 1] = "";
   GetWindowTextA(window, text, sizeof text);
   StatusTextParts parts;
@@ -113,7 +115,8 @@ int32_t DrawStatusText(HWND window, Canvas* canvas, int32_t width) {
   return messageLeft;
 }
 
-void DrawBullet(Canvas* canvas, int32_t messageLeft, int32_t height) {
+void DrawBullet(const StatusBarState& statusBar, Canvas* canvas, int32_t messageLeft,
+                int32_t height) {
   int32_t x = messageLeft - BULLET_OFFSET;
   if (x < 0 || x >= BULLET_LIMIT || !CanvasLock(canvas, 0)) return;
   int32_t y = height / 2;
@@ -125,7 +128,7 @@ void DrawBullet(Canvas* canvas, int32_t messageLeft, int32_t height) {
 
 }  // namespace
 
-void PaintStatusBar(HWND window, HDC dc, const RECT* paintArea) {
+void PaintStatusBar(StatusBarState& statusBar, HWND window, HDC dc, const RECT* paintArea) {
   RECT client;
   GetClientRect(window, &client);
   int32_t width = client.right;
@@ -136,9 +139,9 @@ void PaintStatusBar(HWND window, HDC dc, const RECT* paintArea) {
   BeginPaintArea(paintArea, &client, EnsureBackBuffer(canvas, width, height), &area);
 
   DrawSkin(canvas, width);
-  DrawProgress(canvas, width, height);
-  int32_t messageLeft = DrawStatusText(window, canvas, width);
-  if (messageLeft >= 0) DrawBullet(canvas, messageLeft, height);
+  DrawProgress(statusBar, canvas, width, height);
+  int32_t messageLeft = DrawStatusText(statusBar, window, canvas, width);
+  if (messageLeft >= 0) DrawBullet(statusBar, canvas, messageLeft, height);
 
   PresentPaintArea(dc, &area, &client, canvas);
 }

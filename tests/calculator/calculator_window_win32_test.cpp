@@ -267,7 +267,7 @@ TEST_F(MainWindow, TypesetReadingFollowsTheInputAndReportsItsWarning) {
 TEST_F(MainWindow, PaintingLeavesTheStatusAndTheLayoutAsTheyWere) {
   SetInput("3+4j");
   ASSERT_EQ(StatusText(), "TOKEN WARNING\nPostfix complex detected, Use prefix");
-  SetStatusText("CALC\nDone...");
+  SetStatusText(state.statusBar, "CALC\nDone...");
   const int32_t panelTop = state.panelTop;
   const size_t pieces = state.reading.pieces.size();
   Repaint();

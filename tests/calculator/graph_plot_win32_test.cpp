@@ -39,10 +39,9 @@ class GraphSolve : public testing::Test {
  protected:
   void SetUp() override {
     PrepareShell();
-    std::memset(&statusBar, 0, sizeof statusBar);
     host = CreateHostWindow(kClientWidth, kClientHeight);
     shellProgram.mainWindow = host;
-    bar = CreateTestWindow(STATUS_BAR_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 32, 32, host);
+    bar = CreateStatusBar(GetModuleHandleA(nullptr), host, &barState);
     MoveWindow(bar, 0, kClientHeight - STATUS_BAR_HEIGHT, kClientWidth, STATUS_BAR_HEIGHT, TRUE);
     ResetCalculatorState(calculatorState);
     graph = std::make_unique<GraphPlot>();
@@ -57,17 +56,17 @@ class GraphSolve : public testing::Test {
   bool Solve(const char* line) {
     std::strcpy(typesetMessage, "stale");
     std::strcpy(evalError, "stale");
-    return SolveGraph(*graph, line, typesetMessage, evalError);
+    return SolveGraph(bar, *graph, line, typesetMessage, evalError);
   }
   // Records the next step dialog, puts text into its edit box and presses the button.
   void Answer(StepView* view, const char* text, int button = IDOK) {
     std::string typed = text ? text : "";
     bool replace = text != nullptr;
-    OnNextDialog([view, typed, replace, button](HWND dialog) {
+    OnNextDialog([this, view, typed, replace, button](HWND dialog) {
       view->title = WindowText(dialog);
       view->prompt = DialogItemText(dialog, IDC_INPUT_QUERY);
       view->value = DialogItemText(dialog, IDC_INPUT_VALUE);
-      view->status = WindowText(statusBar.window);
+      view->status = WindowText(bar);
       if (replace) SetDlgItemTextA(dialog, IDC_INPUT_VALUE, typed.c_str());
       PressDialogButton(dialog, button);
     });
@@ -75,6 +74,7 @@ class GraphSolve : public testing::Test {
   std::string Status() { return WindowText(bar); }
 
   HWND host = nullptr;
+  StatusBarState barState = {};
   HWND bar = nullptr;
   std::unique_ptr<GraphPlot> graph;
   char typesetMessage[512];
@@ -216,12 +216,12 @@ TEST_F(GraphSolve, ATokenizerWarningIsShownAndSamplingStillRuns) {
 }
 
 TEST_F(GraphSolve, TokenizerMessagesGoToTheStatusBar) {
-  SetStatusText("CALC\nDone...");
-  ReportTokenizerMessage("");
+  SetStatusText(bar, "CALC\nDone...");
+  ReportTokenizerMessage(bar, "");
   EXPECT_EQ(Status(), "CALC\nDone...");  // nothing to report
-  ReportTokenizerMessage(kPostfixWarning);
+  ReportTokenizerMessage(bar, kPostfixWarning);
   EXPECT_EQ(Status(), kPostfixWarning);  // its own category
-  ReportTokenizerMessage("Unreadable");
+  ReportTokenizerMessage(bar, "Unreadable");
   EXPECT_EQ(Status(), "GRAPH ERROR\nUnreadable");
 }
 

@@ -388,12 +388,12 @@ class MatrixSolve : public MatrixWindowTest {
   void Record() {
     solveLog = SolveLog();
     statusProcedure = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
-        statusBar.window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordStatus)));
+        state.statusBar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordStatus)));
     mainProcedure = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(main, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordMain)));
   }
   void StopRecording() {
-    SetWindowLongPtrA(statusBar.window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(statusProcedure));
+    SetWindowLongPtrA(state.statusBar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(statusProcedure));
     SetWindowLongPtrA(main, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(mainProcedure));
   }
   // A real system of order n with 4 on the diagonal and a pattern of ones and zeros elsewhere.

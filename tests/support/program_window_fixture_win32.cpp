@@ -36,7 +36,6 @@ std::string TestDirPrefix(const char* programName) {
 void ProgramWindowTest::PrepareProgramWindow(const char* programName, WNDPROC mainProcedure,
                                              char* programDir, size_t size) {
   PrepareProgram(programName, mainProcedure);
-  std::memset(&statusBar, 0, sizeof statusBar);
   emptyDir = MakeEmptyTestDir(TestDirPrefix(programName).c_str());
   std::strncpy(programDir, emptyDir.c_str(), size - 1);
 }
@@ -94,7 +93,7 @@ UINT ProgramWindowTest::MenuItemState(int popup, int id) {
   return GetMenuState(OpenMenuPopup(popup), static_cast<UINT>(id), MF_BYCOMMAND);
 }
 
-std::string ProgramWindowTest::StatusText() { return WindowText(statusBar.window); }
+std::string ProgramWindowTest::StatusText() { return WindowText(StatusBarOf(main)); }
 
 void ProgramWindowTest::Repaint() {
   RedrawWindow(main, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);

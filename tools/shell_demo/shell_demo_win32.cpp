@@ -27,6 +27,7 @@ constexpr int CAPTURE_MARGIN = 24;
 
 std::string outputDir = ".";
 HWND statusWindow = nullptr;
+StatusBarState statusBarState;  // the demo's status bar record
 Canvas backBuffer = {};
 int stage = 0;
 
@@ -63,15 +64,15 @@ void ShowProgress(int percent) {
 void RunStage(HWND window) {
   switch (stage++) {
     case 0:
-      SetStatusText("START-UP\nAll Systems GO!!");
+      SetStatusText(statusWindow, "START-UP\nAll Systems GO!!");
       CaptureWindow(statusWindow, 0, "status_normal");
       break;
     case 1:
-      SetStatusText("MATRIX\nMatrix Solution Error!!!");
+      SetStatusText(statusWindow, "MATRIX\nMatrix Solution Error!!!");
       CaptureWindow(statusWindow, 0, "status_alert");
       break;
     case 2:
-      SetStatusText("MATRIX Solution\nFinding Determinant, Block 4 of 11");
+      SetStatusText(statusWindow, "MATRIX Solution\nFinding Determinant, Block 4 of 11");
       ShowProgress(41);
       CaptureWindow(statusWindow, 0, "status_progress");
       break;
@@ -92,7 +93,7 @@ void RunStage(HWND window) {
     }
     case 4:
       HideBubble();
-      SetStatusText("HELP\nAbout Orvelle Math");
+      SetStatusText(statusWindow, "HELP\nAbout Orvelle Math");
       DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_ABOUT), window,
                       AboutDialogProc, 0);
       PostQuitMessage(0);
@@ -175,12 +176,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
                                 nullptr, instance, nullptr);
   shellProgram.mainWindow = window;
   shellProgram.programName = "Matrix";
-  statusWindow = CreateWindowExA(0, STATUS_BAR_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 0, 32, 32,
-                                 window, nullptr, instance, nullptr);
+  statusWindow = CreateStatusBar(instance, window, &statusBarState);
   SetClientSize(window, CLIENT_WIDTH, CLIENT_HEIGHT);
   CenterWindowOver(window, nullptr);
   ShowWindow(window, SW_SHOWNORMAL);
-  SetStatusText("START-UP\nStarting...");
+  SetStatusText(statusWindow, "START-UP\nStarting...");
   PumpMessages(100, false);
   SetTimer(window, STAGE_TIMER, STAGE_PERIOD, nullptr);
   RunMessageLoop(window, nullptr);

@@ -9,6 +9,7 @@
 #include "complex/complex.h"
 #include "engine/engine.h"
 #include "matrix/matrix_model.h"
+#include "shell/bubble.h"
 #include "shell/program_dir.h"
 #include "shell/status_bar.h"
 
@@ -20,6 +21,7 @@ struct MatrixWindow {
   HWND mainWindow;
   HWND statusBar;
   StatusBarState statusBarState;  // the status bar window's record
+  BubbleState bubble;             // the tips' record
   HWND solveButton;
   char programDir[PROGRAM_PATH_SIZE];
   Canvas backBuffer;

@@ -61,10 +61,10 @@ void OnMouseMove(MatrixWindow& state, int x, int y) {
     CellAt(state.solutionRect, 1, model.solution.order, x, y, row, column);
     FormatSolutionTip(model, row, tip);
   } else {
-    ShowBubble(ANYWHERE_TIP);
+    ShowBubble(state.bubble, state.mainWindow, ANYWHERE_TIP);
     return;
   }
-  ShowBubble(tip);
+  ShowBubble(state.bubble, state.mainWindow, tip);
 }
 
 // Offers the element in the Input dialog; on OK it takes the value read and the shown solution

@@ -63,7 +63,7 @@ POINT MatrixWindowTest::CellCentre(const RECT& grid, int columns, int rows, int 
 void MatrixWindowTest::MoveMouse(POINT at) {
   // The bubble ignores a request while the cursor has not moved; these moves are sent, not
   // made, so forget where the last tip was asked for.
-  bubble.lastCursor = {INT_MIN, INT_MIN};
+  state.bubble.lastCursor = {INT_MIN, INT_MIN};
   SendMessageA(main, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
 }
 

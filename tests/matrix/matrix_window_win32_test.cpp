@@ -32,8 +32,8 @@ class MatrixWindow_ : public MatrixWindowTest {
     const RECT& a = state.coefficientsRect;
     return CountPixelsNear(&state.backBuffer, 0, a.bottom + from, 400, a.bottom + to, colour, 40);
   }
-  std::string TipTitle() { return bubble.title; }
-  std::string TipBody() { return bubble.body; }
+  std::string TipTitle() { return state.bubble.title; }
+  std::string TipBody() { return state.bubble.body; }
 };
 
 using MatrixStartup = MatrixWindow_;

@@ -28,6 +28,7 @@ constexpr int CAPTURE_MARGIN = 24;
 std::string outputDir = ".";
 HWND statusWindow = nullptr;
 StatusBarState statusBarState;  // the demo's status bar record
+BubbleState bubble;             // the demo's bubble record
 Canvas backBuffer = {};
 int stage = 0;
 
@@ -80,7 +81,7 @@ void RunStage(HWND window) {
       RECT client;
       GetWindowRect(window, &client);
       SetCursorPos(client.left + 120, client.top + 60);
-      ShowBubble("Coefficient Matrix [1,2]\nValue = 3-j4 ... Click to change");
+      ShowBubble(bubble, window, "Coefficient Matrix [1,2]\nValue = 3-j4 ... Click to change");
       PumpMessages(200, false);
       RECT area;
       GetWindowRect(bubble.window, &area);

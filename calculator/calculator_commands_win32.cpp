@@ -72,7 +72,7 @@ void OnMenuCommand(CalculatorWindow& state, int id) {
       ChangeMode(state, ComplexMode);
       break;
     case IDM_ABOUT:
-      ShowAboutDialog(state.mainWindow);
+      ShowAboutDialog(state.mainWindow, *state.theme);
       break;
     case IDM_HELP_CONTENTS:
       OpenHelp(state.mainWindow, state.programDir);

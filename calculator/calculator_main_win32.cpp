@@ -11,8 +11,8 @@ namespace {
 
 CalculatorWindow calculatorWindow;
 
-HWND CreateWindows(HINSTANCE instance, void* context) {
-  return CreateCalculatorWindows(instance, static_cast<CalculatorWindow*>(context));
+HWND CreateWindows(HINSTANCE instance, Theme& theme, void* context) {
+  return CreateCalculatorWindows(instance, theme, static_cast<CalculatorWindow*>(context));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "calculator/calculator_window.h"
 #include "calculator/graph_plot.h"
 #include "shell/back_buffer.h"
-#include "shell/theme.h"
 
 namespace {
 
@@ -39,6 +38,7 @@ constexpr UINT PANEL_HELP_FORMAT = DT_EXPANDTABS | DT_END_ELLIPSIS | DT_NOPREFIX
 constexpr char PANEL_LABEL[] = "RAW INPUT:";
 
 void DrawAnswer(Canvas* buffer, const CalculatorWindow& state, int32_t typesetY) {
+  const Theme& theme = *state.theme;
   if (!state.answerText[0]) return;
   HDC dc = BeginCanvasText(buffer);
   if (!dc) return;
@@ -68,7 +68,7 @@ void DrawShading(Canvas* buffer, int32_t panelTop) {
   CanvasUnlock(buffer);
 }
 
-void DrawPanelTexts(Canvas* buffer, const RECT& client, int32_t panelTop) {
+void DrawPanelTexts(const Theme& theme, Canvas* buffer, const RECT& client, int32_t panelTop) {
   HDC dc = BeginCanvasText(buffer);
   if (!dc) return;
   HGDIOBJ previous = SelectObject(dc, theme.fontSmallBold);
@@ -98,19 +98,20 @@ int32_t TypesetRightFor(CalculatorWindow& state, int32_t width, int32_t height) 
 
 void DrawCalculatorWindow(CalculatorWindow& state, const RECT& client) {
   Canvas* buffer = &state.backBuffer;
+  Theme& theme = *state.theme;
   FillTiled(buffer, 0, 0, client.right, client.bottom, &theme.tileCanvas, 0, 0,
             theme.tileCanvas.width - 1, theme.tileCanvas.height - 1, CLIP_TO_STATE);
   DrawTypesetReading(buffer, state.reading);
   const int32_t typesetY = state.reading.lastLineY;
   if (state.graphShown) {
-    DrawGraph(buffer, client.right, state.panelTop, state.graph);
+    DrawGraph(buffer, client.right, state.panelTop, state.graph, theme);
   } else {
     DrawAnswer(buffer, state, typesetY);
-    DrawVariablesPanel(buffer, client.right, state.panelTop, *state.calculator);
+    DrawVariablesPanel(buffer, client.right, state.panelTop, *state.calculator, theme);
   }
-  DrawAngleModeIndicator(buffer, state.panelTop, state.calculator->angleMode);
+  DrawAngleModeIndicator(buffer, state.panelTop, state.calculator->angleMode, theme);
   DrawShading(buffer, state.panelTop);
-  DrawPanelTexts(buffer, client, state.panelTop);
+  DrawPanelTexts(*state.theme, buffer, client, state.panelTop);
 }
 
 void PaintCalculator(CalculatorWindow& state) {

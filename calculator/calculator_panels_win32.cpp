@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "calculator/calculator_layout.h"
-#include "shell/theme.h"
 
 namespace {
 
@@ -46,7 +45,7 @@ SIZE DrawPiece(HDC dc, int32_t x, int32_t y, const char* text, bool active) {
 }  // namespace
 
 void DrawVariablesPanel(Canvas* buffer, int32_t right, int32_t panelTop,
-                        const CalculatorState& calculator) {
+                        const CalculatorState& calculator, const Theme& theme) {
   char text[VARIABLES_TEXT_SIZE];
   FormatVariablesText(calculator, text, sizeof text);
   HDC dc = BeginCanvasText(buffer);
@@ -68,7 +67,8 @@ void DrawVariablesPanel(Canvas* buffer, int32_t right, int32_t panelTop,
   ShadeBox(buffer, box);
 }
 
-void DrawAngleModeIndicator(Canvas* buffer, int32_t panelTop, AngleMode mode) {
+void DrawAngleModeIndicator(Canvas* buffer, int32_t panelTop, AngleMode mode,
+                            const Theme& theme) {
   HDC dc = BeginCanvasText(buffer);
   if (!dc) return;
   HGDIOBJ previous = SelectObject(dc, theme.fontNormal);

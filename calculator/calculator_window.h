@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "shell/program_dir.h"
 #include "shell/status_bar.h"
+#include "shell/theme.h"
 
 // The main window's caption.
 constexpr char kCalculatorCaption[] = "Orvelle Math 1.41 | Calculator";
@@ -23,6 +24,7 @@ constexpr int DISPLAY_TEXT_SIZE = 512;  // answer, typesetting message, evaluati
 // One per program; lives as long as the process.
 struct CalculatorWindow {
   CalculatorState* calculator;  // the variables, ans and the angle mode; set before creation
+  Theme* theme;                 // set at creation
   HWND mainWindow;
   HWND statusBar;
   StatusBarState statusBarState;          // the status bar window's record
@@ -43,14 +45,15 @@ struct CalculatorWindow {
   WNDPROC inputEditProc;                  // the edit box's own procedure
 };
 
-// Creates the main window (hidden, at (0, 0), 500 x 500) with its status bar, input edit box
-// and Solve button, sets the graph to its start (ResetGraphPlot) and posts the start-up Solve
-// request. The main window's procedure works on state. Returns the main window, or null when
-// it could not be created.
-HWND CreateCalculatorWindows(HINSTANCE instance, CalculatorWindow* state);
+// Creates the main window (hidden, at (0, 0), 500 x 500), drawn with theme, with its status
+// bar, input edit box and Solve button, sets the graph to its start (ResetGraphPlot) and posts
+// the start-up Solve request. The main window's procedure works on state. Returns the main
+// window, or null when it could not be created.
+HWND CreateCalculatorWindows(HINSTANCE instance, Theme& theme, CalculatorWindow* state);
 
-// The procedure of the "PellixGlass_Main" class in Calculator: the shell's DispatchMainWindowMessage with
-// Calculator's handlers (layout, paint, commands, menu, focus to the input box).
+// The procedure of the "PellixGlass_Main" class in Calculator: the shell's
+// DispatchMainWindowMessage with Calculator's handlers (layout, paint, commands, menu, focus
+// to the input box).
 LRESULT CALLBACK CalculatorWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // WM_PAINT (calculator_paint_win32.cpp): the back-buffer paint frame around

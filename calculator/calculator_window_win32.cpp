@@ -4,7 +4,6 @@
 #include "resources/calculator_resources.h"
 #include "shell/main_window.h"
 #include "shell/status_bar.h"
-#include "shell/theme.h"
 
 namespace {
 
@@ -45,10 +44,11 @@ constexpr MainWindowHandlers<CalculatorWindow> kCalculatorHandlers = {
 
 }  // namespace
 
-HWND CreateCalculatorWindows(HINSTANCE instance, CalculatorWindow* state) {
+HWND CreateCalculatorWindows(HINSTANCE instance, Theme& theme, CalculatorWindow* state) {
+  state->theme = &theme;
   HWND main = CreateMainWindow(instance, kCalculatorCaption, state);
   if (!main) return nullptr;
-  state->statusBar = CreateStatusBar(instance, main, &state->statusBarState);
+  state->statusBar = CreateStatusBar(instance, main, theme, &state->statusBarState);
   state->inputEdit = CreateMainWindowChild(instance, main, WS_EX_STATICEDGE, "edit",
                                            CALCULATOR_SAMPLE_INPUT, ES_LEFT | ES_LOWERCASE,
                                            IDC_INPUT_EDIT, theme.fontNormal);

@@ -6,6 +6,7 @@
 
 #include "calculator/graph_model.h"
 #include "engine/engine.h"
+#include "shell/theme.h"
 
 // Graph solve for inputText (lower case, at most 255 characters): from the second solve on
 // asks for the x and y steps with the Input dialog (owned by the shell's main window; a
@@ -26,4 +27,5 @@ void ReportTokenizerMessage(HWND statusBar, const char* message);
 // the back buffer for a client area of width right whose bottom panel starts at panelTop.
 // Uses the theme's fonts; the axes and the legend box keep to the engine clip, the areas do
 // not (they are drawn whole).
-void DrawGraph(Canvas* backBuffer, int right, int panelTop, const GraphPlot& graph);
+void DrawGraph(Canvas* backBuffer, int right, int panelTop, const GraphPlot& graph,
+               const Theme& theme);

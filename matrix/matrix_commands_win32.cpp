@@ -103,7 +103,7 @@ bool OnMenuCommand(MatrixWindow& state, int id) {
     case IDM_SET_ELEMENTS:
       return SetElements(state);
     case IDM_ABOUT:
-      ShowAboutDialog(state.mainWindow);
+      ShowAboutDialog(state.mainWindow, *state.theme);
       return true;
     case IDM_HELP_CONTENTS:
       OpenHelp(state.mainWindow, state.programDir);

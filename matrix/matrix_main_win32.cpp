@@ -14,8 +14,8 @@ bool Prepare(void* context) {
   return true;
 }
 
-HWND CreateWindows(HINSTANCE instance, void* context) {
-  return CreateMatrixWindows(instance, static_cast<MatrixWindow*>(context));
+HWND CreateWindows(HINSTANCE instance, Theme& theme, void* context) {
+  return CreateMatrixWindows(instance, theme, static_cast<MatrixWindow*>(context));
 }
 
 void ShutDown(void* context) {

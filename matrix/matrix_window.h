@@ -12,12 +12,14 @@
 #include "shell/bubble.h"
 #include "shell/program_dir.h"
 #include "shell/status_bar.h"
+#include "shell/theme.h"
 
 // The main window's caption.
 constexpr char kMatrixCaption[] = "Orvelle Math 1.41 | Matrix";
 
 // One per program; lives as long as the process.
 struct MatrixWindow {
+  Theme* theme;  // set at creation
   HWND mainWindow;
   HWND statusBar;
   StatusBarState statusBarState;  // the status bar window's record
@@ -34,13 +36,13 @@ struct MatrixWindow {
   MatrixModel model;  // the system shown, edited and solved
 };
 
-// Creates the main window (hidden, at (0, 0), 500 x 500) with its status bar and Solve
-// button, and posts the start-up Solve request. Returns the main window, or null.
-HWND CreateMatrixWindows(HINSTANCE instance, MatrixWindow* state);
+// Creates the main window (hidden, at (0, 0), 500 x 500), drawn with theme, with its status
+// bar and Solve button, and posts the start-up Solve request. Returns the main window, or null.
+HWND CreateMatrixWindows(HINSTANCE instance, Theme& theme, MatrixWindow* state);
 
-// The procedure of the "PellixGlass_Main" class in Matrix: the shell's DispatchMainWindowMessage with
-// Matrix's handlers (the start-up system, layout, paint, commands, menu, tips, ripple, element
-// editing, dropped files).
+// The procedure of the "PellixGlass_Main" class in Matrix: the shell's
+// DispatchMainWindowMessage with Matrix's handlers (the start-up system, layout, paint,
+// commands, menu, tips, ripple, element editing, dropped files).
 LRESULT CALLBACK MatrixWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Creates the ripple's scratch canvas, destroying an earlier valid one first.

@@ -7,7 +7,6 @@
 #include "shell/main_window.h"
 #include "shell/shell_layout.h"
 #include "shell/status_bar.h"
-#include "shell/theme.h"
 
 namespace {
 
@@ -109,10 +108,12 @@ bool CreateScratchCanvas(MatrixWindow& state) {
   return CanvasCreate(&state.scratchCanvas, SCRATCH_SIZE, SCRATCH_SIZE, 0) != 0;
 }
 
-HWND CreateMatrixWindows(HINSTANCE instance, MatrixWindow* state) {
+HWND CreateMatrixWindows(HINSTANCE instance, Theme& theme, MatrixWindow* state) {
+  state->theme = &theme;
+  state->bubble.theme = &theme;
   HWND main = CreateMainWindow(instance, kMatrixCaption, state);
   if (!main) return nullptr;
-  state->statusBar = CreateStatusBar(instance, main, &state->statusBarState);
+  state->statusBar = CreateStatusBar(instance, main, theme, &state->statusBarState);
   state->solveButton = CreateMainWindowChild(instance, main, WS_EX_NOPARENTNOTIFY, "button",
                                              "Solve", BS_PUSHBUTTON, IDC_SOLVE_BUTTON,
                                              theme.fontNormal);

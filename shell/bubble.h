@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/engine.h"
+#include "shell/theme.h"
 
 constexpr char BUBBLE_CLASS[] = "PellixGlass_Bubble";
 constexpr UINT WM_BUBBLE_SHOW = WM_APP + 1;    // lParam = tip text, or null / empty to clear
@@ -17,6 +18,7 @@ constexpr int BUBBLE_TEXT_SIZE = 256;
 // The bubble's state record: kept by the program's main window record, handed to the bubble
 // window as its creation parameter and kept in its user data.
 struct BubbleState {
+  const Theme* theme;  // the tips' fonts; set before the first tip
   HWND window;  // null until the first tip; cleared when the window is destroyed
   char title[BUBBLE_TEXT_SIZE];
   char body[BUBBLE_TEXT_SIZE];

@@ -33,6 +33,7 @@ void DrawTipText(BubbleState& bubble) {
   if (!CanvasGetDC(canvas, &dc, nullptr)) return;
   SetBkMode(dc, TRANSPARENT);
   RECT box = {TEXT_LEFT, 0, bubble.lineWidth + 10, bubble.lineHeight + 4};
+  const Theme& theme = *bubble.theme;
   HGDIOBJ previous = SelectObject(dc, theme.fontNormal);
   SetTextColor(dc, TITLE_COLOUR);
   DrawTextA(dc, bubble.title, -1, &box, TEXT_FORMAT);

@@ -33,6 +33,7 @@ void SplitTip(BubbleState& bubble, const char* text) {
 
 void MeasureTip(BubbleState& bubble, HWND window) {
   HDC dc = GetDC(window);
+  const Theme& theme = *bubble.theme;
   HGDIOBJ previous = SelectObject(dc, theme.fontNormal);
   RECT box = {0, 0, 0, 0};
   DrawTextA(dc, bubble.title, -1, &box, DT_CALCRECT | DT_NOPREFIX);

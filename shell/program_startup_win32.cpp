@@ -13,7 +13,7 @@
 
 namespace {
 
-bool RegisterMainClass(HINSTANCE instance, WNDPROC procedure) {
+bool RegisterMainClass(HINSTANCE instance, WNDPROC procedure, const Theme& theme) {
   WNDCLASSEXA windowClass = {};
   windowClass.cbSize = sizeof windowClass;
   windowClass.style = CS_OWNDC;
@@ -35,9 +35,9 @@ bool FindProgramDir(char* programDir) {
 }
 
 // Creates, centres and shows the windows; the main window, or null.
-HWND OpenWindows(HINSTANCE instance, const ProgramStartup& startup) {
-  if (!RegisterProgramClasses(instance, startup.mainProcedure)) return nullptr;
-  HWND main = startup.createWindows(instance, startup.context);
+HWND OpenWindows(HINSTANCE instance, const ProgramStartup& startup, Theme& theme) {
+  if (!RegisterProgramClasses(instance, startup.mainProcedure, theme)) return nullptr;
+  HWND main = startup.createWindows(instance, theme, startup.context);
   if (!main) return nullptr;
   shellProgram.mainWindow = main;
   CenterWindowOver(main, nullptr);
@@ -55,8 +55,8 @@ WPARAM RunWindows(HINSTANCE instance, HWND main, HWND bar) {
 
 }  // namespace
 
-bool RegisterProgramClasses(HINSTANCE instance, WNDPROC mainProcedure) {
-  return RegisterMainClass(instance, mainProcedure) && RegisterStatusBarClass(instance) &&
+bool RegisterProgramClasses(HINSTANCE instance, WNDPROC mainProcedure, const Theme& theme) {
+  return RegisterMainClass(instance, mainProcedure, theme) && RegisterStatusBarClass(instance) &&
          RegisterBubbleClass(instance);
 }
 
@@ -67,15 +67,16 @@ int RunProgram(HINSTANCE instance, const ProgramStartup& startup) {
   EngineInit();
   SetCheckerPattern(CHECKER_COLOUR_LIGHT, CHECKER_COLOUR_DARK);
   bool prepared = !startup.prepare || startup.prepare(startup.context);
-  if (prepared && LoadTheme()) {
-    HWND main = OpenWindows(instance, startup);
+  Theme theme = {};  // the run's one theme; the windows keep a pointer to it
+  if (prepared && LoadTheme(theme)) {
+    HWND main = OpenWindows(instance, startup, theme);
     if (main) {
       const HWND bar = StatusBarOf(main);  // kept: the main window is gone at the end
       RunWindows(instance, main, bar);
       SetStatusText(bar, "SHUT-DOWN\nShutting down...");
     }
   }
-  FreeTheme();
+  FreeTheme(theme);
   if (startup.shutDown) startup.shutDown(startup.context);
   EngineShutdown(0);
   return 0;

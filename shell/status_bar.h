@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "engine/engine.h"
+#include "shell/theme.h"
 
 constexpr char STATUS_BAR_CLASS[] = "PellixGlass_StatusBar";
 constexpr UINT WM_STATUS_PROGRESS = WM_APP + 1;  // lParam = percent; 0 removes the bar
@@ -19,6 +20,7 @@ constexpr DWORD PROGRESS_TIMEOUT = 2000;
 // handed to the status bar window as its creation parameter (CreateStatusBar), which keeps it
 // in its user data from WM_NCCREATE on.
 struct StatusBarState {
+  Theme* theme;    // its skin and fonts; set before the window is created
   HWND window;     // null until created; kept after the window is destroyed
   bool destroyed;  // the window has gone: texts set now change nothing
   bool alert;
@@ -33,8 +35,9 @@ bool RegisterStatusBarClass(HINSTANCE instance);
 LRESULT CALLBACK StatusBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Creates the status bar as a visible child of parent, 32 x 32 at (0, 0) until the parent's
-// layout places it, with state as its record. Null when it could not be created.
-HWND CreateStatusBar(HINSTANCE instance, HWND parent, StatusBarState* state);
+// layout places it, with state as its record, drawn with theme. Null when it could not be
+// created.
+HWND CreateStatusBar(HINSTANCE instance, HWND parent, Theme& theme, StatusBarState* state);
 
 // The status bar of a main window (its child of the status bar class); null when it has none.
 HWND StatusBarOf(HWND mainWindow);

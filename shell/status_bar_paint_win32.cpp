@@ -47,7 +47,7 @@ constexpr int32_t SATURATING_SUBTRACT = 5;
 constexpr Colour BULLET_COLOUR = 0x404000;
 constexpr Colour BULLET_ALERT_COLOUR = 0x004040;
 
-void DrawSkin(Canvas* canvas, int32_t width) {
+void DrawSkin(Theme& theme, Canvas* canvas, int32_t width) {
   Canvas* skin = &theme.statusSkinCanvas;
   int32_t bottom = STATUS_BAR_HEIGHT - 1;
   FillTiled(canvas, SKIN_CAP_RIGHT + 1, 0, width - SKIN_END_WIDTH, bottom, skin, SKIN_BAND_LEFT,
@@ -93,6 +93,7 @@ int32_t DrawStatusText(const StatusBarState& statusBar, HWND window, Canvas* can
   CanvasDC dc = nullptr;
   if (!CanvasGetDC(canvas, &dc, nullptr)) return -1;
   SetBkMode(dc, TRANSPARENT);
+  const Theme& theme = *statusBar.theme;
   HGDIOBJ previous = SelectObject(dc, theme.fontNormal);
   int32_t categoryWidth = MeasureWidth(dc, parts.category);
   int32_t total = categoryWidth;
@@ -138,7 +139,7 @@ void PaintStatusBar(StatusBarState& statusBar, HWND window, HDC dc, const RECT* 
   RECT area;
   BeginPaintArea(paintArea, &client, EnsureBackBuffer(canvas, width, height), &area);
 
-  DrawSkin(canvas, width);
+  DrawSkin(*statusBar.theme, canvas, width);
   DrawProgress(statusBar, canvas, width, height);
   int32_t messageLeft = DrawStatusText(statusBar, window, canvas, width);
   if (messageLeft >= 0) DrawBullet(statusBar, canvas, messageLeft, height);

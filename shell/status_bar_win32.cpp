@@ -104,7 +104,8 @@ LRESULT CALLBACK StatusBarWindowProc(HWND window, UINT message, WPARAM wParam, L
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
-HWND CreateStatusBar(HINSTANCE instance, HWND parent, StatusBarState* state) {
+HWND CreateStatusBar(HINSTANCE instance, HWND parent, Theme& theme, StatusBarState* state) {
+  state->theme = &theme;
   return CreateWindowExA(0, STATUS_BAR_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 0, kFirstSize,
                          kFirstSize, parent, nullptr, instance, state);
 }

@@ -14,7 +14,7 @@ void CalculatorWindowTest::SetUp() {
                        sizeof state.programDir);
   ResetCalculatorState(calculatorState);
   state.calculator = &calculatorState;
-  ShowProgramWindow(CreateCalculatorWindows(GetModuleHandleA(nullptr), &state));
+  ShowProgramWindow(CreateCalculatorWindows(GetModuleHandleA(nullptr), ProgramTheme(), &state));
 }
 
 void CalculatorWindowTest::TearDown() { CloseProgramWindow(); }

@@ -104,13 +104,13 @@ TEST_F(MainWindow, MainWindowAndChildrenAsCreated) {
   EXPECT_FALSE(editStyle & ES_AUTOHSCROLL);
   EXPECT_TRUE(GetWindowLongA(state.inputEdit, GWL_EXSTYLE) & WS_EX_STATICEDGE);
   EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(state.inputEdit, WM_GETFONT, 0, 0)),
-            theme.fontNormal);
+            ProgramTheme().fontNormal);
 
   EXPECT_EQ(GetDlgItem(main, IDC_SOLVE_BUTTON), state.solveButton);
   EXPECT_EQ(WindowText(state.solveButton), "Solve");
   EXPECT_TRUE(GetWindowLongA(state.solveButton, GWL_EXSTYLE) & WS_EX_NOPARENTNOTIFY);
   EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(state.solveButton, WM_GETFONT, 0, 0)),
-            theme.fontNormal);
+            ProgramTheme().fontNormal);
 }
 
 TEST_F(MainWindow, ChildrenFollowEverySize) {
@@ -241,7 +241,7 @@ TEST_F(MainWindow, PaintDrawsAnswerPanelsAndHelpText) {
   EXPECT_GT(CountNear(client.right / 2, 40, client.right - 12, panelTop - 12, 0x0000ff, 60), 10);
   // The title is drawn whole, even where it is wider than every value.
   EXPECT_GE(Span(client.right / 2, 40, client.right - 12, panelTop - 12, 0x0000ff, 60),
-            TextSize(theme.fontNormal, "VARIABLES:").cx - 3);
+            TextSize(ProgramTheme().fontNormal, "VARIABLES:").cx - 3);
   // Nothing of the boxes right of the 16-pixel margin (the frame is 4 pixels outside).
   EXPECT_EQ(CountNear(client.right - 11, 40, client.right, panelTop - 40, 0xc000ff, 60), 0);
   // "RAW INPUT:" in white and the help text in dark blue-grey on the bottom panel.
@@ -321,7 +321,7 @@ TEST_F(MainWindow, AngleIndicatorShowsTheModeInBlack) {
   SetInput("1");
   RECT client = Client();
   int y = client.bottom - 152 - 32;
-  SIZE deg = TextSize(theme.fontNormal, " Deg |");
+  SIZE deg = TextSize(ProgramTheme().fontNormal, " Deg |");
   const struct {
     int command;
     bool degBlack;
@@ -386,7 +386,7 @@ TEST_F(MainWindow, FullRepaintOfALargeWindowTakesAFrame) {
   });
   double graphMs = MedianMilliseconds([&] {
     if (CanvasLock(&state.backBuffer, 0)) CanvasUnlock(&state.backBuffer);
-    DrawGraph(&state.backBuffer, client.right, state.panelTop, state.graph);
+    DrawGraph(&state.backBuffer, client.right, state.panelTop, state.graph, ProgramTheme());
   });
   std::printf("of which typesetting %.2f ms, graph %.2f ms\n", typesetMs, graphMs);
   std::printf("full repaint of 1280 x 1024: median %.2f ms, best %.2f ms, graph shown: %d\n",

@@ -41,7 +41,7 @@ class GraphSolve : public testing::Test {
     PrepareShell();
     host = CreateHostWindow(kClientWidth, kClientHeight);
     shellProgram.mainWindow = host;
-    bar = CreateStatusBar(GetModuleHandleA(nullptr), host, &barState);
+    bar = CreateStatusBar(GetModuleHandleA(nullptr), host, ShellTheme(), &barState);
     MoveWindow(bar, 0, kClientHeight - STATUS_BAR_HEIGHT, kClientWidth, STATUS_BAR_HEIGHT, TRUE);
     ResetCalculatorState(calculatorState);
     graph = std::make_unique<GraphPlot>();
@@ -247,7 +247,7 @@ class GraphDrawing : public GraphSolve {
     ASSERT_TRUE(Solve(line));
     // The paint's clip: the client area grown by one (the status bar's paints set their own).
     EngineSetClip(-1, -1, kClientWidth, kClientHeight);
-    DrawGraph(&buffer, kClientWidth, kPanelTop, *graph);
+    DrawGraph(&buffer, kClientWidth, kPanelTop, *graph, ShellTheme());
   }
   Colour At(int x, int y) { return CanvasPixel(&buffer, x, y) & 0x00ffffff; }
   static Colour Over(Colour pixel, Colour colour) {
@@ -359,7 +359,7 @@ TEST_F(GraphSolve, DrawsTheStartUpGraphAt1280x1024WellInsideTheRepaintBudget) {
     CanvasUnlock(&large);
     EngineSetClip(-1, -1, kWidth, kHeight);
     const auto start = std::chrono::steady_clock::now();
-    DrawGraph(&large, kWidth, kHeight - 152, *graph);
+    DrawGraph(&large, kWidth, kHeight - 152, *graph, ShellTheme());
     times.push_back(std::chrono::duration<double, std::milli>(
                         std::chrono::steady_clock::now() - start).count());
   }

@@ -36,7 +36,7 @@ DialogAction KeepInput(InputAnswer* seen) {
 void MatrixWindowTest::SetUp() {
   PrepareProgramWindow("Matrix", MatrixWindowProc, state.programDir, sizeof state.programDir);
   CreateScratchCanvas(state);
-  ShowProgramWindow(CreateMatrixWindows(GetModuleHandleA(nullptr), &state));
+  ShowProgramWindow(CreateMatrixWindows(GetModuleHandleA(nullptr), ProgramTheme(), &state));
 }
 
 void MatrixWindowTest::TearDown() {

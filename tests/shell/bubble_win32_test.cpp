@@ -25,6 +25,7 @@ class Bubble : public testing::Test {
  protected:
   void SetUp() override {
     PrepareShell();
+    bubble.theme = &ShellTheme();
     owner = CreateHostWindow(300, 200, 600, 600);
     shellProgram.mainWindow = owner;
     SetCursorPos(200, 200);
@@ -52,7 +53,7 @@ TEST_F(Bubble, OneLineTipBesideTheCursorPaintedAndShown) {
   EXPECT_TRUE(IsWindowVisible(bubble.window));
   EXPECT_STREQ(bubble.title, "Click matrices to edit");
   EXPECT_STREQ(bubble.body, "");
-  SIZE title = MeasureText(theme.fontNormal, "Click matrices to edit");
+  SIZE title = MeasureText(ShellTheme().fontNormal, "Click matrices to edit");
   EXPECT_EQ(bubble.lineWidth, title.cx);
   RECT rect = BubbleRect();
   EXPECT_EQ(rect.left, 224);
@@ -77,7 +78,7 @@ TEST_F(Bubble, TwoLinesMeasuredWiderLineAndRepeatIgnoredUntilTheCursorMoves) {
   ShowBubble(bubble, owner, "Coefficient Matrix [1,1]\nValue = 3-j4 ... Click to change");
   EXPECT_STREQ(bubble.title, "Coefficient Matrix [1,1]");
   EXPECT_STREQ(bubble.body, "Value = 3-j4 ... Click to change");
-  SIZE body = MeasureText(theme.fontItalic, bubble.body);
+  SIZE body = MeasureText(ShellTheme().fontItalic, bubble.body);
   EXPECT_EQ(bubble.lineWidth, body.cx);
   RECT rect = BubbleRect();
   EXPECT_EQ(rect.bottom - rect.top, 2 * bubble.lineHeight + 6);

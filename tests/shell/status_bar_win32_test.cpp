@@ -18,6 +18,7 @@ class StatusBar : public testing::Test {
  protected:
   void SetUp() override {
     PrepareShell();
+    statusBar.theme = &ShellTheme();
     host = CreateHostWindow(BAR_WIDTH, 100);
     bar = CreateTestWindow(STATUS_BAR_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 32, 32, host,
                            &statusBar);
@@ -46,6 +47,7 @@ class StatusBar : public testing::Test {
 TEST(StatusBarLifecycle, SetStatusTextBeforeCreationReturnsZero) {
   PrepareShell();
   StatusBarState statusBar = {};
+  statusBar.theme = &ShellTheme();
   HWND bar = nullptr;
   EXPECT_EQ(SetStatusText(bar, "START-UP\nStarting..."), 0);
   HWND host = CreateHostWindow(300, 60);
@@ -65,7 +67,7 @@ TEST(StatusBarLifecycle, SetStatusTextBeforeCreationReturnsZero) {
 
 TEST_F(StatusBar, CategoryAloneIsCentredWithoutBullet) {
   SetStatusText(bar, "CALC");
-  SIZE category = MeasureText(theme.fontNormal, "CALC");
+  SIZE category = MeasureText(ShellTheme().fontNormal, "CALC");
   int left = StatusTextLeft(BAR_WIDTH, category.cx);
   EXPECT_GT(CountColour(left, left + category.cx + 2, 0x4040C0), 0);
   EXPECT_EQ(CountColour(0, left, 0x4040C0), 0);
@@ -79,8 +81,8 @@ TEST_F(StatusBar, CategoryMessageAndBulletInOrdinaryColours) {
   Canvas before = {};
   CanvasClone(&before, &statusBar.statusCanvas);
   SetStatusText(bar, "CALC\nSolving Equation");
-  SIZE category = MeasureText(theme.fontNormal, "CALC");
-  SIZE message = MeasureText(theme.fontNormal, "Solving Equation");
+  SIZE category = MeasureText(ShellTheme().fontNormal, "CALC");
+  SIZE message = MeasureText(ShellTheme().fontNormal, "Solving Equation");
   int left = StatusTextLeft(BAR_WIDTH, category.cx + message.cx + 4);
   int messageLeft = left + category.cx + 16;
   EXPECT_GT(CountColour(left, left + category.cx + 2, 0x4040C0), 0);
@@ -223,7 +225,7 @@ TEST_F(StatusBar, BackBufferKeptForSmallResizesAndRenewedForLargeOnes) {
 
 TEST_F(StatusBar, SkinPiecesAndTinyWidths) {
   SetStatusText(bar, "");
-  Canvas* skin = &theme.statusSkinCanvas;
+  Canvas* skin = &ShellTheme().statusSkinCanvas;
   for (int y = 0; y < 24; y += 5) {
     EXPECT_EQ(Pixel(5, y), CanvasPixel(skin, 5, y) & 0xFFFFFF);
     EXPECT_EQ(Pixel(BAR_WIDTH - 1, y), CanvasPixel(skin, 239, y) & 0xFFFFFF);
@@ -234,6 +236,7 @@ TEST_F(StatusBar, SkinPiecesAndTinyWidths) {
   // Width 3: nothing is drawn, so the buffer is not even created.
   DestroyWindow(bar);
   statusBar = {};
+  statusBar.theme = &ShellTheme();
   bar = CreateTestWindow(STATUS_BAR_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 3, 24, host,
                          &statusBar);
   UpdateWindow(bar);

@@ -9,6 +9,11 @@
 #include "shell/status_bar.h"
 #include "shell/theme.h"
 
+Theme& ProgramTheme() {
+  static Theme theme = {};
+  return theme;
+}
+
 namespace {
 
 void PrepareProgram(const char* programName, WNDPROC mainProcedure) {
@@ -17,8 +22,8 @@ void PrepareProgram(const char* programName, WNDPROC mainProcedure) {
   prepared = true;
   EngineInit();
   SetCheckerPattern(CHECKER_COLOUR_LIGHT, CHECKER_COLOUR_DARK);
-  LoadTheme();
-  RegisterProgramClasses(GetModuleHandleA(nullptr), mainProcedure);
+  LoadTheme(ProgramTheme());
+  RegisterProgramClasses(GetModuleHandleA(nullptr), mainProcedure, ProgramTheme());
   shellProgram.programName = programName;
 }
 

@@ -12,7 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/theme.h"
 #include "tests/support/win32_test_support.h"
+
+// The theme the program windows of the tests are drawn with, loaded once per process.
+Theme& ProgramTheme();
 
 class ProgramWindowTest : public testing::Test {
  protected:

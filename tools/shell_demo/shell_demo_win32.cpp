@@ -27,6 +27,7 @@ constexpr int CAPTURE_MARGIN = 24;
 
 std::string outputDir = ".";
 HWND statusWindow = nullptr;
+Theme theme;                    // the demo's one theme
 StatusBarState statusBarState;  // the demo's status bar record
 BubbleState bubble;             // the demo's bubble record
 Canvas backBuffer = {};
@@ -158,7 +159,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
   if (commandLine && *commandLine) outputDir = commandLine;
   EngineInit();
   SetCheckerPattern(0xebebf5, 0x9391bf);
-  if (!LoadTheme()) return 1;
+  if (!LoadTheme(theme)) return 1;
+  bubble.theme = &theme;
+  about.theme = &theme;
   WNDCLASSEXA windowClass = {};
   windowClass.cbSize = sizeof windowClass;
   windowClass.style = CS_OWNDC;
@@ -177,7 +180,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
                                 nullptr, instance, nullptr);
   shellProgram.mainWindow = window;
   shellProgram.programName = "Matrix";
-  statusWindow = CreateStatusBar(instance, window, &statusBarState);
+  statusWindow = CreateStatusBar(instance, window, theme, &statusBarState);
   SetClientSize(window, CLIENT_WIDTH, CLIENT_HEIGHT);
   CenterWindowOver(window, nullptr);
   ShowWindow(window, SW_SHOWNORMAL);
@@ -185,7 +188,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
   PumpMessages(100, false);
   SetTimer(window, STAGE_TIMER, STAGE_PERIOD, nullptr);
   RunMessageLoop(window, nullptr);
-  FreeTheme();
+  FreeTheme(theme);
   EngineShutdown(0);
   return 0;
 }

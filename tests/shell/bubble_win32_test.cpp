@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "shell/bubble.h"
+#include "shell/input_dialog.h"
 #include "shell/shell_layout.h"
 #include "shell/shell_program.h"
 #include "shell/theme.h"
@@ -95,6 +96,22 @@ TEST_F(Bubble, TwoLinesMeasuredWiderLineAndRepeatIgnoredUntilTheCursorMoves) {
   ShowBubble(bubble, owner, "Other tip\nsecond");
   EXPECT_TRUE(IsWindowVisible(bubble.window));
   EXPECT_STREQ(bubble.title, "Other tip");
+}
+
+TEST_F(Bubble, TheInputDialogHidesTheTipOfWhicheverRecordShowsIt) {
+  ASSERT_EQ(ShowBubble(bubble, owner, "Click matrices to edit"), 1);
+  ASSERT_TRUE(IsWindowVisible(bubble.window));
+  bool visibleInDialog = true;
+  OnNextDialog([this, &visibleInDialog](HWND dialog) {
+    visibleInDialog = IsWindowVisible(bubble.window) != 0;
+    PressDialogButton(dialog, IDCANCEL);
+  });
+  char text[32] = "1";
+  EXPECT_FALSE(ShowInputDialog("Edit Matrix Element", "Enter the new value", text, sizeof text));
+  EXPECT_EQ(CancelDialogActions(), 0);
+  EXPECT_FALSE(visibleInDialog);
+  EXPECT_FALSE(IsWindowVisible(bubble.window));
+  EXPECT_STREQ(bubble.title, "Click matrices to edit");  // hidden, not cleared
 }
 
 TEST_F(Bubble, FlipsLeftAndUpNearTheScreenEdges) {

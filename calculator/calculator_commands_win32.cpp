@@ -2,7 +2,6 @@
 // the input box's change notification.
 #include <cstring>
 
-#include "calculator/calculator_records.h"
 #include "calculator/calculator_layout.h"
 #include "calculator/calculator_solve.h"
 #include "calculator/calculator_window.h"
@@ -11,27 +10,30 @@
 #include "shell/about_dialog.h"
 #include "shell/clipboard.h"
 #include "shell/input_dialog.h"
+#include "shell/main_window.h"
+#include "shell/menu_items.h"
 #include "shell/program_launch.h"
 
 namespace {
 
-constexpr char MATRIX_PROGRAM[] = "Matrix.exe";
-constexpr char MATRIX_TITLE[] = "Matrix";
-constexpr size_t CLIPBOARD_SLACK = 12;  // bytes the copied block holds beyond the answer
+// The answer's clipboard block is 12 bytes longer than the answer: its terminator and 11 bytes
+// to spare. A CF_TEXT reader stops at the terminator, so the spare bytes are never read; the
+// block keeps the size that Calculator has always handed over, which GlobalSize shows.
+constexpr size_t kAnswerBlockSpare = 12;
 constexpr int VARIABLE_TEXT_SIZE = 256;
 constexpr int MENU_TEXT_SIZE = 128;
 constexpr char SET_VARIABLE_PROMPT[] = "Enter the new value for this variable:";
 
 void ChangeMode(CalculatorWindow& state, AngleMode mode) {
-  calculatorState.angleMode = mode;
+  state.calculator->angleMode = mode;
   state.answerText[0] = '\0';
   state.evalError[0] = '\0';
   state.graphShown = false;
-  PostSolveRequest(state);
+  PostSolveRequest(state.mainWindow, state.solveButton);
 }
 
 void SetVariable(CalculatorWindow& state, int index) {
-  Complex* variable = VariableByIndex(calculatorState, index);
+  Complex* variable = VariableByIndex(*state.calculator, index);
   char shown[VARIABLE_TEXT_SIZE];
   FormatComplex(*variable, shown);
   char text[VARIABLE_TEXT_SIZE];
@@ -44,12 +46,12 @@ void SetVariable(CalculatorWindow& state, int index) {
       std::strcmp(text, shown) != 0) {
     ParseComplex(text, *variable);
   }
-  InvalidateCalculator(state);
+  InvalidateMainWindow(state.mainWindow);
 }
 
 void CopyResult(const CalculatorWindow& state) {
   CopyTextToClipboard(state.mainWindow, state.answerText,
-                      std::strlen(state.answerText) + CLIPBOARD_SLACK);
+                      std::strlen(state.answerText) + kAnswerBlockSpare);
 }
 
 void OnMenuCommand(CalculatorWindow& state, int id) {
@@ -57,7 +59,7 @@ void OnMenuCommand(CalculatorWindow& state, int id) {
     case IDM_NEW:
       break;
     case IDM_LAUNCH_MATRIX:
-      LaunchSiblingProgram(state.mainWindow, state.programDir, MATRIX_PROGRAM, MATRIX_TITLE);
+      LaunchSiblingProgram(state.mainWindow, state.programDir, kMatrixExe, kMatrixName);
       break;
     case IDM_DEGREE:
       ChangeMode(state, DegreeMode);
@@ -69,7 +71,7 @@ void OnMenuCommand(CalculatorWindow& state, int id) {
       ChangeMode(state, ComplexMode);
       break;
     case IDM_ABOUT:
-      ShowAboutDialog(state.mainWindow);
+      ShowAboutDialog(state.mainWindow, *state.theme);
       break;
     case IDM_HELP_CONTENTS:
       OpenHelp(state.mainWindow, state.programDir);
@@ -78,24 +80,12 @@ void OnMenuCommand(CalculatorWindow& state, int id) {
       CopyResult(state);
       break;
     case IDM_EVALUATE:
-      PostSolveRequest(state);
+      PostSolveRequest(state.mainWindow, state.solveButton);
       break;
     default:
       if (id >= IDM_SET_A && id <= IDM_SET_Y) SetVariable(state, id - IDM_SET_A);
       break;
   }
-}
-
-void SetItemText(HMENU menu, int id, char* text) {
-  MENUITEMINFOA item = {};
-  item.cbSize = sizeof item;
-  item.fMask = MIIM_STRING;
-  item.dwTypeData = text;
-  SetMenuItemInfoA(menu, static_cast<UINT>(id), FALSE, &item);
-}
-
-void CheckItem(HMENU menu, int id, bool checked) {
-  CheckMenuItem(menu, static_cast<UINT>(id), MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
 }  // namespace
@@ -116,15 +106,14 @@ void OnCalculatorCommand(CalculatorWindow& state, WPARAM wParam, LPARAM lParam) 
 void OnCalculatorMenuPopup(CalculatorWindow& state) {
   HMENU menu = GetMenu(state.mainWindow);
   if (!menu) return;
-  AngleMode mode = calculatorState.angleMode;
-  CheckItem(menu, IDM_DEGREE, mode == DegreeMode);
-  CheckItem(menu, IDM_RADIAN, mode == RadianMode);
-  CheckItem(menu, IDM_COMPLEX, mode == ComplexMode);
+  AngleMode mode = state.calculator->angleMode;
+  CheckMenuCommand(menu, IDM_DEGREE, mode == DegreeMode);
+  CheckMenuCommand(menu, IDM_RADIAN, mode == RadianMode);
+  CheckMenuCommand(menu, IDM_COMPLEX, mode == ComplexMode);
   for (int index = 0; index < VARIABLE_COUNT; ++index) {
     char text[MENU_TEXT_SIZE];
-    FormatVariableItem(index, *VariableByIndex(calculatorState, index), text, sizeof text);
-    SetItemText(menu, IDM_SET_A + index, text);
+    FormatVariableItem(index, *VariableByIndex(*state.calculator, index), text, sizeof text);
+    SetMenuCommandText(menu, IDM_SET_A + index, text);
   }
-  UINT copyState = state.answerText[0] ? MF_ENABLED : (MF_DISABLED | MF_GRAYED);
-  EnableMenuItem(menu, IDM_COPY_RESULT, MF_BYCOMMAND | copyState);
+  EnableMenuCommand(menu, IDM_COPY_RESULT, state.answerText[0] != '\0');
 }

@@ -2,25 +2,30 @@
 // installation, is thereby ignored); the exit code is always 0.
 #include <windows.h>
 
+#include "calc/calculator_state.h"
 #include "calculator/calculator_window.h"
+#include "shell/program_launch.h"
 #include "shell/program_startup.h"
 
 namespace {
 
-CalculatorWindow calculator;
+// The variables, ans and the angle mode: one for the run, from the start-up contents on.
+CalculatorState calculatorState = kCalculatorStartUp;
+CalculatorWindow calculatorWindow;
 
-HWND CreateWindows(HINSTANCE instance, void* context) {
-  return CreateCalculatorWindows(instance, static_cast<CalculatorWindow*>(context));
+HWND CreateWindows(HINSTANCE instance, Theme& theme, void* context) {
+  return CreateCalculatorWindows(instance, theme, static_cast<CalculatorWindow*>(context));
 }
 
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  calculatorWindow.calculator = &calculatorState;
   ProgramStartup startup = {};
-  startup.programName = "Calculator";
+  startup.programName = kCalculatorName;
   startup.mainProcedure = CalculatorWindowProc;
-  startup.programDir = calculator.programDir;
+  startup.programDir = calculatorWindow.programDir;
   startup.createWindows = CreateWindows;
-  startup.context = &calculator;
+  startup.context = &calculatorWindow;
   return RunProgram(instance, startup);
 }

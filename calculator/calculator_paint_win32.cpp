@@ -2,14 +2,11 @@
 // the angle-mode indicator, shading, the bottom panel and its texts, all in the back buffer.
 #include <cstring>
 
-#include "calc/typeset.h"
-#include "calculator/calculator_records.h"
 #include "calculator/calculator_layout.h"
 #include "calculator/calculator_panels.h"
 #include "calculator/calculator_window.h"
 #include "calculator/graph_plot.h"
 #include "shell/back_buffer.h"
-#include "shell/theme.h"
 
 namespace {
 
@@ -40,17 +37,8 @@ constexpr COLORREF PANEL_HELP_COLOUR = RGB(64, 64, 128);
 constexpr UINT PANEL_HELP_FORMAT = DT_EXPANDTABS | DT_END_ELLIPSIS | DT_NOPREFIX;
 constexpr char PANEL_LABEL[] = "RAW INPUT:";
 
-int32_t DrawTypesetInput(CalculatorWindow& state, Canvas* buffer) {
-  state.typesetMessage[0] = '\0';
-  int32_t typesetY = TypesetExpression(buffer, TYPESET_X, TYPESET_Y,
-                                       buffer->width - TYPESET_RIGHT_LESS, TYPESET_SIZE,
-                                       state.inputText, state.typesetMessage,
-                                       calculatorState.angleMode);
-  ReportTokenizerMessage(state.typesetMessage);
-  return typesetY;
-}
-
 void DrawAnswer(Canvas* buffer, const CalculatorWindow& state, int32_t typesetY) {
+  const Theme& theme = *state.theme;
   if (!state.answerText[0]) return;
   HDC dc = BeginCanvasText(buffer);
   if (!dc) return;
@@ -80,7 +68,7 @@ void DrawShading(Canvas* buffer, int32_t panelTop) {
   CanvasUnlock(buffer);
 }
 
-void DrawPanelTexts(Canvas* buffer, const RECT& client, int32_t panelTop) {
+void DrawPanelTexts(const Theme& theme, Canvas* buffer, const RECT& client, int32_t panelTop) {
   HDC dc = BeginCanvasText(buffer);
   if (!dc) return;
   HGDIOBJ previous = SelectObject(dc, theme.fontSmallBold);
@@ -97,21 +85,33 @@ void DrawPanelTexts(Canvas* buffer, const RECT& client, int32_t panelTop) {
 
 }  // namespace
 
+void UpdateTypesetReading(CalculatorWindow& state) {
+  state.typesetMessage[0] = '\0';
+  LayOutTypesetReading(state.reading, TYPESET_X, TYPESET_Y, state.typesetRight, TYPESET_SIZE,
+                       state.inputText, state.typesetMessage, state.calculator->angleMode);
+  ReportTokenizerMessage(state.statusBar, state.typesetMessage);
+}
+
+int32_t TypesetRightFor(CalculatorWindow& state, int32_t width, int32_t height) {
+  return BackBufferWidthFor(&state.backBuffer, width, height) - TYPESET_RIGHT_LESS;
+}
+
 void DrawCalculatorWindow(CalculatorWindow& state, const RECT& client) {
   Canvas* buffer = &state.backBuffer;
-  state.panelTop = PanelTop(client.bottom);
+  Theme& theme = *state.theme;
   FillTiled(buffer, 0, 0, client.right, client.bottom, &theme.tileCanvas, 0, 0,
             theme.tileCanvas.width - 1, theme.tileCanvas.height - 1, CLIP_TO_STATE);
-  int32_t typesetY = DrawTypesetInput(state, buffer);
+  DrawTypesetReading(buffer, state.reading);
+  const int32_t typesetY = state.reading.lastLineY;
   if (state.graphShown) {
-    DrawGraph(buffer, client.right, state.panelTop, state.graph);
+    DrawGraph(buffer, client.right, state.panelTop, state.graph, theme);
   } else {
     DrawAnswer(buffer, state, typesetY);
-    DrawVariablesPanel(buffer, client.right, state.panelTop);
+    DrawVariablesPanel(buffer, client.right, state.panelTop, *state.calculator, theme);
   }
-  DrawAngleModeIndicator(buffer, state.panelTop);
+  DrawAngleModeIndicator(buffer, state.panelTop, state.calculator->angleMode, theme);
   DrawShading(buffer, state.panelTop);
-  DrawPanelTexts(buffer, client, state.panelTop);
+  DrawPanelTexts(*state.theme, buffer, client, state.panelTop);
 }
 
 void PaintCalculator(CalculatorWindow& state) {

@@ -2,9 +2,7 @@
 
 #include <cstring>
 
-#include "calculator/calculator_records.h"
 #include "calculator/calculator_layout.h"
-#include "shell/theme.h"
 
 namespace {
 
@@ -46,9 +44,10 @@ SIZE DrawPiece(HDC dc, int32_t x, int32_t y, const char* text, bool active) {
 
 }  // namespace
 
-void DrawVariablesPanel(Canvas* buffer, int32_t right, int32_t panelTop) {
+void DrawVariablesPanel(Canvas* buffer, int32_t right, int32_t panelTop,
+                        const CalculatorState& calculator, const Theme& theme) {
   char text[VARIABLES_TEXT_SIZE];
-  FormatVariablesText(calculatorState, text, sizeof text);
+  FormatVariablesText(calculator, text, sizeof text);
   HDC dc = BeginCanvasText(buffer);
   if (!dc) return;
   HGDIOBJ previous = SelectObject(dc, theme.fontNormal);
@@ -68,11 +67,11 @@ void DrawVariablesPanel(Canvas* buffer, int32_t right, int32_t panelTop) {
   ShadeBox(buffer, box);
 }
 
-void DrawAngleModeIndicator(Canvas* buffer, int32_t panelTop) {
+void DrawAngleModeIndicator(Canvas* buffer, int32_t panelTop, AngleMode mode,
+                            const Theme& theme) {
   HDC dc = BeginCanvasText(buffer);
   if (!dc) return;
   HGDIOBJ previous = SelectObject(dc, theme.fontNormal);
-  AngleMode mode = calculatorState.angleMode;
   int32_t y = panelTop - INDICATOR_ABOVE_PANEL;
   int32_t x = INDICATOR_X;
   x += DrawPiece(dc, x, y, " Deg ", mode == DegreeMode).cx;

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "calc/evaluator.h"
-#include "calculator/calculator_records.h"
 #include "calculator/graph_plot.h"
 #include "complex/complex_text.h"
+#include "shell/main_window.h"
 #include "shell/status_bar.h"
 #include "shell/status_text.h"
 #include "shell/text_case.h"
@@ -21,9 +21,9 @@ void ReadInput(CalculatorWindow& state) {
 }
 
 void Calculate(CalculatorWindow& state) {
-  SetStatusText("CALC\nSolving Equation");
+  SetStatusText(state.statusBar, "CALC\nSolving Equation");
   Complex result;
-  if (SolveExpression(calculatorState, state.inputText, result, state.evalError)) {
+  if (SolveExpression(*state.calculator, state.inputText, result, state.evalError)) {
     FormatComplex(result, state.answerText);
   } else {
     std::snprintf(state.answerText, DISPLAY_TEXT_SIZE, "ERROR: %s", state.evalError);
@@ -34,13 +34,13 @@ void Calculate(CalculatorWindow& state) {
   } else {
     std::snprintf(status, sizeof status, "CALC\nDone...");
   }
-  SetStatusText(status);
+  SetStatusText(state.statusBar, status);
 }
 
 }  // namespace
 
 void SolveRequest(CalculatorWindow& state) {
-  SetStatusText("CALC\nChecking Equation");
+  SetStatusText(state.statusBar, "CALC\nChecking Equation");
   ReadInput(state);
   RememberLine(state.history, state.inputText);
   state.answerText[0] = '\0';
@@ -48,12 +48,13 @@ void SolveRequest(CalculatorWindow& state) {
   state.evalError[0] = '\0';
   state.graphShown = false;
   if (FindSubstring(state.inputText, GRAPH_MARK)) {
-    state.graphShown = SolveGraph(calculatorState, state.graph, state.inputText,
+    state.graphShown = SolveGraph(state.statusBar, *state.calculator, state.graph, state.inputText,
                                   state.typesetMessage, state.evalError);
   } else {
     Calculate(state);
   }
-  InvalidateCalculator(state);
+  UpdateTypesetReading(state);
+  InvalidateMainWindow(state.mainWindow);
   PostMessageA(state.inputEdit, EM_SETSEL, 0, -1);
 }
 
@@ -61,6 +62,7 @@ void InputChanged(CalculatorWindow& state) {
   ReadInput(state);
   state.answerText[0] = '\0';
   state.graphShown = false;
-  SetStatusText("CALC\nEquation Changed...");
-  InvalidateCalculator(state);
+  SetStatusText(state.statusBar, "CALC\nEquation Changed...");
+  UpdateTypesetReading(state);
+  InvalidateMainWindow(state.mainWindow);
 }

@@ -6,29 +6,39 @@
 
 #include <cstdint>
 
+#include "calc/calculator_state.h"
 #include "calculator/graph_model.h"
 #include "calculator/input_history.h"
+#include "calculator/typeset_reading.h"
 #include "engine/engine.h"
 #include "shell/product.h"
 #include "shell/program_dir.h"
+#include "shell/status_bar.h"
+#include "shell/theme.h"
 
-constexpr char CALCULATOR_TITLE[] = ORVELLE_PRODUCT_TITLE " | Calculator";
+// The main window's caption.
+constexpr char kCalculatorCaption[] = ORVELLE_PRODUCT_TITLE " | Calculator";
 constexpr char CALCULATOR_SAMPLE_INPUT[] = " y=(5e-3x)(7sin(x)+j3)^(cos(x))";
 constexpr int INPUT_TEXT_SIZE = 256;    // the input line: at most 255 characters
 constexpr int DISPLAY_TEXT_SIZE = 512;  // answer, typesetting message, evaluation error
 
 // One per program; lives as long as the process.
 struct CalculatorWindow {
+  CalculatorState* calculator;  // the variables, ans and the angle mode; set before creation
+  Theme* theme;                 // set at creation
   HWND mainWindow;
   HWND statusBar;
+  StatusBarState statusBarState;          // the status bar window's record
   HWND inputEdit;
   HWND solveButton;
   char programDir[PROGRAM_PATH_SIZE];
   Canvas backBuffer;
-  int32_t panelTop;
+  int32_t panelTop;                       // the layout of the last WM_SIZE
+  int32_t typesetRight;                   // the typeset reading wraps before this x
   char inputText[INPUT_TEXT_SIZE];        // as last read from the edit box, lower case
   char answerText[DISPLAY_TEXT_SIZE];     // empty while there is no answer
-  char typesetMessage[DISPLAY_TEXT_SIZE];
+  TypesetReading reading;                 // of inputText, laid out by UpdateTypesetReading
+  char typesetMessage[DISPLAY_TEXT_SIZE]; // the tokenizer's warning of the reading
   char evalError[DISPLAY_TEXT_SIZE];
   bool graphShown;                        // the graph is drawn instead of the answer
   GraphPlot graph;
@@ -36,27 +46,32 @@ struct CalculatorWindow {
   WNDPROC inputEditProc;                  // the edit box's own procedure
 };
 
-// Creates the main window (hidden, at (0, 0), 500 x 500) with its status bar, input edit box
-// and Solve button, sets the graph to its start (ResetGraphPlot) and posts the start-up Solve
-// request. The main window's procedure works
-// on state. Returns the main window, or null when it could not be created.
-HWND CreateCalculatorWindows(HINSTANCE instance, CalculatorWindow* state);
+// Creates the main window (hidden, at (0, 0), 500 x 500), drawn with theme, with its status
+// bar, input edit box and Solve button, sets the graph to its start (ResetGraphPlot) and posts
+// the start-up Solve request. The main window's procedure works on state. Returns the main
+// window, or null when it could not be created.
+HWND CreateCalculatorWindows(HINSTANCE instance, Theme& theme, CalculatorWindow* state);
 
-// The procedure of the "PellixGlass_Main" class in Calculator.
+// The procedure of the "PellixGlass_Main" class in Calculator: the shell's
+// DispatchMainWindowMessage with Calculator's handlers (layout, paint, commands, menu, focus
+// to the input box).
 LRESULT CALLBACK CalculatorWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-
-// The Solve request as start-up, Enter and the mode commands post it: a command with a zero
-// first parameter from the Solve button.
-void PostSolveRequest(const CalculatorWindow& state);
-
-// Invalidates the main window with background erase.
-void InvalidateCalculator(const CalculatorWindow& state);
 
 // WM_PAINT (calculator_paint_win32.cpp): the back-buffer paint frame around
 // DrawCalculatorWindow, which draws everything for a client area of client.right x
-// client.bottom into the back buffer, within the engine clip.
+// client.bottom into the back buffer, within the engine clip. The paint only draws: it reads
+// the layout and the typeset reading as the size and the input left them.
 void PaintCalculator(CalculatorWindow& state);
 void DrawCalculatorWindow(CalculatorWindow& state, const RECT& client);
+
+// Lays out the typeset reading of inputText for the angle mode and typesetRight, and shows
+// the tokenizer's warning in the status bar (calculator_paint_win32.cpp). Due whenever the
+// input, the mode or the width changes.
+void UpdateTypesetReading(CalculatorWindow& state);
+
+// The wrap edge of the typeset reading for a client area of width x height: 32 pixels inside
+// the back buffer the paint will use.
+int32_t TypesetRightFor(CalculatorWindow& state, int32_t width, int32_t height);
 
 // Gives the input edit box the history's keys (input_history_win32.cpp): Up and Down step
 // through the lines solved in this run, Escape returns to the line being typed.

@@ -2,7 +2,6 @@
 // the back buffer's device context, the axes, areas and legend box with the engine.
 #include "calculator/graph_draw.h"
 #include "calculator/graph_plot.h"
-#include "shell/theme.h"
 
 namespace {
 
@@ -21,7 +20,7 @@ void DrawLabel(HDC dc, HFONT font, int x, int y, const char* text) {
   TextOutA(dc, x, y, text, lstrlenA(text));
 }
 
-void DrawLabels(Canvas* canvas, int right, int baseline) {
+void DrawLabels(const Theme& theme, Canvas* canvas, int right, int baseline) {
   CanvasDC dc = nullptr;
   if (!CanvasGetDC(canvas, &dc, nullptr)) return;
   SetBkMode(dc, TRANSPARENT);
@@ -36,7 +35,8 @@ void DrawLabels(Canvas* canvas, int right, int baseline) {
 
 // Draws the legend right-aligned, its box's right edge 16 pixels inside the client and its
 // bottom 16 pixels above the panel; returns the text's rectangle (empty when no DC).
-RECT DrawLegendText(Canvas* canvas, int right, int panelTop, const GraphPlot& graph) {
+RECT DrawLegendText(const Theme& theme, Canvas* canvas, int right, int panelTop,
+                    const GraphPlot& graph) {
   RECT box = {0, 0, kMeasureStart, kMeasureStart};
   CanvasDC dc = nullptr;
   if (!CanvasGetDC(canvas, &dc, nullptr)) return RECT{};
@@ -55,15 +55,16 @@ RECT DrawLegendText(Canvas* canvas, int right, int panelTop, const GraphPlot& gr
 
 }  // namespace
 
-void DrawGraph(Canvas* backBuffer, int right, int panelTop, const GraphPlot& graph) {
+void DrawGraph(Canvas* backBuffer, int right, int panelTop, const GraphPlot& graph,
+               const Theme& theme) {
   const int32_t baseline = GraphBaseline(graph.samples, panelTop);
-  DrawLabels(backBuffer, right, baseline);
+  DrawLabels(theme, backBuffer, right, baseline);
   if (CanvasLock(backBuffer, 0)) {
     DrawGraphAxes(backBuffer, right, baseline, panelTop);
     DrawGraphAreas(backBuffer, GraphColumnCount(right), baseline, graph);
     CanvasUnlock(backBuffer);
   }
-  RECT legend = DrawLegendText(backBuffer, right, panelTop, graph);
+  RECT legend = DrawLegendText(theme, backBuffer, right, panelTop, graph);
   if (!IsRectEmpty(&legend) && CanvasLock(backBuffer, 0)) {
     DrawLegendBox(backBuffer, legend.left, legend.top, legend.right, legend.bottom);
     CanvasUnlock(backBuffer);

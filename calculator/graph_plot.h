@@ -7,6 +7,7 @@
 #include "calc/calculator_state.h"
 #include "calculator/graph_model.h"
 #include "engine/engine.h"
+#include "shell/theme.h"
 
 // Graph solve for inputText (lower case, at most 255 characters): from the second solve on
 // asks for the x and y steps with the Input dialog (owned by the shell's main window; a
@@ -16,16 +17,17 @@
 // calculator (its x keeps the last abscissa);
 // evalError (at least kEvalMessageSize bytes) receives the text of a failed sample. Sets the
 // status texts. Returns true when the graph is to be shown (graphShown).
-bool SolveGraph(CalculatorState& calculator, GraphPlot& graph, const char* inputText,
-                char* typesetMessage, char* evalError);
+bool SolveGraph(HWND statusBar, CalculatorState& calculator, GraphPlot& graph,
+                const char* inputText, char* typesetMessage, char* evalError);
 
 // Shows a message the tokenizer left in the status bar: nothing when it is empty, the message
 // unchanged when it has a line break (its own category), else "GRAPH ERROR\n" and the message.
 // The paint reports the typesetting's message the same way.
-void ReportTokenizerMessage(const char* message);
+void ReportTokenizerMessage(HWND statusBar, const char* message);
 
 // Graph drawing inside the main window's paint: labels, axes, areas and the step legend into
 // the back buffer for a client area of width right whose bottom panel starts at panelTop.
 // Uses the theme's fonts; the axes and the legend box keep to the engine clip, the areas do
 // not (they are drawn whole).
-void DrawGraph(Canvas* backBuffer, int right, int panelTop, const GraphPlot& graph);
+void DrawGraph(Canvas* backBuffer, int right, int panelTop, const GraphPlot& graph,
+               const Theme& theme);

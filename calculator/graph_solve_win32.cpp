@@ -35,16 +35,16 @@ double AskStep(double current, const char* title, const char* prompt) {
 
 }  // namespace
 
-void ReportTokenizerMessage(const char* message) {
+void ReportTokenizerMessage(HWND statusBar, const char* message) {
   if (!message[0]) return;
   char status[STATUS_TEXT_LIMIT + 1];
   TokenizerStatusText(message, status, sizeof status);
-  SetStatusText(status);
+  SetStatusText(statusBar, status);
 }
 
-bool SolveGraph(CalculatorState& calculator, GraphPlot& graph, const char* inputText,
-                char* typesetMessage, char* evalError) {
-  SetStatusText("GRAPH\nSolving Equation");
+bool SolveGraph(HWND statusBar, CalculatorState& calculator, GraphPlot& graph,
+                const char* inputText, char* typesetMessage, char* evalError) {
+  SetStatusText(statusBar, "GRAPH\nSolving Equation");
   if (!graph.firstPlotDone) {
     graph.firstPlotDone = true;
   } else {
@@ -55,16 +55,16 @@ bool SolveGraph(CalculatorState& calculator, GraphPlot& graph, const char* input
   Token tokens[kTokenCapacity];
   typesetMessage[0] = '\0';
   Tokenize(inputText, tokens, typesetMessage);
-  ReportTokenizerMessage(typesetMessage);
+  ReportTokenizerMessage(statusBar, typesetMessage);
 
   evalError[0] = '\0';
   SampleGraph(calculator, tokens, graph.xStep, graph.samples, evalError);
   if (evalError[0]) {
     char status[STATUS_TEXT_LIMIT + 1];
     std::snprintf(status, sizeof status, "GRAPH ERROR\n%s", evalError);
-    SetStatusText(status);
+    SetStatusText(statusBar, status);
     return false;
   }
-  SetStatusText("GRAPH\nDone...");
+  SetStatusText(statusBar, "GRAPH\nDone...");
   return true;
 }

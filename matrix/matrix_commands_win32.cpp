@@ -10,13 +10,13 @@
 #include "shell/about_dialog.h"
 #include "shell/bubble.h"
 #include "shell/clipboard.h"
+#include "shell/main_window.h"
+#include "shell/menu_items.h"
 #include "shell/input_dialog.h"
 #include "shell/program_launch.h"
 
 namespace {
 
-constexpr char CALCULATOR_PROGRAM[] = "Calculator.exe";
-constexpr char CALCULATOR_TITLE[] = "Calculator";
 constexpr char ORDER_TITLE[] = "Edit Matrix Order";
 constexpr char ORDER_PROMPT[] =
     "Enter the new order for the matrix. It should be between 2 and 32.";
@@ -29,9 +29,9 @@ constexpr char OUTPUT_TITLE[] = "Output Matrix Element [%i]";
 constexpr char OUTPUT_PROMPT[] = "Enter the new value for the entry. Complex number ares allowed.";
 
 // Asks for the order until it is 2..32; false when the user cancels.
-bool AskOrder(int& order) {
+bool AskOrder(int chosenOrder, int& order) {
   char text[MATRIX_TEXT_SIZE];
-  std::snprintf(text, sizeof text, "%i", matrixModel.chosenOrder);
+  std::snprintf(text, sizeof text, "%i", chosenOrder);
   do {
     if (!ShowInputDialog(ORDER_TITLE, ORDER_PROMPT, text, sizeof text)) return false;
   } while (!AcceptOrderText(text, order));
@@ -39,16 +39,16 @@ bool AskOrder(int& order) {
 }
 
 // Returns false when the user cancels.
-bool SetOrder(const MatrixWindow& state) {
+bool SetOrder(MatrixWindow& state) {
   HideBubble();
   int order = 0;
-  if (!AskOrder(order)) return false;
-  matrixModel.chosenOrder = order;
+  if (!AskOrder(state.model.chosenOrder, order)) return false;
+  state.model.chosenOrder = order;
   if (order >= NOTICE_ORDER) {
     MessageBoxA(state.mainWindow, NOTICE_TEXT, NOTICE_CAPTION, MB_OK | MB_ICONINFORMATION);
   }
-  ResetForOrder(matrixModel, order);
-  InvalidateMatrix(state);
+  ResetForOrder(state.model, order);
+  InvalidateMainWindow(state.mainWindow);
   return true;
 }
 
@@ -56,13 +56,13 @@ bool SetOrder(const MatrixWindow& state) {
 bool AskElement(const MatrixWindow& state, const char* title, const char* prompt,
                 Complex& element) {
   if (!AskElementValue(title, prompt, element)) return false;
-  InvalidateMatrix(state);
+  InvalidateMainWindow(state.mainWindow);
   return true;
 }
 
 // Returns false when the user cancels.
-bool SetElements(const MatrixWindow& state) {
-  MatrixModel& model = matrixModel;
+bool SetElements(MatrixWindow& state) {
+  MatrixModel& model = state.model;
   HideBubble();
   model.solution.order = 0;
   const int n = model.chosenOrder;
@@ -78,13 +78,13 @@ bool SetElements(const MatrixWindow& state) {
     std::snprintf(title, sizeof title, OUTPUT_TITLE, r);
     if (!AskElement(state, title, OUTPUT_PROMPT, model.outputs.elements[r - 1])) return false;
   }
-  InvalidateMatrix(state);
+  InvalidateMainWindow(state.mainWindow);
   return true;
 }
 
 void CopyResult(const MatrixWindow& state) {
-  if (matrixModel.solution.order == 0) return;
-  const std::string report = FormatCopyReport(matrixModel);
+  if (state.model.solution.order == 0) return;
+  const std::string report = FormatCopyReport(state.model);
   CopyTextToClipboard(state.mainWindow, report.c_str(), report.size() + 1);
 }
 
@@ -96,15 +96,14 @@ bool OnMenuCommand(MatrixWindow& state, int id) {
       SetOrder(state);
       return SetElements(state);
     case IDM_LAUNCH_CALCULATOR:
-      LaunchSiblingProgram(state.mainWindow, state.programDir, CALCULATOR_PROGRAM,
-                           CALCULATOR_TITLE);
+      LaunchSiblingProgram(state.mainWindow, state.programDir, kCalculatorExe, kCalculatorName);
       return true;
     case IDM_SET_ORDER:
       return SetOrder(state);
     case IDM_SET_ELEMENTS:
       return SetElements(state);
     case IDM_ABOUT:
-      ShowAboutDialog(state.mainWindow);
+      ShowAboutDialog(state.mainWindow, *state.theme);
       return true;
     case IDM_HELP_CONTENTS:
       OpenHelp(state.mainWindow, state.programDir);
@@ -116,7 +115,7 @@ bool OnMenuCommand(MatrixWindow& state, int id) {
       PasteSystem(state);
       return true;
     case IDM_EVALUATE:
-      PostSolveRequest(state);
+      PostSolveRequest(state.mainWindow, state.solveButton);
       return true;
     default:
       return true;
@@ -129,13 +128,12 @@ void OnMatrixCommand(MatrixWindow& state, WPARAM wParam, LPARAM lParam) {
   HWND source = reinterpret_cast<HWND>(lParam);
   if (!source && !OnMenuCommand(state, LOWORD(wParam))) return;
   if (source && source == state.solveButton && HIWORD(wParam) == BN_CLICKED) {
-    SolveMatrix(state.mainWindow);
+    SolveMatrix(state.mainWindow, state.model);
   }
 }
 
 void OnMatrixMenuPopup(MatrixWindow& state) {
   HMENU menu = GetMenu(state.mainWindow);
   if (!menu) return;
-  UINT copyState = matrixModel.solution.order != 0 ? MF_ENABLED : (MF_DISABLED | MF_GRAYED);
-  EnableMenuItem(menu, IDM_COPY_RESULT, MF_BYCOMMAND | copyState);
+  EnableMenuCommand(menu, IDM_COPY_RESULT, state.model.solution.order != 0);
 }

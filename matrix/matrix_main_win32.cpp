@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "matrix/matrix_window.h"
+#include "shell/program_launch.h"
 #include "shell/program_startup.h"
 
 namespace {
@@ -13,8 +14,8 @@ bool Prepare(void* context) {
   return true;
 }
 
-HWND CreateWindows(HINSTANCE instance, void* context) {
-  return CreateMatrixWindows(instance, static_cast<MatrixWindow*>(context));
+HWND CreateWindows(HINSTANCE instance, Theme& theme, void* context) {
+  return CreateMatrixWindows(instance, theme, static_cast<MatrixWindow*>(context));
 }
 
 void ShutDown(void* context) {
@@ -26,7 +27,7 @@ void ShutDown(void* context) {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   ProgramStartup startup = {};
-  startup.programName = "Matrix";
+  startup.programName = kMatrixName;
   startup.mainProcedure = MatrixWindowProc;
   startup.programDir = matrix.programDir;
   startup.prepare = Prepare;

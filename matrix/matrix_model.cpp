@@ -1,7 +1,5 @@
 #include "matrix/matrix_model.h"
 
-MatrixModel matrixModel;
-
 namespace {
 
 constexpr int kStartupOrder = 3;

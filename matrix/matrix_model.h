@@ -1,5 +1,5 @@
 // Matrix's one linear system [A][x] = [b]: the coefficients, the right-hand side, the last
-// solution and its determinant. One instance for the process; never saved.
+// solution and its determinant. Matrix keeps one in its window's state record; never saved.
 #pragma once
 
 #include <cstdint>
@@ -32,8 +32,6 @@ struct MatrixModel {
   ComplexVector solution;
   Complex determinant;  // det [A] of the last solve; meaningful while solution.order != 0
 };
-
-extern MatrixModel matrixModel;
 
 // The sample system that Matrix solves at start-up: order 3, 3 + j4 on the diagonal of [A],
 // [b] = (2, 4, 6), no solution yet.

@@ -210,7 +210,8 @@ void DrawText(Canvas* buffer, HFONT font, COLORREF colour, int32_t x, int32_t y,
 }
 
 void DrawSolution(MatrixWindow& state, HFONT gridFont) {
-  const MatrixModel& model = matrixModel;
+  const MatrixModel& model = state.model;
+  const Theme& theme = *state.theme;
   Canvas* buffer = &state.backBuffer;
   const RECT& a = state.coefficientsRect;
   if (model.solution.order == 0) {
@@ -236,7 +237,8 @@ void DrawSolution(MatrixWindow& state, HFONT gridFont) {
 
 void DrawMatrixWindow(MatrixWindow& state, const RECT& client) {
   Canvas* buffer = &state.backBuffer;
-  MatrixModel& model = matrixModel;
+  MatrixModel& model = state.model;
+  Theme& theme = *state.theme;
   FillTiled(buffer, 0, 0, client.right, client.bottom, &theme.tileCanvas, 0, 0,
             theme.tileCanvas.width - 1, theme.tileCanvas.height - 1, CLIP_TO_STATE);
   DrawPanelAndShading(buffer, client);

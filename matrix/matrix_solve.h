@@ -4,8 +4,10 @@
 
 #include <windows.h>
 
-// Solves matrixModel on the user-interface thread; owner owns the question box.
-void SolveMatrix(HWND owner);
+#include "matrix/matrix_model.h"
+
+// Solves model on the user-interface thread; owner owns the question box.
+void SolveMatrix(HWND owner, MatrixModel& model);
 
 // The solver's progress hook during a solve, with the solve's own record as its context: the
 // status text, the bar and the window's repaint (about 30 a second at most; a block between
@@ -13,5 +15,5 @@ void SolveMatrix(HWND owner);
 // drops user input. Always nonzero while a solve runs; 0 without a record.
 int SolveProgress(void* context, int block, int total);
 
-// The bar at done ÷ total, repainted at once; nothing without a status bar.
-void ShowProgress(int done, int total);
+// The status bar bar at done ÷ total, repainted at once; nothing without a status bar.
+void ShowProgress(HWND bar, int done, int total);

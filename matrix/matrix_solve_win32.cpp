@@ -31,6 +31,7 @@ constexpr char SINGULAR_STATUS[] =
 struct SolveRun {
   SolverProgress progress;
   HWND window;        // the window the solve repaints
+  HWND statusBar;     // its status bar
   const char* phase;  // the phase the progress status names
   bool repainted;     // whether a block has repainted yet, and when the last did
   DWORD lastRepaint;
@@ -59,9 +60,8 @@ bool ConfirmLongSolve(HWND owner, int n) {
 
 }  // namespace
 
-void ShowProgress(int done, int total) {
-  HWND bar = statusBar.window;
-  if (!bar || statusBar.destroyed) return;
+void ShowProgress(HWND bar, int done, int total) {
+  if (!bar || !IsWindow(bar)) return;
   SendMessageA(bar, WM_STATUS_PROGRESS, 0, ProgressPercent(done, total));
   InvalidateRect(bar, nullptr, FALSE);
   UpdateWindow(bar);
@@ -73,51 +73,52 @@ int SolveProgress(void* context, int block, int total) {
   char text[STATUS_TEXT_LIMIT + 1];
   FormatProgressStatus(run->phase, block, total, text, sizeof text);
   if (RepaintDue(*run)) {
-    SetStatusText(text);
-    ShowProgress(2 * block + 1, 2 * total);
+    SetStatusText(run->statusBar, text);
+    ShowProgress(run->statusBar, 2 * block + 1, 2 * total);
     // The window too: the Cramer phase shows the solution elements as they come.
     if (run->window) InvalidateRect(run->window, nullptr, FALSE);
   } else {
-    StoreStatusText(text);
+    StoreStatusText(run->statusBar, text);
   }
   bool pumped = PumpMessages(PROGRESS_PUMP_LIMIT, true);
   SetCursor(run->waitCursor);
   return pumped ? 1 : 0;
 }
 
-void SolveMatrix(HWND owner) {
-  MatrixModel& model = matrixModel;
+void SolveMatrix(HWND owner, MatrixModel& model) {
   const int n = model.coefficients.order;
   HideBubble();
   if (!ConfirmLongSolve(owner, n)) return;
+  const HWND bar = StatusBarOf(owner);
 
   InvalidateRect(owner, nullptr, TRUE);
   HCURSOR previousCursor = GetCursor();
   const HCURSOR waitCursor = WaitCursor();
   SetCursor(waitCursor);
 
-  SetStatusText("MATRIX\nFinding Matrix's Determinant");
+  SetStatusText(bar, "MATRIX\nFinding Matrix's Determinant");
   MinorTables tables;
   ReserveMinorTables(tables, n);  // before the solve: nothing is allocated while it runs
   SolveRun run = {};
   run.progress.hook = SolveProgress;
   run.progress.context = &run;
   run.window = owner;
+  run.statusBar = bar;
   run.phase = DETERMINANT_PHASE;
   run.waitCursor = waitCursor;
   model.determinant = MatrixDeterminant(model.coefficients, run.progress, tables);
 
-  SetStatusText("MATRIX\nSolving Matrix Equation");
+  SetStatusText(bar, "MATRIX\nSolving Matrix Equation");
   model.outputs.order = n;
   model.solution.order = n;
   run.phase = CRAMER_PHASE;
   if (SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution,
                   run.progress, tables)) {
     const bool singular = model.determinant.re == 0 && model.determinant.im == 0;
-    SetStatusText(singular ? SINGULAR_STATUS : DONE_STATUS);
+    SetStatusText(bar, singular ? SINGULAR_STATUS : DONE_STATUS);
   } else {
     model.solution.order = 0;
-    SetStatusText("MATRIX\nMatrix Solution Error!!!");
+    SetStatusText(bar, "MATRIX\nMatrix Solution Error!!!");
   }
 
   ReleaseMinorTables(tables);

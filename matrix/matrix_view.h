@@ -10,7 +10,6 @@
 #include "engine/engine_core.h"
 #include "matrix/matrix_model.h"
 
-constexpr int32_t MATRIX_WINDOW_SIZE = 500;  // initial and smallest width and height
 constexpr int32_t GRID_CELL_STEP = 16;       // cell sides are multiples of this
 constexpr int MATRIX_TEXT_SIZE = 128;        // element and order texts of the dialogs
 constexpr int MATRIX_TIP_SIZE = 256;

@@ -1,6 +1,6 @@
 // Matrix's main window: the state it keeps, its creation and its procedure. Painting, the
 // ripple, the commands and the solve live in their own files; every handler receives the
-// state record explicitly. The model is the program-wide matrixModel.
+// state record explicitly, and the record holds the program's one system.
 #pragma once
 
 #include <windows.h>
@@ -9,14 +9,22 @@
 #include "complex/complex.h"
 #include "engine/engine.h"
 #include "shell/product.h"
+#include "matrix/matrix_model.h"
+#include "shell/bubble.h"
 #include "shell/program_dir.h"
+#include "shell/status_bar.h"
+#include "shell/theme.h"
 
-constexpr char MATRIX_TITLE[] = ORVELLE_PRODUCT_TITLE " | Matrix";
+// The main window's caption.
+constexpr char kMatrixCaption[] = ORVELLE_PRODUCT_TITLE " | Matrix";
 
 // One per program; lives as long as the process.
 struct MatrixWindow {
+  Theme* theme;  // set at creation
   HWND mainWindow;
   HWND statusBar;
+  StatusBarState statusBarState;  // the status bar window's record
+  BubbleState bubble;             // the tips' record
   HWND solveButton;
   char programDir[PROGRAM_PATH_SIZE];
   Canvas backBuffer;
@@ -26,22 +34,20 @@ struct MatrixWindow {
   RECT unknownsRect;
   RECT outputsRect;
   RECT solutionRect;
+  MatrixModel model;  // the system shown, edited and solved
 };
 
-// Creates the main window (hidden, at (0, 0), 500 x 500) with its status bar and Solve
-// button, and posts the start-up Solve request. Returns the main window, or null.
-HWND CreateMatrixWindows(HINSTANCE instance, MatrixWindow* state);
+// Creates the main window (hidden, at (0, 0), 500 x 500), drawn with theme, with its status
+// bar and Solve button, and posts the start-up Solve request. Returns the main window, or null.
+HWND CreateMatrixWindows(HINSTANCE instance, Theme& theme, MatrixWindow* state);
 
-// The procedure of the "PellixGlass_Main" class in Matrix.
+// The procedure of the "PellixGlass_Main" class in Matrix: the shell's
+// DispatchMainWindowMessage with Matrix's handlers (the start-up system, layout, paint,
+// commands, menu, tips, ripple, element editing, dropped files).
 LRESULT CALLBACK MatrixWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Creates the ripple's scratch canvas, destroying an earlier valid one first.
 bool CreateScratchCanvas(MatrixWindow& state);
-
-// The Solve request: a command with a zero first parameter from the Solve button.
-void PostSolveRequest(const MatrixWindow& state);
-// Invalidates the main window with background erase.
-void InvalidateMatrix(const MatrixWindow& state);
 
 // WM_PAINT (matrix_paint_win32.cpp): the back-buffer paint frame around DrawMatrixWindow,
 // which draws everything for the client area into the back buffer, within the engine clip.
@@ -62,5 +68,6 @@ bool AskElementValue(const char* title, const char* prompt, Complex& element);
 
 // Loads a system file dropped onto the window, or the system that the clipboard's text holds
 // (system_load_win32.cpp). A refused text changes nothing and says why in a box.
+// The drop's memory is the caller's to free.
 void LoadDroppedSystem(MatrixWindow& state, HDROP drop);
 void PasteSystem(MatrixWindow& state);

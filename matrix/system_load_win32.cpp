@@ -10,6 +10,7 @@
 #include "matrix/system_text.h"
 #include "shell/bubble.h"
 #include "shell/clipboard.h"
+#include "shell/main_window.h"
 #include "shell/program_dir.h"
 #include "shell/status_bar.h"
 #include "shell/status_text.h"
@@ -39,8 +40,8 @@ void ReportLoad(MatrixWindow& state, bool loaded, const char* message, const cha
   }
   char status[STATUS_TEXT_LIMIT + 1];
   std::snprintf(status, sizeof status, "MATRIX\nSystem loaded from %s", source);
-  SetStatusText(status);
-  InvalidateMatrix(state);
+  SetStatusText(state.statusBar, status);
+  InvalidateMainWindow(state.mainWindow);
 }
 
 }  // namespace
@@ -59,7 +60,7 @@ void LoadDroppedSystem(MatrixWindow& state, HDROP drop) {
                   PROGRAM_PATH_SIZE - 1);
   } else {
     DragQueryFileA(drop, FIRST_FILE, path, sizeof path);
-    loaded = ReadSystemFile(path, text, message) && ReadSystemText(text, matrixModel, message);
+    loaded = ReadSystemFile(path, text, message) && ReadSystemText(text, state.model, message);
   }
   ReportLoad(state, loaded, message, BaseName(path));
 }
@@ -72,7 +73,7 @@ void PasteSystem(MatrixWindow& state) {
   if (!ReadClipboardText(state.mainWindow, kSystemTextLimit + 1, text)) {
     std::snprintf(message, sizeof message, "%s holds no text", CLIPBOARD_SOURCE);
   } else {
-    loaded = ReadSystemText(text, matrixModel, message);
+    loaded = ReadSystemText(text, state.model, message);
   }
   ReportLoad(state, loaded, message, CLIPBOARD_SOURCE);
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/engine.h"
+#include "shell/theme.h"
 
 constexpr int32_t ABOUT_WIDTH = 320;
 constexpr int32_t ABOUT_HEIGHT = 270;
@@ -15,6 +16,7 @@ constexpr UINT ABOUT_FRAME_PERIOD = 40;  // 25 frames a second
 
 // Kept from the box's creation to its destruction.
 struct AboutState {
+  Theme* theme;        // the paper tile; set by ShowAboutDialog
   Canvas background;   // the tiled paper, 320 x 270
   Canvas composition;  // background plus credits and bands, presented to the window
   Canvas credits;      // the text, opaque black on clear, 312 pixels wide
@@ -23,8 +25,8 @@ struct AboutState {
 
 extern AboutState about;
 
-// Shows the About box, modal, owned by owner.
-void ShowAboutDialog(HWND owner);
+// Shows the About box, modal, owned by owner, on the paper of theme.
+void ShowAboutDialog(HWND owner, Theme& theme);
 
 // The dialog procedure of resource 111; shown with DialogBoxParam, no parameter.
 INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

@@ -72,7 +72,7 @@ HWND PlacementReference(HWND dialog) {
 
 BOOL OnInitDialog(HWND dialog) {
   CanvasCreate(&about.background, ABOUT_WIDTH, ABOUT_HEIGHT, 0);
-  Canvas* tile = &theme.tileCanvas;
+  Canvas* tile = &about.theme->tileCanvas;
   FillTiled(&about.background, 0, 0, ABOUT_WIDTH - 1, ABOUT_HEIGHT - 1, tile, 0, 0,
             tile->width - 1, tile->height - 1, 0);
   CanvasClone(&about.composition, &about.background);
@@ -138,6 +138,7 @@ INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
   }
 }
 
-void ShowAboutDialog(HWND owner) {
+void ShowAboutDialog(HWND owner, Theme& theme) {
+  about.theme = &theme;
   DialogBoxParamA(ShellInstance(), MAKEINTRESOURCEA(IDD_ABOUT), owner, AboutDialogProc, 0);
 }

@@ -13,6 +13,11 @@
 // drawn.
 bool EnsureBackBuffer(Canvas* buffer, int32_t width, int32_t height);
 
+// The width that EnsureBackBuffer leaves buffer with for a client of width x height: its own
+// when it is kept, else width + 32. What is laid out ahead of the paint against the buffer's
+// edge uses it.
+int32_t BackBufferWidthFor(Canvas* buffer, int32_t width, int32_t height);
+
 // The area a paint draws: the update rectangle, or the whole client area when the update
 // rectangle is empty or the buffer was created anew. Sets the engine clip to that area grown
 // by one pixel on every side.

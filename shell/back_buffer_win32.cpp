@@ -13,6 +13,13 @@ bool EnsureBackBuffer(Canvas* buffer, int32_t width, int32_t height) {
   return true;
 }
 
+int32_t BackBufferWidthFor(Canvas* buffer, int32_t width, int32_t height) {
+  if (CanvasIsValid(buffer) && BackBufferFits(buffer->width, buffer->height, width, height)) {
+    return buffer->width;
+  }
+  return width + BACK_BUFFER_SLACK;
+}
+
 void BeginPaintArea(const RECT* update, const RECT* client, bool wholeClient, RECT* area) {
   *area = (wholeClient || IsRectEmpty(update)) ? *client : *update;
   EngineSetClip(area->left - 1, area->top - 1, area->right + 1, area->bottom + 1);

@@ -14,7 +14,7 @@ constexpr COLORREF BODY_COLOUR = RGB(96, 128, 32);
 constexpr UINT TEXT_FORMAT = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
 constexpr int TEXT_LEFT = 5;
 
-void EnsureBackBuffer(int32_t width, int32_t height) {
+void EnsureBackBuffer(BubbleState& bubble, int32_t width, int32_t height) {
   Canvas* canvas = &bubble.bubbleCanvas;
   CanvasRefresh(canvas);
   if (CanvasIsValid(canvas) && BubbleBufferFits(canvas->width, canvas->height, width, height)) {
@@ -27,12 +27,13 @@ void EnsureBackBuffer(int32_t width, int32_t height) {
   CanvasCreate(canvas, bufferWidth, bufferHeight, 0);
 }
 
-void DrawTipText() {
+void DrawTipText(BubbleState& bubble) {
   Canvas* canvas = &bubble.bubbleCanvas;
   CanvasDC dc = nullptr;
   if (!CanvasGetDC(canvas, &dc, nullptr)) return;
   SetBkMode(dc, TRANSPARENT);
   RECT box = {TEXT_LEFT, 0, bubble.lineWidth + 10, bubble.lineHeight + 4};
+  const Theme& theme = *bubble.theme;
   HGDIOBJ previous = SelectObject(dc, theme.fontNormal);
   SetTextColor(dc, TITLE_COLOUR);
   DrawTextA(dc, bubble.title, -1, &box, TEXT_FORMAT);
@@ -47,10 +48,10 @@ void DrawTipText() {
 }  // namespace
 
 // Paints the measured tip: gradient, outline, then the two lines.
-void PaintBubbleTip() {
+void PaintBubbleTip(BubbleState& bubble) {
   int32_t width = bubble.lineWidth + 12;
   int32_t height = (bubble.body[0] ? 2 : 1) * bubble.lineHeight + 6;
-  EnsureBackBuffer(width, height);
+  EnsureBackBuffer(bubble, width, height);
   Canvas* canvas = &bubble.bubbleCanvas;
   if (CanvasLock(canvas, 0)) {
     FillRectGradient(canvas, 0, 0, width - 1, height - 1, TOP_COLOUR, TOP_COLOUR, BOTTOM_COLOUR,
@@ -59,5 +60,5 @@ void PaintBubbleTip() {
                       OUTLINE_BOTTOM, OUTLINE_BOTTOM, 0);
     CanvasUnlock(canvas);
   }
-  DrawTipText();
+  DrawTipText(bubble);
 }

@@ -7,10 +7,6 @@
 #include "shell/theme.h"
 #include "shell/window_support.h"
 
-BubbleState bubble;
-
-void PaintBubbleTip();  // bubble_paint_win32.cpp
-
 namespace {
 
 constexpr UINT FIRST_PERIOD = 25;
@@ -24,7 +20,7 @@ void HideIfVisible(HWND window) {
   if (IsWindowVisible(window)) ShowWindow(window, SW_HIDE);
 }
 
-void SplitTip(const char* text) {
+void SplitTip(BubbleState& bubble, const char* text) {
   std::strncpy(bubble.title, text, BUBBLE_TEXT_SIZE - 1);
   bubble.title[BUBBLE_TEXT_SIZE - 1] = '\0';
   bubble.body[0] = '\0';
@@ -35,8 +31,9 @@ void SplitTip(const char* text) {
   }
 }
 
-void MeasureTip(HWND window) {
+void MeasureTip(BubbleState& bubble, HWND window) {
   HDC dc = GetDC(window);
+  const Theme& theme = *bubble.theme;
   HGDIOBJ previous = SelectObject(dc, theme.fontNormal);
   RECT box = {0, 0, 0, 0};
   DrawTextA(dc, bubble.title, -1, &box, DT_CALCRECT | DT_NOPREFIX);
@@ -50,28 +47,28 @@ void MeasureTip(HWND window) {
   ReleaseDC(window, dc);
 }
 
-LRESULT ShowTip(HWND window, const char* text) {
+LRESULT ShowTip(BubbleState& bubble, HWND window, const char* text) {
   POINT cursor;
   GetCursorPos(&cursor);
   if (cursor.x == bubble.lastCursor.x && cursor.y == bubble.lastCursor.y) return 0;
   bubble.lastCursor = cursor;
   bubble.bubbleAge = 0;
-  SplitTip(text);
-  MeasureTip(window);
+  SplitTip(bubble, text);
+  MeasureTip(bubble, window);
   BubblePlacement placement;
   PlaceBubble(cursor.x, cursor.y, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
               bubble.lineWidth, bubble.lineHeight, bubble.body[0] != '\0', &bubble.xGap,
               &bubble.yGap, &placement);
   SetWindowPos(window, HWND_TOPMOST, placement.x, placement.y, placement.width, placement.height,
                SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOOWNERZORDER);
-  PaintBubbleTip();
+  PaintBubbleTip(bubble);
   InvalidateRect(window, nullptr, FALSE);
   UpdateWindow(window);
   SendMessageA(window, WM_BUBBLE_FADEIN, 0, 0);
   return 0;
 }
 
-LRESULT ClearTip(HWND window) {
+LRESULT ClearTip(BubbleState& bubble, HWND window) {
   bubble.bubbleAge = BUBBLE_CLEARED_AGE;
   SetBubbleOpacity(window, 0);
   HideIfVisible(window);
@@ -80,12 +77,12 @@ LRESULT ClearTip(HWND window) {
   return 0;
 }
 
-LRESULT OnShow(HWND window, const char* text) {
-  if (!text || !*text) return ClearTip(window);
-  return ShowTip(window, text);
+LRESULT OnShow(BubbleState& bubble, HWND window, const char* text) {
+  if (!text || !*text) return ClearTip(bubble, window);
+  return ShowTip(bubble, window, text);
 }
 
-LRESULT OnFadeIn(HWND window) {
+LRESULT OnFadeIn(BubbleState& bubble, HWND window) {
   if (bubble.title[0] == '\0') return 0;
   bubble.bubbleAge = 0;
   SetBubbleOpacity(window, BUBBLE_OPACITY);
@@ -93,7 +90,7 @@ LRESULT OnFadeIn(HWND window) {
   return 0;
 }
 
-LRESULT OnCreate(HWND window) {
+LRESULT OnCreate(BubbleState& bubble, HWND window) {
   bubble.window = window;
   bubble.bubbleAge = 0;
   bubble.xGap = BUBBLE_INITIAL_GAP;
@@ -106,7 +103,7 @@ LRESULT OnCreate(HWND window) {
   return 0;
 }
 
-void OnTimer(HWND window) {
+void OnTimer(BubbleState& bubble, HWND window) {
   BubbleTick tick = BubbleTimerStep(&bubble.bubbleAge, bubble.bubbleTimerPeriod);
   SetBubbleOpacity(window, tick.opacity);
   if (tick.hidden) HideIfVisible(window);
@@ -116,7 +113,7 @@ void OnTimer(HWND window) {
   }
 }
 
-void OnPaint(HWND window) {
+void OnPaint(BubbleState& bubble, HWND window) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
   RECT client;
@@ -132,14 +129,32 @@ void OnPaint(HWND window) {
   EndPaint(window, &paint);
 }
 
-void OnDestroy(HWND window) {
+void OnDestroy(BubbleState& bubble, HWND window) {
   KillTimer(window, BUBBLE_TIMER_ID);
   CanvasDestroy(&bubble.bubbleCanvas);
   if (bubble.window == window) bubble.window = nullptr;
 }
 
-bool BubbleExists() {
+bool BubbleExists(const BubbleState& bubble) {
   return bubble.window && IsWindow(bubble.window);
+}
+
+// The record of a bubble window: attached at WM_NCCREATE, null before.
+BubbleState* TipState(HWND window, UINT message, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* state =
+        static_cast<BubbleState*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
+    return state;
+  }
+  return reinterpret_cast<BubbleState*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
+BOOL CALLBACK HideIfBubble(HWND window, LPARAM) {
+  char name[sizeof BUBBLE_CLASS + 1] = "";
+  GetClassNameA(window, name, sizeof name);
+  if (lstrcmpA(name, BUBBLE_CLASS) == 0) ShowWindow(window, SW_HIDE);
+  return TRUE;
 }
 
 }  // namespace
@@ -150,18 +165,20 @@ bool RegisterBubbleClass(HINSTANCE instance) {
 }
 
 LRESULT CALLBACK BubbleWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  BubbleState* bubble = TipState(window, message, lParam);
+  if (!bubble) return DefWindowProcA(window, message, wParam, lParam);
   switch (message) {
     case WM_BUBBLE_SHOW:
-      return OnShow(window, reinterpret_cast<const char*>(lParam));
+      return OnShow(*bubble, window, reinterpret_cast<const char*>(lParam));
     case WM_BUBBLE_FADEIN:
-      return OnFadeIn(window);
+      return OnFadeIn(*bubble, window);
     case WM_CREATE:
-      return OnCreate(window);
+      return OnCreate(*bubble, window);
     case WM_TIMER:
-      if (wParam == BUBBLE_TIMER_ID) OnTimer(window);
+      if (wParam == BUBBLE_TIMER_ID) OnTimer(*bubble, window);
       return 0;
     case WM_PAINT:
-      OnPaint(window);
+      OnPaint(*bubble, window);
       return 0;
     case WM_MOUSEMOVE:
       ShowWindow(window, SW_HIDE);
@@ -175,7 +192,7 @@ LRESULT CALLBACK BubbleWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
       }
       break;
     case WM_DESTROY:
-      OnDestroy(window);
+      OnDestroy(*bubble, window);
       break;
     default:
       break;
@@ -183,22 +200,20 @@ LRESULT CALLBACK BubbleWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
-int ShowBubble(const char* text) {
+int ShowBubble(BubbleState& bubble, HWND owner, const char* text) {
   if (!text || !*text) {
-    if (!BubbleExists()) return 0;
+    if (!BubbleExists(bubble)) return 0;
     SendMessageA(bubble.window, WM_BUBBLE_SHOW, 0, 0);
     return 1;
   }
-  if (!BubbleExists()) {
+  if (!BubbleExists(bubble)) {
     bubble.window = nullptr;
     CreateWindowExA(WS_EX_NOACTIVATE | WS_EX_TOPMOST, BUBBLE_CLASS, "", WS_POPUP, 0, 0, 32, 32,
-                    shellProgram.mainWindow, nullptr, ShellInstance(), nullptr);
-    if (!BubbleExists()) return 0;
+                    owner, nullptr, ShellInstance(), &bubble);
+    if (!BubbleExists(bubble)) return 0;
   }
   SendMessageA(bubble.window, WM_BUBBLE_SHOW, 0, reinterpret_cast<LPARAM>(text));
   return 1;
 }
 
-void HideBubble() {
-  if (BubbleExists()) ShowWindow(bubble.window, SW_HIDE);
-}
+void HideBubble() { EnumThreadWindows(GetCurrentThreadId(), HideIfBubble, 0); }

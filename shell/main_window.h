@@ -1,7 +1,15 @@
-// Messages that Calculator's and Matrix's main windows answer alike.
+// The main window that Calculator and Matrix share: its class, its creation and children, the
+// messages every main window answers alike, and the one window procedure that hands the rest
+// to the program's own handlers.
 #pragma once
 
 #include <windows.h>
+#include <shellapi.h>
+
+#include "engine/engine.h"
+#include "shell/window_support.h"
+
+constexpr char MAIN_WINDOW_CLASS[] = "PellixGlass_Main";
 
 // A main window's state record: passed as the creation parameter, kept in the window's user
 // data from WM_NCCREATE on (when its mainWindow member is set), read back by every handler.
@@ -55,4 +63,101 @@ bool AnswerMainWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lP
     return true;
   }
   return AnswerCommonMainWindowMessage(window, message, wParam, lParam, result);
+}
+
+// Creates the main window of the "PellixGlass_Main" class (accepting dropped files, hidden, at
+// (0, 0), 500 x 500) with caption; state is the creation parameter (MainWindowState). Null
+// when it could not be created.
+HWND CreateMainWindow(HINSTANCE instance, const char* caption, void* state);
+
+// A visible child of a main window, 32 x 32 at (0, 0) until the first layout. A nonzero id is
+// the child's command identifier and gives it font.
+HWND CreateMainWindowChild(HINSTANCE instance, HWND parent, DWORD exStyle, const char* className,
+                           const char* text, DWORD style, int id, HFONT font);
+
+// The Solve request as start-up, Enter and the menu post it: a command with a zero first
+// parameter from the Solve button.
+void PostSolveRequest(HWND mainWindow, HWND solveButton);
+
+// Invalidates the main window with background erase.
+void InvalidateMainWindow(HWND mainWindow);
+
+// WM_DESTROY: frees the back buffer and ends the message loop.
+void EndMainWindow(Canvas* backBuffer);
+
+// The program's own handling of its main window. Each handler receives the state record.
+// paint, command and menuPopup are required; a null optional handler leaves its message to
+// default processing. Dropped files are discarded after dropFiles, or without it.
+template <typename State>
+struct MainWindowHandlers {
+  void (*create)(State& state);                               // WM_CREATE; optional
+  void (*size)(State& state);                                 // WM_SIZE; optional
+  void (*paint)(State& state);                                // WM_PAINT
+  void (*command)(State& state, WPARAM wParam, LPARAM lParam);  // WM_COMMAND
+  void (*menuPopup)(State& state);                            // WM_INITMENUPOPUP
+  void (*setFocus)(State& state);                             // optional
+  void (*mouseMove)(State& state, int x, int y);              // client point; optional
+  void (*leftButtonDown)(State& state, int x, int y);         // optional
+  void (*leftButtonUp)(State& state, int x, int y);           // optional
+  void (*dropFiles)(State& state, HDROP drop);                // optional
+};
+
+// A mouse message for handler, with its client point; false when there is no handler.
+template <typename State>
+bool AnswerMouse(void (*handler)(State& state, int x, int y), State& state, LPARAM lParam) {
+  if (!handler) return false;
+  handler(state, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+  return true;
+}
+
+// The body of a program's "PellixGlass_Main" procedure, which only calls this with its
+// handlers: the shared start (AnswerMainWindowMessage), then one handler per message. State
+// has the members mainWindow and backBuffer; WM_DESTROY frees the back buffer and posts the
+// quit request (EndMainWindow).
+template <typename State>
+LRESULT DispatchMainWindowMessage(const MainWindowHandlers<State>& handlers, HWND window,
+                                  UINT message, WPARAM wParam, LPARAM lParam) {
+  State* state = nullptr;
+  LRESULT answer = 0;
+  if (AnswerMainWindowMessage(window, message, wParam, lParam, &state, &answer)) return answer;
+  switch (message) {
+    case WM_CREATE:
+      if (handlers.create) handlers.create(*state);
+      return 0;
+    case WM_SIZE:
+      if (handlers.size) handlers.size(*state);
+      break;
+    case WM_PAINT:
+      handlers.paint(*state);
+      return 0;
+    case WM_COMMAND:
+      handlers.command(*state, wParam, lParam);
+      return 0;
+    case WM_INITMENUPOPUP:
+      handlers.menuPopup(*state);
+      return 0;
+    case WM_SETFOCUS:
+      if (!handlers.setFocus) break;
+      handlers.setFocus(*state);
+      return 0;
+    case WM_MOUSEMOVE:
+      if (AnswerMouse(handlers.mouseMove, *state, lParam)) return 0;
+      break;
+    case WM_LBUTTONDOWN:
+      if (AnswerMouse(handlers.leftButtonDown, *state, lParam)) return 0;
+      break;
+    case WM_LBUTTONUP:
+      if (AnswerMouse(handlers.leftButtonUp, *state, lParam)) return 0;
+      break;
+    case WM_DROPFILES:
+      if (handlers.dropFiles) handlers.dropFiles(*state, reinterpret_cast<HDROP>(wParam));
+      DiscardDroppedFiles(wParam);
+      return 0;
+    case WM_DESTROY:
+      EndMainWindow(&state->backBuffer);
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
 }

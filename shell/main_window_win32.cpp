@@ -7,6 +7,38 @@
 namespace {
 
 constexpr UINT CHILD_MOVE = SWP_NOZORDER | SWP_SHOWWINDOW;
+constexpr int kFirstChildSize = 32;  // until the first layout places the child
+
+}  // namespace
+
+HWND CreateMainWindow(HINSTANCE instance, const char* caption, void* state) {
+  return CreateWindowExA(WS_EX_ACCEPTFILES, MAIN_WINDOW_CLASS, caption,
+                         WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, MAIN_WINDOW_SIZE,
+                         MAIN_WINDOW_SIZE, nullptr, nullptr, instance, state);
+}
+
+HWND CreateMainWindowChild(HINSTANCE instance, HWND parent, DWORD exStyle, const char* className,
+                           const char* text, DWORD style, int id, HFONT font) {
+  HWND child = CreateWindowExA(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, 0, 0,
+                               kFirstChildSize, kFirstChildSize, parent,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance,
+                               nullptr);
+  if (child && id) SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
+  return child;
+}
+
+void PostSolveRequest(HWND mainWindow, HWND solveButton) {
+  PostMessageA(mainWindow, WM_COMMAND, 0, reinterpret_cast<LPARAM>(solveButton));
+}
+
+void InvalidateMainWindow(HWND mainWindow) { InvalidateRect(mainWindow, nullptr, TRUE); }
+
+void EndMainWindow(Canvas* backBuffer) {
+  if (CanvasIsValid(backBuffer)) CanvasDestroy(backBuffer);
+  PostQuitMessage(0);
+}
+
+namespace {
 
 }  // namespace
 

@@ -3,6 +3,13 @@
 
 #include <windows.h>
 
+// The suite's two programs: the name each goes by (in its About box and in the messages of
+// the other, which starts it) and its executable in the program directory.
+constexpr char kCalculatorName[] = "Calculator";
+constexpr char kCalculatorExe[] = "Calculator.exe";
+constexpr char kMatrixName[] = "Matrix";
+constexpr char kMatrixExe[] = "Matrix.exe";
+
 constexpr char HELP_VIEWER_NAME[] = "hh.exe";
 constexpr char HELP_FILE_NAME[] = "Help.chm";
 constexpr char HELP_START_PAGE[] = "index.htm";

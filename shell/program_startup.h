@@ -6,8 +6,8 @@
 #include <windows.h>
 
 #include "engine/engine_core.h"
+#include "shell/theme.h"
 
-constexpr char MAIN_WINDOW_CLASS[] = "PellixGlass_Main";
 constexpr Colour CHECKER_COLOUR_LIGHT = 0xebebf5;
 constexpr Colour CHECKER_COLOUR_DARK = 0x9391bf;
 constexpr int STARTUP_PUMP_LIMIT = 100;  // milliseconds
@@ -19,9 +19,9 @@ struct ProgramStartup {
   char* programDir;         // receives the executable's directory (PROGRAM_PATH_SIZE bytes)
   // Optional: runs once the engine is ready, before the theme is loaded; false ends start-up.
   bool (*prepare)(void* context);
-  // Creates the main window and its children and posts the start-up Solve request; returns
-  // the main window, or null when it could not be created.
-  HWND (*createWindows)(HINSTANCE instance, void* context);
+  // Creates the main window and its children, drawn with theme, and posts the start-up Solve
+  // request; returns the main window, or null when it could not be created.
+  HWND (*createWindows)(HINSTANCE instance, Theme& theme, void* context);
   // Optional: runs after the theme has been freed, before the engine shuts down (also after
   // a failed start-up).
   void (*shutDown)(void* context);
@@ -29,8 +29,8 @@ struct ProgramStartup {
 };
 
 // Registers "PellixGlass_Main" (own device context, icon 110, arrow cursor, the theme's
-// window brush, menu 109), "PellixGlass_StatusBar" and "PellixGlass_Bubble". Needs the theme.
-bool RegisterProgramClasses(HINSTANCE instance, WNDPROC mainProcedure);
+// window brush, menu 109), "PellixGlass_StatusBar" and "PellixGlass_Bubble".
+bool RegisterProgramClasses(HINSTANCE instance, WNDPROC mainProcedure, const Theme& theme);
 
 // The whole run of a program: start-up, message loop, shut-down. Any start-up failure ends it
 // before a window is shown. Returns 0, the program's exit code, in every case.

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "resources/shell_resources.h"
 #include "shell/bubble.h"
+#include "shell/main_window.h"
 #include "shell/message_pump.h"
 #include "shell/program_dir.h"
 #include "shell/shell_program.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-bool RegisterMainClass(HINSTANCE instance, WNDPROC procedure) {
+bool RegisterMainClass(HINSTANCE instance, WNDPROC procedure, const Theme& theme) {
   WNDCLASSEXA windowClass = {};
   windowClass.cbSize = sizeof windowClass;
   windowClass.style = CS_OWNDC;
@@ -34,9 +35,9 @@ bool FindProgramDir(char* programDir) {
 }
 
 // Creates, centres and shows the windows; the main window, or null.
-HWND OpenWindows(HINSTANCE instance, const ProgramStartup& startup) {
-  if (!RegisterProgramClasses(instance, startup.mainProcedure)) return nullptr;
-  HWND main = startup.createWindows(instance, startup.context);
+HWND OpenWindows(HINSTANCE instance, const ProgramStartup& startup, Theme& theme) {
+  if (!RegisterProgramClasses(instance, startup.mainProcedure, theme)) return nullptr;
+  HWND main = startup.createWindows(instance, theme, startup.context);
   if (!main) return nullptr;
   shellProgram.mainWindow = main;
   CenterWindowOver(main, nullptr);
@@ -44,18 +45,18 @@ HWND OpenWindows(HINSTANCE instance, const ProgramStartup& startup) {
   return IsWindow(main) ? main : nullptr;
 }
 
-WPARAM RunWindows(HINSTANCE instance, HWND main) {
-  SetStatusText("START-UP\nStarting...");
+WPARAM RunWindows(HINSTANCE instance, HWND main, HWND bar) {
+  SetStatusText(bar, "START-UP\nStarting...");
   PumpMessages(STARTUP_PUMP_LIMIT, false);
   HACCEL accelerators = LoadAcceleratorsA(instance, MAKEINTRESOURCEA(IDA_PROGRAM_ACCELERATORS));
-  SetStatusText("START-UP\nAll Systems GO!!");
+  SetStatusText(bar, "START-UP\nAll Systems GO!!");
   return RunMessageLoop(main, accelerators);
 }
 
 }  // namespace
 
-bool RegisterProgramClasses(HINSTANCE instance, WNDPROC mainProcedure) {
-  return RegisterMainClass(instance, mainProcedure) && RegisterStatusBarClass(instance) &&
+bool RegisterProgramClasses(HINSTANCE instance, WNDPROC mainProcedure, const Theme& theme) {
+  return RegisterMainClass(instance, mainProcedure, theme) && RegisterStatusBarClass(instance) &&
          RegisterBubbleClass(instance);
 }
 
@@ -66,14 +67,16 @@ int RunProgram(HINSTANCE instance, const ProgramStartup& startup) {
   EngineInit();
   SetCheckerPattern(CHECKER_COLOUR_LIGHT, CHECKER_COLOUR_DARK);
   bool prepared = !startup.prepare || startup.prepare(startup.context);
-  if (prepared && LoadTheme()) {
-    HWND main = OpenWindows(instance, startup);
+  Theme theme = {};  // the run's one theme; the windows keep a pointer to it
+  if (prepared && LoadTheme(theme)) {
+    HWND main = OpenWindows(instance, startup, theme);
     if (main) {
-      RunWindows(instance, main);
-      SetStatusText("SHUT-DOWN\nShutting down...");
+      const HWND bar = StatusBarOf(main);  // kept: the main window is gone at the end
+      RunWindows(instance, main, bar);
+      SetStatusText(bar, "SHUT-DOWN\nShutting down...");
     }
   }
-  FreeTheme();
+  FreeTheme(theme);
   if (startup.shutDown) startup.shutDown(startup.context);
   EngineShutdown(0);
   return 0;

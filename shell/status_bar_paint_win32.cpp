@@ -47,7 +47,7 @@ constexpr int32_t SATURATING_SUBTRACT = 5;
 constexpr Colour BULLET_COLOUR = 0x404000;
 constexpr Colour BULLET_ALERT_COLOUR = 0x004040;
 
-void DrawSkin(Canvas* canvas, int32_t width) {
+void DrawSkin(Theme& theme, Canvas* canvas, int32_t width) {
   Canvas* skin = &theme.statusSkinCanvas;
   int32_t bottom = STATUS_BAR_HEIGHT - 1;
   FillTiled(canvas, SKIN_CAP_RIGHT + 1, 0, width - SKIN_END_WIDTH, bottom, skin, SKIN_BAND_LEFT,
@@ -58,7 +58,8 @@ void DrawSkin(Canvas* canvas, int32_t width) {
            SKIN_END_RIGHT, bottom, CLIP_TO_STATE);
 }
 
-void DrawProgress(Canvas* canvas, int32_t width, int32_t height) {
+void DrawProgress(const StatusBarState& statusBar, Canvas* canvas, int32_t width,
+                  int32_t height) {
   if (!ProgressVisible(statusBar.progressPercent) || !CanvasLock(canvas, 0)) return;
   int32_t done = ProgressDoneWidth(statusBar.progressPercent, width);
   int32_t right = width - PROGRESS_RIGHT_MARGIN;
@@ -81,7 +82,8 @@ int32_t MeasureWidth(HDC dc, const char* text) {
 }
 
 // Draws the text; returns the message's left edge, or -1 when there is no message.
-int32_t DrawStatusText(HWND window, Canvas* canvas, int32_t width) {
+int32_t DrawStatusText(const StatusBarState& statusBar, HWND window, Canvas* canvas,
+                       int32_t width) {
   char text[STATUS_TEXT_LIMIT + 1] = "";
   GetWindowTextA(window, text, sizeof text);
   StatusTextParts parts;
@@ -91,6 +93,7 @@ int32_t DrawStatusText(HWND window, Canvas* canvas, int32_t width) {
   CanvasDC dc = nullptr;
   if (!CanvasGetDC(canvas, &dc, nullptr)) return -1;
   SetBkMode(dc, TRANSPARENT);
+  const Theme& theme = *statusBar.theme;
   HGDIOBJ previous = SelectObject(dc, theme.fontNormal);
   int32_t categoryWidth = MeasureWidth(dc, parts.category);
   int32_t total = categoryWidth;
@@ -113,7 +116,8 @@ int32_t DrawStatusText(HWND window, Canvas* canvas, int32_t width) {
   return messageLeft;
 }
 
-void DrawBullet(Canvas* canvas, int32_t messageLeft, int32_t height) {
+void DrawBullet(const StatusBarState& statusBar, Canvas* canvas, int32_t messageLeft,
+                int32_t height) {
   int32_t x = messageLeft - BULLET_OFFSET;
   if (x < 0 || x >= BULLET_LIMIT || !CanvasLock(canvas, 0)) return;
   int32_t y = height / 2;
@@ -125,7 +129,7 @@ void DrawBullet(Canvas* canvas, int32_t messageLeft, int32_t height) {
 
 }  // namespace
 
-void PaintStatusBar(HWND window, HDC dc, const RECT* paintArea) {
+void PaintStatusBar(StatusBarState& statusBar, HWND window, HDC dc, const RECT* paintArea) {
   RECT client;
   GetClientRect(window, &client);
   int32_t width = client.right;
@@ -135,10 +139,10 @@ void PaintStatusBar(HWND window, HDC dc, const RECT* paintArea) {
   RECT area;
   BeginPaintArea(paintArea, &client, EnsureBackBuffer(canvas, width, height), &area);
 
-  DrawSkin(canvas, width);
-  DrawProgress(canvas, width, height);
-  int32_t messageLeft = DrawStatusText(window, canvas, width);
-  if (messageLeft >= 0) DrawBullet(canvas, messageLeft, height);
+  DrawSkin(*statusBar.theme, canvas, width);
+  DrawProgress(statusBar, canvas, width, height);
+  int32_t messageLeft = DrawStatusText(statusBar, window, canvas, width);
+  if (messageLeft >= 0) DrawBullet(statusBar, canvas, messageLeft, height);
 
   PresentPaintArea(dc, &area, &client, canvas);
 }

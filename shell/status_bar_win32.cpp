@@ -3,13 +3,24 @@
 #include "shell/status_text.h"
 #include "shell/window_support.h"
 
-StatusBarState statusBar;
-
 namespace {
 
 constexpr int GRIP_SIZE = 16;
+constexpr int kFirstSize = 32;  // until the parent's layout places the bar
 
-LRESULT OnCreate(HWND window) {
+// The record of a status bar window: attached at WM_NCCREATE, null before and for a window
+// created without one.
+StatusBarState* BarState(HWND window, UINT message, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* state = static_cast<StatusBarState*>(
+        reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
+    return state;
+  }
+  return reinterpret_cast<StatusBarState*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
+LRESULT OnCreate(StatusBarState& statusBar, HWND window) {
   statusBar.window = window;
   statusBar.destroyed = false;
   SetTimer(window, STATUS_TIMER_ID, STATUS_TIMER_PERIOD, nullptr);
@@ -17,20 +28,20 @@ LRESULT OnCreate(HWND window) {
   return 0;
 }
 
-void OnDestroy(HWND window) {
+void OnDestroy(StatusBarState& statusBar, HWND window) {
   if (CanvasIsValid(&statusBar.statusCanvas)) CanvasDestroy(&statusBar.statusCanvas);
   KillTimer(window, STATUS_TIMER_ID);
   if (statusBar.window == window) statusBar.destroyed = true;
 }
 
-void OnPaint(HWND window) {
+void OnPaint(StatusBarState& statusBar, HWND window) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
-  PaintStatusBar(window, dc, &paint.rcPaint);
+  PaintStatusBar(statusBar, window, dc, &paint.rcPaint);
   EndPaint(window, &paint);
 }
 
-void OnTimer(HWND window) {
+void OnTimer(StatusBarState& statusBar, HWND window) {
   if (statusBar.progressPercent == 0) return;
   DWORD now = GetTickCount();
   if (now < statusBar.progressTime || now - statusBar.progressTime > PROGRESS_TIMEOUT) {
@@ -39,7 +50,7 @@ void OnTimer(HWND window) {
   }
 }
 
-LRESULT OnProgress(HWND window, LPARAM percent) {
+LRESULT OnProgress(StatusBarState& statusBar, HWND window, LPARAM percent) {
   statusBar.progressPercent = static_cast<int32_t>(percent);
   statusBar.progressTime = GetTickCount();
   InvalidateRect(window, nullptr, FALSE);
@@ -66,44 +77,62 @@ bool RegisterStatusBarClass(HINSTANCE instance) {
 }
 
 LRESULT CALLBACK StatusBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  StatusBarState* state = BarState(window, message, lParam);
+  if (!state) return DefWindowProcA(window, message, wParam, lParam);
   switch (message) {
     case WM_CREATE:
-      return OnCreate(window);
+      return OnCreate(*state, window);
     case WM_DESTROY:
-      OnDestroy(window);
+      OnDestroy(*state, window);
       break;
     case WM_SIZE:
       InvalidateRect(window, nullptr, FALSE);
       return 0;
     case WM_PAINT:
-      OnPaint(window);
+      OnPaint(*state, window);
       return 0;
     case WM_TIMER:
-      if (wParam == STATUS_TIMER_ID) OnTimer(window);
+      if (wParam == STATUS_TIMER_ID) OnTimer(*state, window);
       return 0;
     case WM_NCHITTEST:
       return OnHitTest(window, wParam, lParam);
     case WM_STATUS_PROGRESS:
-      return OnProgress(window, lParam);
+      return OnProgress(*state, window, lParam);
     default:
       break;
   }
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
-int StoreStatusText(const char* text) {
-  if (!statusBar.window) return 0;
-  if (statusBar.destroyed || !IsWindow(statusBar.window)) return 1;
-  statusBar.alert = IsAlertStatusText(text);
-  SetWindowTextA(statusBar.window, text);
+HWND CreateStatusBar(HINSTANCE instance, HWND parent, Theme& theme, StatusBarState* state) {
+  state->theme = &theme;
+  return CreateWindowExA(0, STATUS_BAR_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 0, kFirstSize,
+                         kFirstSize, parent, nullptr, instance, state);
+}
+
+HWND StatusBarOf(HWND mainWindow) {
+  return mainWindow ? FindWindowExA(mainWindow, nullptr, STATUS_BAR_CLASS, nullptr) : nullptr;
+}
+
+int StoreStatusText(HWND bar, const char* text) {
+  if (!bar) return 0;
+  if (!IsWindow(bar)) return 1;
+  StatusBarState* statusBar =
+      reinterpret_cast<StatusBarState*>(GetWindowLongPtrA(bar, GWLP_USERDATA));
+  if (!statusBar || statusBar->destroyed) return 1;
+  statusBar->alert = IsAlertStatusText(text);
+  SetWindowTextA(bar, text);
   return 1;
 }
 
-int SetStatusText(const char* text) {
-  if (!statusBar.window) return 0;
-  if (statusBar.destroyed || !IsWindow(statusBar.window)) return 1;
-  StoreStatusText(text);
-  InvalidateRect(statusBar.window, nullptr, FALSE);
-  UpdateWindow(statusBar.window);
+int SetStatusText(HWND bar, const char* text) {
+  if (!bar) return 0;
+  if (!IsWindow(bar)) return 1;
+  StatusBarState* statusBar =
+      reinterpret_cast<StatusBarState*>(GetWindowLongPtrA(bar, GWLP_USERDATA));
+  if (!statusBar || statusBar->destroyed) return 1;
+  StoreStatusText(bar, text);
+  InvalidateRect(bar, nullptr, FALSE);
+  UpdateWindow(bar);
   return 1;
 }

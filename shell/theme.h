@@ -1,5 +1,6 @@
 // The look Calculator and Matrix share: four fonts, the window brush, the graph-paper tile and
-// the status bar skin. One per process, created at start-up and kept until exit.
+// the status bar skin. One per program run, loaded at start-up (RunProgram keeps it) and
+// reached through the windows' state records.
 #pragma once
 
 #include <windows.h>
@@ -15,8 +16,6 @@ struct Theme {
   Canvas tileCanvas;        // bitmap 103, 128 x 128
   Canvas statusSkinCanvas;  // bitmap 101, 240 x 24
 };
-
-extern Theme theme;
 
 constexpr Colour WINDOW_BACKGROUND = 0xd7d9e9;
 
@@ -35,8 +34,8 @@ struct ThemeFontChoice {
 };
 void ChooseThemeFonts(bool calibri, ThemeFontChoice* choice);
 
-// Loads both bitmaps into their canvases and creates the brush and the fonts. False when a
-// bitmap is missing.
-bool LoadTheme();
+// Loads both bitmaps into the theme's canvases and creates the brush and the fonts. False when
+// a bitmap is missing.
+bool LoadTheme(Theme& theme);
 // Deletes the brush and the fonts; the canvases live until the process ends.
-void FreeTheme();
+void FreeTheme(Theme& theme);

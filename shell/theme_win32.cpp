@@ -4,8 +4,6 @@
 #include "shell/fonts.h"
 #include "shell/shell_program.h"
 
-Theme theme;
-
 void ChooseThemeFonts(bool calibri, ThemeFontChoice* choice) {
   const char* face = calibri ? "Calibri" : "Arial";
   choice->normal = {face, calibri ? 14 : 12, false, false};
@@ -37,7 +35,7 @@ void DeleteFont(HFONT* font) {
 
 }  // namespace
 
-bool LoadTheme() {
+bool LoadTheme(Theme& theme) {
   if (!LoadBitmapCanvas(IDB_PAPER_TILE, &theme.tileCanvas)) return false;
   if (!LoadBitmapCanvas(IDB_STATUS_SKIN, &theme.statusSkinCanvas)) return false;
   theme.windowBrush = CreateSolidBrush(ColourSwapRB(WINDOW_BACKGROUND));
@@ -50,7 +48,7 @@ bool LoadTheme() {
   return true;
 }
 
-void FreeTheme() {
+void FreeTheme(Theme& theme) {
   if (theme.windowBrush) DeleteObject(theme.windowBrush);
   theme.windowBrush = nullptr;
   DeleteFont(&theme.fontNormal);

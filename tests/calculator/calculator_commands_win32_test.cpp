@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "calculator/calculator_layout.h"
-#include "calculator/calculator_records.h"
 #include "resources/calculator_resources.h"
 #include "shell/program_launch.h"
 #include "tests/calculator/calculator_fixture_win32.h"
@@ -54,7 +53,7 @@ TEST_F(Commands, EnterEvaluatesAndSelectsTheWholeInput) {
   EXPECT_STREQ(state.inputText, "2+3*4");
   EXPECT_EQ(StatusText(), "CALC\nDone...");
   EXPECT_FALSE(state.graphShown);
-  EXPECT_EQ(calculatorState.ans.re, 14.0);
+  EXPECT_EQ(calculator.ans.re, 14.0);
   DWORD start = 1, end = 0;
   SendMessageA(state.inputEdit, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                reinterpret_cast<LPARAM>(&end));
@@ -147,7 +146,7 @@ TEST_F(Commands, RadianReplotsAGraphAfterAskingForBothSteps) {
   Command(IDM_RADIAN);
   EXPECT_EQ(titles, (std::vector<std::string>{"Enter x-Axis Step", "Enter y-Axis Step"}));
   EXPECT_TRUE(state.graphShown);
-  EXPECT_EQ(calculatorState.angleMode, RadianMode);
+  EXPECT_EQ(calculator.angleMode, RadianMode);
 }
 
 TEST_F(Commands, EditBoxLowersTypedCapitalsAndStopsAtItsWidth) {
@@ -199,9 +198,9 @@ TEST_F(Commands, CopyResultCopiesTheAnswerAndIsGreyedWithoutOne) {
 }
 
 TEST_F(Commands, VariablesMenuShowsTheCurrentValues) {
-  calculatorState.b = Complex{2.0, 3.0};
-  calculatorState.x = Complex{3839.0625, 0.0};
-  calculatorState.y = Complex{0.0, -1.0};
+  calculator.b = Complex{2.0, 3.0};
+  calculator.x = Complex{3839.0625, 0.0};
+  calculator.y = Complex{0.0, -1.0};
   const struct {
     int id;
     const char* text;
@@ -244,14 +243,14 @@ TEST_F(Commands, ModeCommandsSwitchTheCheckAndSolveAgain) {
   EXPECT_FALSE(MenuState(IDM_RADIAN) & MF_CHECKED);
 
   Command(IDM_RADIAN);
-  EXPECT_EQ(calculatorState.angleMode, RadianMode);
+  EXPECT_EQ(calculator.angleMode, RadianMode);
   EXPECT_STREQ(state.answerText, "0.893997");
   EXPECT_FALSE(MenuState(IDM_DEGREE) & MF_CHECKED);
   EXPECT_TRUE(MenuState(IDM_RADIAN) & MF_CHECKED);
   EXPECT_FALSE(MenuState(IDM_COMPLEX) & MF_CHECKED);
 
   Command(IDM_COMPLEX);  // only reachable from outside the menu
-  EXPECT_EQ(calculatorState.angleMode, ComplexMode);
+  EXPECT_EQ(calculator.angleMode, ComplexMode);
   EXPECT_STREQ(state.answerText, "0.893997");
   EXPECT_TRUE(MenuState(IDM_COMPLEX) & MF_CHECKED);
   EXPECT_FALSE(MenuState(IDM_RADIAN) & MF_CHECKED);
@@ -302,9 +301,9 @@ TEST_F(Commands, SetVariableDialogsAskAndStoreEachVariable) {
     EXPECT_EQ(prompt, "Enter the new value for this variable:");
     EXPECT_EQ(shown, shownValues[i]);
   }
-  const Complex* values[] = {&calculatorState.a, &calculatorState.b, &calculatorState.c,
-                             &calculatorState.d, &calculatorState.e, &calculatorState.f,
-                             &calculatorState.x, &calculatorState.y};
+  const Complex* values[] = {&calculator.a, &calculator.b, &calculator.c,
+                             &calculator.d, &calculator.e, &calculator.f,
+                             &calculator.x, &calculator.y};
   for (const Complex* value : values) {
     EXPECT_EQ(value->re, 2.0);
     EXPECT_EQ(value->im, -0.5);
@@ -313,7 +312,7 @@ TEST_F(Commands, SetVariableDialogsAskAndStoreEachVariable) {
 }
 
 TEST_F(Commands, CancelKeepsTheValueAndTheAnswerStays) {
-  calculatorState.c = Complex{1.23456789, 0.0};
+  calculator.c = Complex{1.23456789, 0.0};
   SetInput("c*2");
   Command(IDM_EVALUATE);
   std::string shown;
@@ -324,7 +323,7 @@ TEST_F(Commands, CancelKeepsTheValueAndTheAnswerStays) {
   });
   Command(IDM_SET_C);
   EXPECT_EQ(shown, "1.23457");
-  EXPECT_EQ(calculatorState.c.re, 1.23456789);
+  EXPECT_EQ(calculator.c.re, 1.23456789);
   EXPECT_STREQ(state.answerText, "2.46914");  // not recomputed
 }
 
@@ -359,7 +358,7 @@ TEST_F(Commands, SetVariableReadsOnlyAnEditedText) {
       {IDM_SET_Y, inf, "-2", IDOK, {-2, 0}},
   };
   for (const Case& c : cases) {
-    Complex* variable = VariableByIndex(calculatorState, c.id - IDM_SET_A);
+    Complex* variable = VariableByIndex(calculator, c.id - IDM_SET_A);
     *variable = c.value;
     OnNextDialog([&c](HWND box) {
       if (c.typed) SetDlgItemTextA(box, IDC_INPUT_VALUE, c.typed);

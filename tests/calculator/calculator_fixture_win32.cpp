@@ -1,7 +1,5 @@
 #include "tests/calculator/calculator_fixture_win32.h"
 
-#include "calculator/calculator_records.h"
-
 namespace {
 
 // The popup the menu tests open: the program brings every item up to date whichever opens.
@@ -12,8 +10,8 @@ constexpr int FILE_MENU = 0;
 void CalculatorWindowTest::SetUp() {
   PrepareProgramWindow("Calculator", CalculatorWindowProc, state.programDir,
                        sizeof state.programDir);
-  ResetCalculatorState(calculatorState);
-  ShowProgramWindow(CreateCalculatorWindows(GetModuleHandleA(nullptr), &state));
+  state.calculator = &calculator;
+  ShowProgramWindow(CreateCalculatorWindows(GetModuleHandleA(nullptr), ProgramTheme(), &state));
 }
 
 void CalculatorWindowTest::TearDown() { CloseProgramWindow(); }

@@ -24,5 +24,6 @@ class CalculatorWindowTest : public ProgramWindowTest {
   std::string MenuText(int id);
   UINT MenuState(int id);
 
+  CalculatorState calculator = kCalculatorStartUp;  // the window's own, as the program's
   CalculatorWindow state = {};
 };

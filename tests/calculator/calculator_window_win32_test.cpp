@@ -12,9 +12,10 @@
 #include "calc/typeset.h"
 #include "calculator/graph_plot.h"
 #include "calculator/calculator_layout.h"
-#include "calculator/calculator_records.h"
+#include "calculator/typeset_reading.h"
 #include "resources/calculator_resources.h"
 #include "shell/back_buffer.h"
+#include "shell/status_bar.h"
 #include "shell/theme.h"
 #include "tests/calculator/calculator_fixture_win32.h"
 
@@ -102,13 +103,13 @@ TEST_F(MainWindow, MainWindowAndChildrenAsCreated) {
   EXPECT_FALSE(editStyle & ES_AUTOHSCROLL);
   EXPECT_TRUE(GetWindowLongA(state.inputEdit, GWL_EXSTYLE) & WS_EX_STATICEDGE);
   EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(state.inputEdit, WM_GETFONT, 0, 0)),
-            theme.fontNormal);
+            ProgramTheme().fontNormal);
 
   EXPECT_EQ(GetDlgItem(main, IDC_SOLVE_BUTTON), state.solveButton);
   EXPECT_EQ(WindowText(state.solveButton), "Solve");
   EXPECT_TRUE(GetWindowLongA(state.solveButton, GWL_EXSTYLE) & WS_EX_NOPARENTNOTIFY);
   EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(state.solveButton, WM_GETFONT, 0, 0)),
-            theme.fontNormal);
+            ProgramTheme().fontNormal);
 }
 
 TEST_F(MainWindow, ChildrenFollowEverySize) {
@@ -239,7 +240,7 @@ TEST_F(MainWindow, PaintDrawsAnswerPanelsAndHelpText) {
   EXPECT_GT(CountNear(client.right / 2, 40, client.right - 12, panelTop - 12, 0x0000ff, 60), 10);
   // The title is drawn whole, even where it is wider than every value.
   EXPECT_GE(Span(client.right / 2, 40, client.right - 12, panelTop - 12, 0x0000ff, 60),
-            TextSize(theme.fontNormal, "VARIABLES:").cx - 3);
+            TextSize(ProgramTheme().fontNormal, "VARIABLES:").cx - 3);
   // Nothing of the boxes right of the 16-pixel margin (the frame is 4 pixels outside).
   EXPECT_EQ(CountNear(client.right - 11, 40, client.right, panelTop - 40, 0xc000ff, 60), 0);
   // "RAW INPUT:" in white and the help text in dark blue-grey on the bottom panel.
@@ -262,11 +263,65 @@ TEST_F(MainWindow, TypesetReadingFollowsTheInputAndReportsItsWarning) {
   EXPECT_EQ(StatusText(), "TOKEN WARNING\nPostfix complex detected, Use prefix");
 }
 
+TEST_F(MainWindow, PaintingLeavesTheStatusAndTheLayoutAsTheyWere) {
+  SetInput("3+4j");
+  ASSERT_EQ(StatusText(), "TOKEN WARNING\nPostfix complex detected, Use prefix");
+  SetStatusText(state.statusBar, "CALC\nDone...");
+  const int32_t panelTop = state.panelTop;
+  const size_t pieces = state.reading.pieces.size();
+  Repaint();
+  Repaint();
+  EXPECT_EQ(StatusText(), "CALC\nDone...");
+  EXPECT_EQ(state.panelTop, panelTop);
+  EXPECT_EQ(state.reading.pieces.size(), pieces);
+  // A new width lays the reading out again, and so reports its warning again.
+  RECT window;
+  GetWindowRect(main, &window);
+  SetWindowPos(main, nullptr, 0, 0, window.right - window.left + 100,
+               window.bottom - window.top + 60, SWP_NOMOVE | SWP_NOZORDER);
+  Settle();
+  EXPECT_EQ(state.panelTop, Client().bottom - 152);
+  EXPECT_EQ(StatusText(), "TOKEN WARNING\nPostfix complex detected, Use prefix");
+}
+
+TEST_F(MainWindow, TheKeptReadingDrawsWhatTheTypesettingDraws) {
+  constexpr int32_t kWidth = 420;
+  constexpr int32_t kHeight = 220;
+  for (const char* line : {"3+4j", "sin(30)+2^3/4", " y=(5e-3x)(7sin(x)+j3)^(cos(x))",
+                           "asin(0.5)*pi-ans!", "1+2+3+4+5+6+7+8+9+10+11+12+13+14+15+16+17"}) {
+    Canvas direct = {};
+    Canvas kept = {};
+    ASSERT_TRUE(CanvasCreate(&direct, kWidth, kHeight, 0));
+    ASSERT_TRUE(CanvasCreate(&kept, kWidth, kHeight, 0));
+    EngineSetClip(0, 0, kWidth - 1, kHeight - 1);
+    char directMessage[512] = "";
+    char keptMessage[512] = "";
+    const int32_t directY =
+        TypesetExpression(&direct, 16, 8, kWidth - 32, 32, line, directMessage,
+                          calculator.angleMode);
+    TypesetReading reading;
+    LayOutTypesetReading(reading, 16, 8, kWidth - 32, 32, line, keptMessage,
+                         calculator.angleMode);
+    DrawTypesetReading(&kept, reading);
+    EXPECT_EQ(reading.lastLineY, directY) << line;
+    EXPECT_STREQ(keptMessage, directMessage) << line;
+    int differing = 0;
+    for (int32_t y = 0; y < kHeight; ++y) {
+      for (int32_t x = 0; x < kWidth; ++x) {
+        if (CanvasPixel(&direct, x, y) != CanvasPixel(&kept, x, y)) ++differing;
+      }
+    }
+    EXPECT_EQ(differing, 0) << line;
+    CanvasDestroy(&direct);
+    CanvasDestroy(&kept);
+  }
+}
+
 TEST_F(MainWindow, AngleIndicatorShowsTheModeInBlack) {
   SetInput("1");
   RECT client = Client();
   int y = client.bottom - 152 - 32;
-  SIZE deg = TextSize(theme.fontNormal, " Deg |");
+  SIZE deg = TextSize(ProgramTheme().fontNormal, " Deg |");
   const struct {
     int command;
     bool degBlack;
@@ -327,11 +382,11 @@ TEST_F(MainWindow, FullRepaintOfALargeWindowTakesAFrame) {
   // and the graph.
   double typesetMs = MedianMilliseconds([&] {
     TypesetExpression(&state.backBuffer, 16, 8, state.backBuffer.width - 32, 32,
-                      state.inputText, state.typesetMessage, calculatorState.angleMode);
+                      state.inputText, state.typesetMessage, calculator.angleMode);
   });
   double graphMs = MedianMilliseconds([&] {
     if (CanvasLock(&state.backBuffer, 0)) CanvasUnlock(&state.backBuffer);
-    DrawGraph(&state.backBuffer, client.right, state.panelTop, state.graph);
+    DrawGraph(&state.backBuffer, client.right, state.panelTop, state.graph, ProgramTheme());
   });
   std::printf("of which typesetting %.2f ms, graph %.2f ms\n", typesetMs, graphMs);
   std::printf("full repaint of 1280 x 1024: median %.2f ms, best %.2f ms, graph shown: %d\n",

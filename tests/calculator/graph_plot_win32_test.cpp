@@ -39,10 +39,9 @@ class GraphSolve : public testing::Test {
  protected:
   void SetUp() override {
     PrepareShell();
-    std::memset(&statusBar, 0, sizeof statusBar);
     host = CreateHostWindow(kClientWidth, kClientHeight);
     shellProgram.mainWindow = host;
-    bar = CreateTestWindow(STATUS_BAR_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 32, 32, host);
+    bar = CreateStatusBar(GetModuleHandleA(nullptr), host, ShellTheme(), &barState);
     MoveWindow(bar, 0, kClientHeight - STATUS_BAR_HEIGHT, kClientWidth, STATUS_BAR_HEIGHT, TRUE);
     graph = std::make_unique<GraphPlot>();
     ResetGraphPlot(*graph);
@@ -56,17 +55,17 @@ class GraphSolve : public testing::Test {
   bool Solve(const char* line) {
     std::strcpy(typesetMessage, "stale");
     std::strcpy(evalError, "stale");
-    return SolveGraph(calculator, *graph, line, typesetMessage, evalError);
+    return SolveGraph(bar, calculator, *graph, line, typesetMessage, evalError);
   }
   // Records the next step dialog, puts text into its edit box and presses the button.
   void Answer(StepView* view, const char* text, int button = IDOK) {
     std::string typed = text ? text : "";
     bool replace = text != nullptr;
-    OnNextDialog([view, typed, replace, button](HWND dialog) {
+    OnNextDialog([this, view, typed, replace, button](HWND dialog) {
       view->title = WindowText(dialog);
       view->prompt = DialogItemText(dialog, IDC_INPUT_QUERY);
       view->value = DialogItemText(dialog, IDC_INPUT_VALUE);
-      view->status = WindowText(statusBar.window);
+      view->status = WindowText(bar);
       if (replace) SetDlgItemTextA(dialog, IDC_INPUT_VALUE, typed.c_str());
       PressDialogButton(dialog, button);
     });
@@ -74,6 +73,7 @@ class GraphSolve : public testing::Test {
   std::string Status() { return WindowText(bar); }
 
   HWND host = nullptr;
+  StatusBarState barState = {};
   HWND bar = nullptr;
   CalculatorState calculator = kCalculatorStartUp;
   std::unique_ptr<GraphPlot> graph;
@@ -216,12 +216,12 @@ TEST_F(GraphSolve, ATokenizerWarningIsShownAndSamplingStillRuns) {
 }
 
 TEST_F(GraphSolve, TokenizerMessagesGoToTheStatusBar) {
-  SetStatusText("CALC\nDone...");
-  ReportTokenizerMessage("");
+  SetStatusText(bar, "CALC\nDone...");
+  ReportTokenizerMessage(bar, "");
   EXPECT_EQ(Status(), "CALC\nDone...");  // nothing to report
-  ReportTokenizerMessage(kPostfixWarning);
+  ReportTokenizerMessage(bar, kPostfixWarning);
   EXPECT_EQ(Status(), kPostfixWarning);  // its own category
-  ReportTokenizerMessage("Unreadable");
+  ReportTokenizerMessage(bar, "Unreadable");
   EXPECT_EQ(Status(), "GRAPH ERROR\nUnreadable");
 }
 
@@ -247,7 +247,7 @@ class GraphDrawing : public GraphSolve {
     ASSERT_TRUE(Solve(line));
     // The paint's clip: the client area grown by one (the status bar's paints set their own).
     EngineSetClip(-1, -1, kClientWidth, kClientHeight);
-    DrawGraph(&buffer, kClientWidth, kPanelTop, *graph);
+    DrawGraph(&buffer, kClientWidth, kPanelTop, *graph, ShellTheme());
   }
   Colour At(int x, int y) { return CanvasPixel(&buffer, x, y) & 0x00ffffff; }
   static Colour Over(Colour pixel, Colour colour) {
@@ -359,7 +359,7 @@ TEST_F(GraphSolve, DrawsTheStartUpGraphAt1280x1024WellInsideTheRepaintBudget) {
     CanvasUnlock(&large);
     EngineSetClip(-1, -1, kWidth, kHeight);
     const auto start = std::chrono::steady_clock::now();
-    DrawGraph(&large, kWidth, kHeight - 152, *graph);
+    DrawGraph(&large, kWidth, kHeight - 152, *graph, ShellTheme());
     times.push_back(std::chrono::duration<double, std::milli>(
                         std::chrono::steady_clock::now() - start).count());
   }

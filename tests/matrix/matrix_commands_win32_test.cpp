@@ -51,21 +51,21 @@ TEST_F(MatrixCommands, SetOrderAsksAgainUntilTheOrderIsValid) {
   EXPECT_EQ(seen[1].shown, "1");
   EXPECT_EQ(seen[2].shown, "33");
   EXPECT_EQ(seen[3].shown, "abc");
-  EXPECT_EQ(matrixModel.chosenOrder, 2);
-  EXPECT_EQ(matrixModel.solution.order, 0);
+  EXPECT_EQ(state.model.chosenOrder, 2);
+  EXPECT_EQ(state.model.solution.order, 0);
   EXPECT_EQ(CancelDialogActions(), 0);
 
   SeenBox notice;
   OnNextDialog(AnswerInput(nullptr, "32"));
   OnNextDialog(RecordAndPress(&notice, IDOK));
   Command(IDM_SET_ORDER);
-  EXPECT_EQ(matrixModel.chosenOrder, 32);
+  EXPECT_EQ(state.model.chosenOrder, 32);
   EXPECT_EQ(notice.caption, "Very Long Operation Warning");
   EXPECT_EQ(state.outputsRect.bottom, state.coefficientsRect.bottom);  // 32 rows each
 
   OnNextDialog(AnswerInput(nullptr, nullptr));
   Command(IDM_SET_ORDER);
-  EXPECT_EQ(matrixModel.chosenOrder, 32);
+  EXPECT_EQ(state.model.chosenOrder, 32);
 }
 
 TEST_F(MatrixCommands, SetOrderFromFifteenWarnsFirst) {
@@ -75,23 +75,23 @@ TEST_F(MatrixCommands, SetOrderFromFifteenWarnsFirst) {
   Command(IDM_SET_ORDER);
   EXPECT_EQ(notice.caption, "Very Long Operation Warning");
   EXPECT_EQ(notice.text, "Be warned that this matrix may take DAYS or even YEARS to solve");
-  EXPECT_EQ(matrixModel.chosenOrder, 15);
-  EXPECT_EQ(Text(matrixModel.coefficients.elements[14 * 15 + 14]), "1");
-  EXPECT_EQ(Text(matrixModel.coefficients.elements[14 * 15 + 13]), "0");
+  EXPECT_EQ(state.model.chosenOrder, 15);
+  EXPECT_EQ(Text(state.model.coefficients.elements[14 * 15 + 14]), "1");
+  EXPECT_EQ(Text(state.model.coefficients.elements[14 * 15 + 13]), "0");
 }
 
 // [b] keeps its imaginary parts through a change of order, the fourth slot included.
 TEST_F(MatrixCommands, SetOrderKeepsTheImaginaryPartsOfB) {
-  matrixModel.outputs.elements[0] = Complex{0.1, 0};
-  matrixModel.outputs.elements[1] = Complex{0, 0.2};
-  matrixModel.outputs.elements[2] = Complex{5, 7};
-  matrixModel.outputs.elements[3] = Complex{9, 0.75};
+  state.model.outputs.elements[0] = Complex{0.1, 0};
+  state.model.outputs.elements[1] = Complex{0, 0.2};
+  state.model.outputs.elements[2] = Complex{5, 7};
+  state.model.outputs.elements[3] = Complex{9, 0.75};
   OnNextDialog(AnswerInput(nullptr, "4"));
   Command(IDM_SET_ORDER);
-  EXPECT_EQ(Text(matrixModel.outputs.elements[0]), "1");
-  EXPECT_EQ(Text(matrixModel.outputs.elements[1]), "1+j0.2");
-  EXPECT_EQ(Text(matrixModel.outputs.elements[2]), "1+j7");
-  EXPECT_EQ(Text(matrixModel.outputs.elements[3]), "1+j0.75");
+  EXPECT_EQ(Text(state.model.outputs.elements[0]), "1");
+  EXPECT_EQ(Text(state.model.outputs.elements[1]), "1+j0.2");
+  EXPECT_EQ(Text(state.model.outputs.elements[2]), "1+j7");
+  EXPECT_EQ(Text(state.model.outputs.elements[3]), "1+j0.75");
 }
 
 TEST_F(MatrixCommands, SetElementsAsksEveryElementRowByRow) {
@@ -114,10 +114,10 @@ TEST_F(MatrixCommands, SetElementsAsksEveryElementRowByRow) {
   }
   EXPECT_EQ(seen[0].shown, "3+j4");
   EXPECT_EQ(seen[9].shown, "2");
-  EXPECT_EQ(Text(matrixModel.coefficients.elements[8]), "10");
-  EXPECT_EQ(Text(matrixModel.outputs.elements[0]), "j");
-  EXPECT_EQ(Text(matrixModel.outputs.elements[2]), "3+j4");
-  EXPECT_EQ(matrixModel.solution.order, 0);
+  EXPECT_EQ(Text(state.model.coefficients.elements[8]), "10");
+  EXPECT_EQ(Text(state.model.outputs.elements[0]), "j");
+  EXPECT_EQ(Text(state.model.outputs.elements[2]), "3+j4");
+  EXPECT_EQ(state.model.solution.order, 0);
 }
 
 TEST_F(MatrixCommands, CancelStopsSetElementsAndKeepsWhatWasEntered) {
@@ -126,9 +126,9 @@ TEST_F(MatrixCommands, CancelStopsSetElementsAndKeepsWhatWasEntered) {
   OnNextDialog(AnswerInput(nullptr, "8"));
   Command(IDM_SET_ELEMENTS);
   EXPECT_EQ(CancelDialogActions(), 1);
-  EXPECT_EQ(Text(matrixModel.coefficients.elements[0]), "9");
-  EXPECT_EQ(Text(matrixModel.coefficients.elements[1]), "0");
-  EXPECT_EQ(matrixModel.solution.order, 0);
+  EXPECT_EQ(Text(state.model.coefficients.elements[0]), "9");
+  EXPECT_EQ(Text(state.model.coefficients.elements[1]), "0");
+  EXPECT_EQ(state.model.solution.order, 0);
 }
 
 // The dialog shows six digits; OK on that text as shown keeps the element as it was, to the
@@ -139,7 +139,7 @@ TEST_F(MatrixCommands, OkOnAnUneditedElementKeepsItsExactValue) {
   SetSystem(3, {{3839.0625, 0}, {1e7, 1}, {inf, 0}, {1.23456789, -9.87654321},
                 {nan, 0}, {0, 1}, {-inf, nan}, {2, 0},
                 {1.0 / 3, 2.0 / 3}, {5, 0}, {6, 0}, {1e-300, -1e300}});
-  const MatrixModel before = matrixModel;
+  const MatrixModel before = state.model;
   std::vector<InputAnswer> seen(12);
   KeepAllBut(seen, 0, 7, "7-j");
   Command(IDM_SET_ELEMENTS);
@@ -149,7 +149,7 @@ TEST_F(MatrixCommands, OkOnAnUneditedElementKeepsItsExactValue) {
   EXPECT_EQ(seen[2].shown, "inf");
   EXPECT_EQ(seen[3].shown, "nan");
   EXPECT_EQ(seen[5].shown, "-inf-jnan");
-  const MatrixModel& after = matrixModel;
+  const MatrixModel& after = state.model;
   for (int k = 0; k < 9; ++k) {
     if (k == 7) continue;
     EXPECT_EQ(std::memcmp(&after.coefficients.elements[k], &before.coefficients.elements[k],
@@ -189,7 +189,7 @@ TEST_F(MatrixCommands, MenuHoldsEveryItemInOrder) {
 
   // Copy Result is greyed while no solution is shown, and only then; the others never are.
   EXPECT_EQ(MenuState(IDM_COPY_RESULT) & MF_GRAYED, 0u);
-  matrixModel.solution.order = 0;
+  state.model.solution.order = 0;
   EXPECT_EQ(MenuState(IDM_COPY_RESULT) & MF_GRAYED, static_cast<UINT>(MF_GRAYED));
   EXPECT_EQ(MenuState(IDM_PASTE_SYSTEM) & MF_GRAYED, 0u);
   EXPECT_EQ(MenuState(IDM_EVALUATE) & MF_GRAYED, 0u);
@@ -252,18 +252,18 @@ bool SameElements(const MatrixModel& a, const MatrixModel& b) {
 // Cancel, at once or after a refused text, leaves the order, [A] and [b] element for element
 // and the shown solution as they were.
 TEST_F(MatrixCommands, SetOrderCancelLeavesTheSystemAsItWas) {
-  for (int k = 0; k < kMaxOrder; ++k) matrixModel.outputs.elements[k] = Complex{k + 0.5, -1.0 * k};
-  matrixModel.coefficients.elements[3 * 3 + 1] = Complex{1.0 / 3, 7};  // beyond order 3's slots
-  const MatrixModel before = matrixModel;
+  for (int k = 0; k < kMaxOrder; ++k) state.model.outputs.elements[k] = Complex{k + 0.5, -1.0 * k};
+  state.model.coefficients.elements[3 * 3 + 1] = Complex{1.0 / 3, 7};  // beyond order 3's slots
+  const MatrixModel before = state.model;
   const char* answers[][2] = {{nullptr, nullptr}, {"abc", nullptr}, {"33", nullptr}};
   for (const auto& answer : answers) {
     OnNextDialog(AnswerInput(nullptr, answer[0]));
     if (answer[0]) OnNextDialog(AnswerInput(nullptr, answer[1]));
     Command(IDM_SET_ORDER);
     EXPECT_EQ(CancelDialogActions(), 0);
-    EXPECT_EQ(matrixModel.chosenOrder, 3);
-    EXPECT_TRUE(SameElements(matrixModel, before)) << (answer[0] ? answer[0] : "Cancel");
-    EXPECT_EQ(std::memcmp(&matrixModel, &before, sizeof before), 0);
+    EXPECT_EQ(state.model.chosenOrder, 3);
+    EXPECT_TRUE(SameElements(state.model, before)) << (answer[0] ? answer[0] : "Cancel");
+    EXPECT_EQ(std::memcmp(&state.model, &before, sizeof before), 0);
   }
 }
 
@@ -287,18 +287,18 @@ TEST_F(MatrixCommands, NewAsksTheOrderThenEveryElement) {
     EXPECT_EQ(seen[k].title, titles[k]);
     EXPECT_EQ(seen[k].shown, shown[k]) << titles[k];
   }
-  EXPECT_EQ(matrixModel.chosenOrder, 2);
-  EXPECT_EQ(matrixModel.solution.order, 0);
+  EXPECT_EQ(state.model.chosenOrder, 2);
+  EXPECT_EQ(state.model.solution.order, 0);
   const char* entered[4] = {"2", "j", "-1", "4"};
-  for (int k = 0; k < 4; ++k) EXPECT_EQ(Text(matrixModel.coefficients.elements[k]), entered[k]);
-  EXPECT_EQ(Text(matrixModel.outputs.elements[0]), "3+j4");
-  EXPECT_EQ(Text(matrixModel.outputs.elements[1]), "5");
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(Text(state.model.coefficients.elements[k]), entered[k]);
+  EXPECT_EQ(Text(state.model.outputs.elements[0]), "3+j4");
+  EXPECT_EQ(Text(state.model.outputs.elements[1]), "5");
 }
 
 // New whose order dialog is cancelled goes on to Set Elements over the system as it was.
 TEST_F(MatrixCommands, NewAfterACancelledOrderSetsTheElementsOfTheOldOrder) {
-  for (int k = 0; k < 3; ++k) matrixModel.outputs.elements[k] = Complex{2.0 * k + 2, 0.125};
-  const MatrixModel before = matrixModel;
+  for (int k = 0; k < 3; ++k) state.model.outputs.elements[k] = Complex{2.0 * k + 2, 0.125};
+  const MatrixModel before = state.model;
   std::vector<InputAnswer> seen(13);
   OnNextDialog(AnswerInput(&seen[0], nullptr));
   KeepAllBut(seen, 1, 5, "-7");
@@ -310,12 +310,12 @@ TEST_F(MatrixCommands, NewAfterACancelledOrderSetsTheElementsOfTheOldOrder) {
   EXPECT_EQ(seen[9].title, "Coefficients Matrix Element [3,3]");
   EXPECT_EQ(seen[12].title, "Output Matrix Element [3]");
   EXPECT_EQ(seen[12].shown, "6+j0.125");
-  EXPECT_EQ(matrixModel.chosenOrder, 3);
-  EXPECT_EQ(matrixModel.solution.order, 0);
-  EXPECT_EQ(Text(matrixModel.coefficients.elements[4]), "-7");
+  EXPECT_EQ(state.model.chosenOrder, 3);
+  EXPECT_EQ(state.model.solution.order, 0);
+  EXPECT_EQ(Text(state.model.coefficients.elements[4]), "-7");
   MatrixModel expected = before;
   expected.coefficients.elements[4] = Complex{-7, 0};
-  EXPECT_TRUE(SameElements(matrixModel, expected));
+  EXPECT_TRUE(SameElements(state.model, expected));
 
   // Cancel within the elements stops New there; what was entered stays.
   OnNextDialog(AnswerInput(nullptr, "2"));
@@ -324,9 +324,9 @@ TEST_F(MatrixCommands, NewAfterACancelledOrderSetsTheElementsOfTheOldOrder) {
   OnNextDialog(AnswerInput(nullptr, "9"));
   Command(IDM_NEW);
   EXPECT_EQ(CancelDialogActions(), 1);
-  EXPECT_EQ(matrixModel.chosenOrder, 2);
-  EXPECT_EQ(Text(matrixModel.coefficients.elements[0]), "8");
-  EXPECT_EQ(Text(matrixModel.coefficients.elements[1]), "0");
+  EXPECT_EQ(state.model.chosenOrder, 2);
+  EXPECT_EQ(Text(state.model.coefficients.elements[0]), "8");
+  EXPECT_EQ(Text(state.model.coefficients.elements[1]), "0");
 }
 
 // Ctrl+1 looks for Calculator beside Matrix only; the test's program folder is empty.
@@ -397,12 +397,12 @@ class MatrixSolve : public MatrixWindowTest {
   void Record() {
     solveLog = SolveLog();
     statusProcedure = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
-        statusBar.window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordStatus)));
+        state.statusBar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordStatus)));
     mainProcedure = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(main, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordMain)));
   }
   void StopRecording() {
-    SetWindowLongPtrA(statusBar.window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(statusProcedure));
+    SetWindowLongPtrA(state.statusBar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(statusProcedure));
     SetWindowLongPtrA(main, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(mainProcedure));
   }
   // A real system of order n with 4 on the diagonal and a pattern of ones and zeros elsewhere.
@@ -474,8 +474,8 @@ TEST_F(MatrixSolve, OrderElevenReportsEveryBlockAndDropsInput) {
   }
   EXPECT_TRUE(IsWindow(main));
   EXPECT_EQ(CancelDialogActions(), 1);
-  EXPECT_EQ(matrixModel.solution.order, 11);
-  EXPECT_EQ(Text(matrixModel.coefficients.elements[0]), "4");
+  EXPECT_EQ(state.model.solution.order, 11);
+  EXPECT_EQ(Text(state.model.coefficients.elements[0]), "4");
 }
 
 // Order 12 in complex mode, whose blocks take microseconds: every block's text still reaches
@@ -509,7 +509,7 @@ TEST_F(MatrixSolve, FastBlocksRepaintAtMostThirtyTimesASecond) {
   EXPECT_NE(question.text.find("take 2.2 minutes on average"), std::string::npos);
   EXPECT_EQ(solveLog.texts, SolveTexts(n, 132));
   EXPECT_EQ(StatusText(), "MATRIX\nDone...");
-  EXPECT_EQ(matrixModel.solution.order, n);
+  EXPECT_EQ(state.model.solution.order, n);
   // The first block repaints, then one at most every 1/30 s, and the window once at the end.
   EXPECT_LE(solveLog.paints, 3 + static_cast<int>(ms * 30 / 1000));
   EXPECT_GE(solveLog.percents.size(), 1u);
@@ -520,15 +520,15 @@ TEST_F(MatrixSolve, FastBlocksRepaintAtMostThirtyTimesASecond) {
 
 TEST_F(MatrixSolve, NoToTheLongOperationQuestionChangesNothing) {
   SetRealSystem(10);
-  matrixModel.solution.order = 3;  // a solution shown from before
-  const MatrixModel before = matrixModel;
+  state.model.solution.order = 3;  // a solution shown from before
+  const MatrixModel before = state.model;
   const std::string status = StatusText();
   SeenBox question;
   OnNextDialog(RecordAndPress(&question, IDNO));
   Solve();
   EXPECT_EQ(question.caption, "Continue Long Operation?");
   EXPECT_NE(question.text.find("take 1 seconds on average"), std::string::npos);
-  EXPECT_EQ(std::memcmp(&matrixModel, &before, sizeof before), 0);
+  EXPECT_EQ(std::memcmp(&state.model, &before, sizeof before), 0);
   EXPECT_EQ(StatusText(), status);
 }
 
@@ -541,7 +541,7 @@ TEST_F(MatrixSolve, BelowOrderTenNoQuestionAndNoProgress) {
   EXPECT_EQ(CancelDialogActions(), 1);
   EXPECT_TRUE(solveLog.percents.empty());
   EXPECT_EQ(solveLog.texts.size(), 3u);
-  EXPECT_EQ(matrixModel.solution.order, 9);
+  EXPECT_EQ(state.model.solution.order, 9);
 }
 
 // A determinant of exactly zero is no answer: an alert says so, while the solution that came
@@ -570,11 +570,11 @@ TEST_F(MatrixSolve, SingularSystemIsReportedAsAnError) {
     const std::string status = StatusText();
     EXPECT_EQ(status, "MATRIX ERROR\nSingular matrix: det [A] = 0, no unique solution");
     EXPECT_TRUE(IsAlertStatusText(status.c_str()));
-    ASSERT_EQ(matrixModel.solution.order, c.n);
-    EXPECT_EQ(matrixModel.determinant.re, 0.0);
-    EXPECT_EQ(matrixModel.determinant.im, 0.0);
+    ASSERT_EQ(state.model.solution.order, c.n);
+    EXPECT_EQ(state.model.determinant.re, 0.0);
+    EXPECT_EQ(state.model.determinant.im, 0.0);
     for (int k = 0; k < c.n; ++k) {
-      const Complex& x = matrixModel.solution.elements[k];
+      const Complex& x = state.model.solution.elements[k];
       EXPECT_TRUE(!std::isfinite(x.re) || !std::isfinite(x.im)) << k;
     }
     EXPECT_EQ(MenuState(IDM_COPY_RESULT) & MF_GRAYED, 0u);
@@ -582,17 +582,17 @@ TEST_F(MatrixSolve, SingularSystemIsReportedAsAnError) {
   // A determinant that is small but not zero is an answer.
   SetSystem(2, {{1, 0}, {1, 0}, {2, 0}, {1, 0}, {1 + 1e-15, 0}, {2, 0}});
   Solve();
-  EXPECT_NE(matrixModel.determinant.re, 0.0);
+  EXPECT_NE(state.model.determinant.re, 0.0);
   EXPECT_EQ(StatusText(), "MATRIX\nDone...");
 }
 
 // Enter anywhere in the window solves, through the accelerator table.
 TEST_F(MatrixSolve, EnterSolves) {
-  matrixModel.solution.order = 0;
+  state.model.solution.order = 0;
   MSG message = {main, WM_KEYDOWN, VK_RETURN, 1, 0, {0, 0}};
   EXPECT_NE(TranslateAcceleratorA(main, accelerators, &message), 0);
   Settle();
-  EXPECT_EQ(matrixModel.solution.order, 3);
+  EXPECT_EQ(state.model.solution.order, 3);
 }
 
 // ---- performance ----------------------------------------------------------------------------

@@ -36,7 +36,7 @@ DialogAction KeepInput(InputAnswer* seen) {
 void MatrixWindowTest::SetUp() {
   PrepareProgramWindow("Matrix", MatrixWindowProc, state.programDir, sizeof state.programDir);
   CreateScratchCanvas(state);
-  ShowProgramWindow(CreateMatrixWindows(GetModuleHandleA(nullptr), &state));
+  ShowProgramWindow(CreateMatrixWindows(GetModuleHandleA(nullptr), ProgramTheme(), &state));
 }
 
 void MatrixWindowTest::TearDown() {
@@ -63,7 +63,7 @@ POINT MatrixWindowTest::CellCentre(const RECT& grid, int columns, int rows, int 
 void MatrixWindowTest::MoveMouse(POINT at) {
   // The bubble ignores a request while the cursor has not moved; these moves are sent, not
   // made, so forget where the last tip was asked for.
-  bubble.lastCursor = {INT_MIN, INT_MIN};
+  state.bubble.lastCursor = {INT_MIN, INT_MIN};
   SendMessageA(main, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
 }
 
@@ -74,13 +74,13 @@ void MatrixWindowTest::Click(POINT at) {
 }
 
 void MatrixWindowTest::SetSystem(int n, const std::vector<Complex>& rows) {
-  matrixModel.chosenOrder = n;
-  ResetForOrder(matrixModel, n);
+  state.model.chosenOrder = n;
+  ResetForOrder(state.model, n);
   for (int r = 0; r < n; ++r) {
     for (int c = 0; c < n; ++c) {
-      matrixModel.coefficients.elements[r * n + c] = rows[r * (n + 1) + c];
+      state.model.coefficients.elements[r * n + c] = rows[r * (n + 1) + c];
     }
-    matrixModel.outputs.elements[r] = rows[r * (n + 1) + n];
+    state.model.outputs.elements[r] = rows[r * (n + 1) + n];
   }
   Repaint();
 }

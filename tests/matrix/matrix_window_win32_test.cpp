@@ -32,14 +32,14 @@ class MatrixWindow_ : public MatrixWindowTest {
     const RECT& a = state.coefficientsRect;
     return CountPixelsNear(&state.backBuffer, 0, a.bottom + from, 400, a.bottom + to, colour, 40);
   }
-  std::string TipTitle() { return bubble.title; }
-  std::string TipBody() { return bubble.body; }
+  std::string TipTitle() { return state.bubble.title; }
+  std::string TipBody() { return state.bubble.body; }
 };
 
 using MatrixStartup = MatrixWindow_;
 
 TEST_F(MatrixStartup, ShowsTheSampleSystemSolved) {
-  const MatrixModel& model = matrixModel;
+  const MatrixModel& model = state.model;
   ASSERT_EQ(model.solution.order, 3);
   EXPECT_EQ(Text(model.determinant), "-117+j44");
   EXPECT_EQ(Text(model.solution.elements[0]), "0.24-j0.32");
@@ -68,7 +68,7 @@ TEST_F(MatrixStartup, GridsAreLaidOutInARowAndWidenWithTheirTexts) {
   EXPECT_EQ(state.outputsRect.left, state.unknownsRect.right + 32);
   EXPECT_EQ(state.outputsRect.bottom, a.bottom);
 
-  matrixModel.coefficients.elements[4] = Complex{-1.23456e-100, 6.5e-100};
+  state.model.coefficients.elements[4] = Complex{-1.23456e-100, 6.5e-100};
   Repaint();
   EXPECT_GT(state.coefficientsRect.right - state.coefficientsRect.left, a.right - a.left);
   EXPECT_EQ(state.unknownsRect.left, state.coefficientsRect.right + 16);
@@ -85,7 +85,7 @@ TEST_F(MatrixStartup, BracketsDarkenTheBackground) {
 }
 
 TEST_F(MatrixStartup, InvitationReplacesTheSolutionOnceItIsCleared) {
-  matrixModel.solution.order = 0;
+  state.model.solution.order = 0;
   Repaint();
   EXPECT_GT(CountBelowGrid(16, 48, INVITATION_GREEN), 20);
   EXPECT_EQ(CountBelowGrid(16, 40, DETERMINANT_GREEN), 0);
@@ -112,7 +112,7 @@ TEST_F(MatrixHover, TipsNameTheElementUnderTheCursor) {
   EXPECT_EQ(TipTitle(), "Click matrices to edit");
 
   // Without a solution its grid is just window.
-  matrixModel.solution.order = 0;
+  state.model.solution.order = 0;
   Repaint();
   MoveMouse(solution);
   EXPECT_EQ(TipTitle(), "Click matrices to edit");
@@ -127,8 +127,8 @@ TEST_F(MatrixEditing, ReleaseOnACoefficientEditsItAndClearsTheSolution) {
   EXPECT_EQ(seen.title, "Edit Matrix Element");
   EXPECT_EQ(seen.prompt, "Enter the new value for the entry. Complex number are allowed.");
   EXPECT_EQ(seen.shown, "0");
-  EXPECT_EQ(Text(matrixModel.coefficients.elements[1]), "5-j2");
-  EXPECT_EQ(matrixModel.solution.order, 0);
+  EXPECT_EQ(Text(state.model.coefficients.elements[1]), "5-j2");
+  EXPECT_EQ(state.model.solution.order, 0);
   EXPECT_GT(CountBelowGrid(16, 48, INVITATION_GREEN), 20);
 }
 
@@ -138,15 +138,15 @@ TEST_F(MatrixEditing, ReleaseOnAnOutputEditsIt) {
   Click(CellCentre(state.outputsRect, 1, 3, 2, 0));
   EXPECT_EQ(seen.title, "Edit Matrix Element");
   EXPECT_EQ(seen.shown, "6");
-  EXPECT_EQ(Text(matrixModel.outputs.elements[2]), "7+j");
-  EXPECT_EQ(matrixModel.solution.order, 0);
+  EXPECT_EQ(Text(state.model.outputs.elements[2]), "7+j");
+  EXPECT_EQ(state.model.solution.order, 0);
 }
 
 TEST_F(MatrixEditing, CancelChangesNothing) {
   OnNextDialog(AnswerInput(nullptr, nullptr));
   Click(CellCentre(state.coefficientsRect, 3, 3, 2, 2));
-  EXPECT_EQ(Text(matrixModel.coefficients.elements[8]), "3+j4");
-  EXPECT_EQ(matrixModel.solution.order, 3);
+  EXPECT_EQ(Text(state.model.coefficients.elements[8]), "3+j4");
+  EXPECT_EQ(state.model.solution.order, 3);
 }
 
 // Only [A] and [b] are editable: a release on the unknowns, the solution or elsewhere opens
@@ -225,7 +225,7 @@ TEST_F(MatrixDrop, ATextFileReplacesTheSystem) {
   std::string good = WriteFile("system two.txt", "2\r\n1 2 5\r\n3 -j4 6\r\n");
   std::string bad = WriteFile("bad.txt", "2\n1 2 3\n");
   Drop({good, bad});  // only the first file of a drop is read
-  const MatrixModel& model = matrixModel;
+  const MatrixModel& model = state.model;
   EXPECT_EQ(model.chosenOrder, 2);
   EXPECT_EQ(model.solution.order, 0);
   EXPECT_EQ(Text(model.coefficients.elements[3]), "-j4");
@@ -241,8 +241,8 @@ TEST_F(MatrixDrop, LoadedValuesKeepEveryDigitThroughUneditedDialogs) {
   Drop({WriteFile("digits.txt",
                   "2\n3.14159265358979 1.0000001-j2.7182818284 1\n"
                   "-j0.333333333333 12345678.9 0.1234567891\n")});
-  ASSERT_EQ(matrixModel.chosenOrder, 2);
-  const MatrixModel loaded = matrixModel;
+  ASSERT_EQ(state.model.chosenOrder, 2);
+  const MatrixModel loaded = state.model;
   for (int k = 0; k < 6; ++k) OnNextDialog(KeepInput(nullptr));
   Command(IDM_SET_ELEMENTS);
   for (int k = 0; k < 3; ++k) OnNextDialog(KeepInput(nullptr));
@@ -250,11 +250,11 @@ TEST_F(MatrixDrop, LoadedValuesKeepEveryDigitThroughUneditedDialogs) {
   Click(CellCentre(state.coefficientsRect, 2, 2, 1, 1));
   Click(CellCentre(state.outputsRect, 1, 2, 1, 0));
   EXPECT_EQ(CancelDialogActions(), 0);
-  EXPECT_EQ(std::memcmp(matrixModel.coefficients.elements, loaded.coefficients.elements,
+  EXPECT_EQ(std::memcmp(state.model.coefficients.elements, loaded.coefficients.elements,
                         4 * sizeof(Complex)),
             0);
   EXPECT_EQ(
-      std::memcmp(matrixModel.outputs.elements, loaded.outputs.elements, 2 * sizeof(Complex)),
+      std::memcmp(state.model.outputs.elements, loaded.outputs.elements, 2 * sizeof(Complex)),
       0);
 }
 
@@ -280,7 +280,7 @@ TEST_F(MatrixDrop, AFileThatDoesNotParseChangesNothing) {
        "the value 'pi' in row 1, column 1 is not a complex number as Matrix writes one"},
       {"large.txt", "2 1 0 1 0 1 1" + std::string(1024 * 1024, ' '), "is larger than 1 MiB"},
   };
-  const MatrixModel before = matrixModel;
+  const MatrixModel before = state.model;
   const std::string status = StatusText();
   for (const BadFile& c : cases) {
     SCOPED_TRACE(c.name);
@@ -289,7 +289,7 @@ TEST_F(MatrixDrop, AFileThatDoesNotParseChangesNothing) {
     Drop({WriteFile(c.name, c.contents)});
     EXPECT_EQ(seen.caption, "Matrix File Error");
     EXPECT_NE(seen.text.find(c.message), std::string::npos) << seen.text;
-    EXPECT_EQ(std::memcmp(&matrixModel, &before, sizeof before), 0);
+    EXPECT_EQ(std::memcmp(&state.model, &before, sizeof before), 0);
     EXPECT_EQ(StatusText(), status);
   }
   SeenBox missing;
@@ -297,7 +297,7 @@ TEST_F(MatrixDrop, AFileThatDoesNotParseChangesNothing) {
   Drop({emptyDir + "\\no such file.txt"});
   EXPECT_EQ(missing.caption, "Matrix File Error");
   EXPECT_NE(missing.text.find("cannot open"), std::string::npos) << missing.text;
-  EXPECT_EQ(std::memcmp(&matrixModel, &before, sizeof before), 0);
+  EXPECT_EQ(std::memcmp(&state.model, &before, sizeof before), 0);
 }
 
 // The window is sized while it is being created, before its status bar and Solve button
@@ -338,7 +338,7 @@ class MatrixPaste : public MatrixWindow_ {
 TEST_F(MatrixPaste, CtrlVLoadsASystemCopiedFromASpreadsheet) {
   PutOnClipboard("3\r\n1\t2\t0\t5\r\n3\t-j4\t1\t6\r\n0\t0\t2.5+j\t-1e-003\r\n");
   EXPECT_TRUE(PressAcceleratorKey(main, 'V', true));
-  const MatrixModel& model = matrixModel;
+  const MatrixModel& model = state.model;
   EXPECT_EQ(model.chosenOrder, 3);
   EXPECT_EQ(model.solution.order, 0);
   EXPECT_EQ(Text(model.coefficients.elements[4]), "-j4");
@@ -370,7 +370,7 @@ TEST_F(MatrixPaste, TextThatDoesNotParseChangesNothing) {
       {"large", "2 1 0 1 0 1 1" + std::string(1024 * 1024, ' '),
        "the input is larger than 1 MiB"},
   };
-  const MatrixModel before = matrixModel;
+  const MatrixModel before = state.model;
   const std::string status = StatusText();
   for (const BadFile& c : cases) {
     SCOPED_TRACE(c.name);
@@ -380,7 +380,7 @@ TEST_F(MatrixPaste, TextThatDoesNotParseChangesNothing) {
     Command(IDM_PASTE_SYSTEM);
     EXPECT_EQ(seen.caption, "Matrix File Error");
     EXPECT_NE(seen.text.find(c.message), std::string::npos) << seen.text;
-    EXPECT_EQ(std::memcmp(&matrixModel, &before, sizeof before), 0);
+    EXPECT_EQ(std::memcmp(&state.model, &before, sizeof before), 0);
     EXPECT_EQ(StatusText(), status);
   }
   // A clipboard without text.
@@ -392,7 +392,7 @@ TEST_F(MatrixPaste, TextThatDoesNotParseChangesNothing) {
   EXPECT_TRUE(PressAcceleratorKey(main, 'V', true));
   EXPECT_EQ(seen.caption, "Matrix File Error");
   EXPECT_EQ(seen.text, "the clipboard holds no text");
-  EXPECT_EQ(std::memcmp(&matrixModel, &before, sizeof before), 0);
+  EXPECT_EQ(std::memcmp(&state.model, &before, sizeof before), 0);
   EXPECT_EQ(StatusText(), status);
 }
 

@@ -48,7 +48,7 @@ void Inspect(HWND dialog, AboutView* view) {
   for (int y = 0; y < ABOUT_HEIGHT; y += 13) {
     for (int x = 0; x < ABOUT_WIDTH; x += 17) {
       if (CanvasPixel(&about.background, x, y) !=
-          CanvasPixel(&theme.tileCanvas, x % 128, y % 128)) {
+          CanvasPixel(&ShellTheme().tileCanvas, x % 128, y % 128)) {
         view->backgroundIsTiled = false;
       }
     }
@@ -81,6 +81,7 @@ void Inspect(HWND dialog, AboutView* view) {
 
 TEST(AboutBox, OpensSizedTitledAnimatedAndCloses) {
   PrepareShell();
+  about.theme = &ShellTheme();  // as ShowAboutDialog hands it over
   HWND owner = CreateHostWindow(500, 400, 50, 50);
   shellProgram.mainWindow = owner;
   shellProgram.programName = "Matrix";

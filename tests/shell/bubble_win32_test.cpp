@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "shell/bubble.h"
+#include "shell/input_dialog.h"
 #include "shell/shell_layout.h"
 #include "shell/shell_program.h"
 #include "shell/theme.h"
@@ -25,7 +26,7 @@ class Bubble : public testing::Test {
  protected:
   void SetUp() override {
     PrepareShell();
-    std::memset(&bubble, 0, sizeof bubble);  // a fresh process's bubble: no last cursor
+    bubble.theme = &ShellTheme();
     owner = CreateHostWindow(300, 200, 600, 600);
     shellProgram.mainWindow = owner;
     SetCursorPos(200, 200);
@@ -42,17 +43,18 @@ class Bubble : public testing::Test {
     GetWindowRect(bubble.window, &rect);
     return rect;
   }
+  BubbleState bubble = {};  // the test's own, as a fresh process's: no last cursor
   HWND owner = nullptr;
 };
 
 TEST_F(Bubble, OneLineTipBesideTheCursorPaintedAndShown) {
-  EXPECT_EQ(ShowBubble(nullptr), 0);  // nothing to clear yet
-  ASSERT_EQ(ShowBubble("Click matrices to edit"), 1);
+  EXPECT_EQ(ShowBubble(bubble, owner, nullptr), 0);  // nothing to clear yet
+  ASSERT_EQ(ShowBubble(bubble, owner, "Click matrices to edit"), 1);
   ASSERT_NE(bubble.window, nullptr);
   EXPECT_TRUE(IsWindowVisible(bubble.window));
   EXPECT_STREQ(bubble.title, "Click matrices to edit");
   EXPECT_STREQ(bubble.body, "");
-  SIZE title = MeasureText(theme.fontNormal, "Click matrices to edit");
+  SIZE title = MeasureText(ShellTheme().fontNormal, "Click matrices to edit");
   EXPECT_EQ(bubble.lineWidth, title.cx);
   RECT rect = BubbleRect();
   EXPECT_EQ(rect.left, 224);
@@ -74,33 +76,49 @@ TEST_F(Bubble, OneLineTipBesideTheCursorPaintedAndShown) {
 }
 
 TEST_F(Bubble, TwoLinesMeasuredWiderLineAndRepeatIgnoredUntilTheCursorMoves) {
-  ShowBubble("Coefficient Matrix [1,1]\nValue = 3-j4 ... Click to change");
+  ShowBubble(bubble, owner, "Coefficient Matrix [1,1]\nValue = 3-j4 ... Click to change");
   EXPECT_STREQ(bubble.title, "Coefficient Matrix [1,1]");
   EXPECT_STREQ(bubble.body, "Value = 3-j4 ... Click to change");
-  SIZE body = MeasureText(theme.fontItalic, bubble.body);
+  SIZE body = MeasureText(ShellTheme().fontItalic, bubble.body);
   EXPECT_EQ(bubble.lineWidth, body.cx);
   RECT rect = BubbleRect();
   EXPECT_EQ(rect.bottom - rect.top, 2 * bubble.lineHeight + 6);
 
-  EXPECT_EQ(ShowBubble("Other tip\nsecond"), 1);
+  EXPECT_EQ(ShowBubble(bubble, owner, "Other tip\nsecond"), 1);
   EXPECT_STREQ(bubble.title, "Coefficient Matrix [1,1]");  // the cursor did not move
 
   HideBubble();
   EXPECT_FALSE(IsWindowVisible(bubble.window));
-  ShowBubble("Other tip\nsecond");
+  ShowBubble(bubble, owner, "Other tip\nsecond");
   EXPECT_FALSE(IsWindowVisible(bubble.window));  // still the same cursor position
 
   SetCursorPos(210, 205);
-  ShowBubble("Other tip\nsecond");
+  ShowBubble(bubble, owner, "Other tip\nsecond");
   EXPECT_TRUE(IsWindowVisible(bubble.window));
   EXPECT_STREQ(bubble.title, "Other tip");
+}
+
+TEST_F(Bubble, TheInputDialogHidesTheTipOfWhicheverRecordShowsIt) {
+  ASSERT_EQ(ShowBubble(bubble, owner, "Click matrices to edit"), 1);
+  ASSERT_TRUE(IsWindowVisible(bubble.window));
+  bool visibleInDialog = true;
+  OnNextDialog([this, &visibleInDialog](HWND dialog) {
+    visibleInDialog = IsWindowVisible(bubble.window) != 0;
+    PressDialogButton(dialog, IDCANCEL);
+  });
+  char text[32] = "1";
+  EXPECT_FALSE(ShowInputDialog("Edit Matrix Element", "Enter the new value", text, sizeof text));
+  EXPECT_EQ(CancelDialogActions(), 0);
+  EXPECT_FALSE(visibleInDialog);
+  EXPECT_FALSE(IsWindowVisible(bubble.window));
+  EXPECT_STREQ(bubble.title, "Click matrices to edit");  // hidden, not cleared
 }
 
 TEST_F(Bubble, FlipsLeftAndUpNearTheScreenEdges) {
   int screenWidth = GetSystemMetrics(SM_CXSCREEN);
   int screenHeight = GetSystemMetrics(SM_CYSCREEN);
   SetCursorPos(screenWidth - 20, screenHeight - 20);
-  ShowBubble("Solution to Variables Matrix [2]\nValue = 1");
+  ShowBubble(bubble, owner, "Solution to Variables Matrix [2]\nValue = 1");
   RECT rect = BubbleRect();
   EXPECT_EQ(rect.left, screenWidth - 20 - bubble.lineWidth - 30);
   EXPECT_EQ(rect.top, screenHeight - 20 - bubble.lineHeight - 30);
@@ -109,15 +127,15 @@ TEST_F(Bubble, FlipsLeftAndUpNearTheScreenEdges) {
 }
 
 TEST_F(Bubble, FadesAndHidesAfterTwoAndAHalfSeconds) {
-  ShowBubble("Click matrices to edit");
+  ShowBubble(bubble, owner, "Click matrices to edit");
   DWORD shown = GetTickCount();
   PumpFor(1500);
   EXPECT_TRUE(IsWindowVisible(bubble.window));
   EXPECT_EQ(Opacity(bubble.window), BUBBLE_OPACITY);
-  EXPECT_TRUE(PumpUntil([] { return Opacity(bubble.window) < BUBBLE_OPACITY; }, 3000));
+  EXPECT_TRUE(PumpUntil([this] { return Opacity(bubble.window) < BUBBLE_OPACITY; }, 3000));
   EXPECT_TRUE(IsWindowVisible(bubble.window));
   EXPECT_EQ(bubble.bubbleTimerPeriod, 25);
-  EXPECT_TRUE(PumpUntil([] { return !IsWindowVisible(bubble.window); }, 3000));
+  EXPECT_TRUE(PumpUntil([this] { return !IsWindowVisible(bubble.window); }, 3000));
   DWORD hidden = GetTickCount() - shown;
   EXPECT_GE(hidden, 2400u);
   EXPECT_LT(hidden, 4000u);  // timers only run late, and late on a busy machine
@@ -131,13 +149,13 @@ TEST_F(Bubble, FadesAndHidesAfterTwoAndAHalfSeconds) {
 }
 
 TEST_F(Bubble, ClearingAndTheMouseHideTheTip) {
-  ShowBubble("Click matrices to edit");
+  ShowBubble(bubble, owner, "Click matrices to edit");
   SendMessageA(bubble.window, WM_MOUSEMOVE, 0, 0);
   EXPECT_FALSE(IsWindowVisible(bubble.window));
   SetCursorPos(220, 220);
-  ShowBubble("Click matrices to edit");
+  ShowBubble(bubble, owner, "Click matrices to edit");
   EXPECT_TRUE(IsWindowVisible(bubble.window));
-  EXPECT_EQ(ShowBubble(""), 1);
+  EXPECT_EQ(ShowBubble(bubble, owner, ""), 1);
   EXPECT_FALSE(IsWindowVisible(bubble.window));
   EXPECT_EQ(bubble.bubbleAge, BUBBLE_CLEARED_AGE);
   EXPECT_STREQ(bubble.title, "");

@@ -5,13 +5,18 @@
 #include "shell/status_bar.h"
 #include "shell/theme.h"
 
+Theme& ShellTheme() {
+  static Theme theme = {};
+  return theme;
+}
+
 void PrepareShell() {
   static bool prepared = false;
   if (prepared) return;
   prepared = true;
   EngineInit();
   SetCheckerPattern(0xebebf5, 0x9391bf);
-  LoadTheme();
+  LoadTheme(ShellTheme());
   RegisterStatusBarClass(GetModuleHandleA(nullptr));
   RegisterBubbleClass(GetModuleHandleA(nullptr));
 }

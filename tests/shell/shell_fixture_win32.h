@@ -4,7 +4,12 @@
 
 #include <windows.h>
 
+#include "shell/theme.h"
+
 void PrepareShell();
+
+// The theme PrepareShell loaded, the tests' own.
+Theme& ShellTheme();
 
 // Measures text with a font as the shell does (DrawText, DT_CALCRECT | DT_SINGLELINE).
 SIZE MeasureText(HFONT font, const char* text);

@@ -18,9 +18,10 @@ class StatusBar : public testing::Test {
  protected:
   void SetUp() override {
     PrepareShell();
-    std::memset(&statusBar, 0, sizeof statusBar);
+    statusBar.theme = &ShellTheme();
     host = CreateHostWindow(BAR_WIDTH, 100);
-    bar = CreateTestWindow(STATUS_BAR_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 32, 32, host);
+    bar = CreateTestWindow(STATUS_BAR_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 32, 32, host,
+                           &statusBar);
     ASSERT_NE(bar, nullptr);
     MoveWindow(bar, 0, 100 - STATUS_BAR_HEIGHT, BAR_WIDTH, STATUS_BAR_HEIGHT, TRUE);
     UpdateWindow(bar);
@@ -38,31 +39,35 @@ class StatusBar : public testing::Test {
     }
     return count;
   }
+  StatusBarState statusBar = {};  // the bar's record, the test's own
   HWND host = nullptr;
   HWND bar = nullptr;
 };
 
 TEST(StatusBarLifecycle, SetStatusTextBeforeCreationReturnsZero) {
   PrepareShell();
-  std::memset(&statusBar, 0, sizeof statusBar);
-  EXPECT_EQ(SetStatusText("START-UP\nStarting..."), 0);
+  StatusBarState statusBar = {};
+  statusBar.theme = &ShellTheme();
+  HWND bar = nullptr;
+  EXPECT_EQ(SetStatusText(bar, "START-UP\nStarting..."), 0);
   HWND host = CreateHostWindow(300, 60);
-  HWND bar = CreateTestWindow(STATUS_BAR_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 32, 32, host);
+  bar = CreateTestWindow(STATUS_BAR_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 32, 32, host,
+                         &statusBar);
   EXPECT_EQ(statusBar.window, bar);
   EXPECT_EQ(WindowText(bar), "");
-  EXPECT_EQ(SetStatusText("START-UP\nAll Systems GO!!"), 1);
+  EXPECT_EQ(SetStatusText(bar, "START-UP\nAll Systems GO!!"), 1);
   EXPECT_EQ(WindowText(bar), "START-UP\nAll Systems GO!!");
   DestroyWindow(host);
   PumpUntilIdle();
   EXPECT_FALSE(CanvasIsValid(&statusBar.statusCanvas));
   EXPECT_EQ(statusBar.window, bar);
-  EXPECT_EQ(SetStatusText("SHUT-DOWN\nShutting down..."), 1);
-  EXPECT_EQ(SetStatusText("SHUT-DOWN\nShutting down..."), 1);
+  EXPECT_EQ(SetStatusText(bar, "SHUT-DOWN\nShutting down..."), 1);
+  EXPECT_EQ(SetStatusText(bar, "SHUT-DOWN\nShutting down..."), 1);
 }
 
 TEST_F(StatusBar, CategoryAloneIsCentredWithoutBullet) {
-  SetStatusText("CALC");
-  SIZE category = MeasureText(theme.fontNormal, "CALC");
+  SetStatusText(bar, "CALC");
+  SIZE category = MeasureText(ShellTheme().fontNormal, "CALC");
   int left = StatusTextLeft(BAR_WIDTH, category.cx);
   EXPECT_GT(CountColour(left, left + category.cx + 2, 0x4040C0), 0);
   EXPECT_EQ(CountColour(0, left, 0x4040C0), 0);
@@ -72,12 +77,12 @@ TEST_F(StatusBar, CategoryAloneIsCentredWithoutBullet) {
 }
 
 TEST_F(StatusBar, CategoryMessageAndBulletInOrdinaryColours) {
-  SetStatusText("");
+  SetStatusText(bar, "");
   Canvas before = {};
   CanvasClone(&before, &statusBar.statusCanvas);
-  SetStatusText("CALC\nSolving Equation");
-  SIZE category = MeasureText(theme.fontNormal, "CALC");
-  SIZE message = MeasureText(theme.fontNormal, "Solving Equation");
+  SetStatusText(bar, "CALC\nSolving Equation");
+  SIZE category = MeasureText(ShellTheme().fontNormal, "CALC");
+  SIZE message = MeasureText(ShellTheme().fontNormal, "Solving Equation");
   int left = StatusTextLeft(BAR_WIDTH, category.cx + message.cx + 4);
   int messageLeft = left + category.cx + 16;
   EXPECT_GT(CountColour(left, left + category.cx + 2, 0x4040C0), 0);
@@ -103,19 +108,19 @@ TEST_F(StatusBar, AlertWordsTurnBothLinesAndTheBulletRed) {
   const char* texts[] = {"MATRIX\nMatrix Solution Error!!!", "DISK\nWrite FAILURE",
                          "APP\nSomething ::App! happened"};
   for (const char* text : texts) {
-    SetStatusText(text);
+    SetStatusText(bar, text);
     EXPECT_TRUE(statusBar.alert) << text;
     EXPECT_GT(CountColour(0, BAR_WIDTH, 0xC04040), 0) << text;
     EXPECT_GT(CountColour(0, BAR_WIDTH, 0xC08040), 0) << text;
     EXPECT_EQ(CountColour(0, BAR_WIDTH, 0x4040C0), 0) << text;
   }
-  SetStatusText("MATRIX\nDone...");
+  SetStatusText(bar, "MATRIX\nDone...");
   EXPECT_FALSE(statusBar.alert);
   EXPECT_EQ(CountColour(0, BAR_WIDTH, 0xC04040), 0);
 }
 
 TEST_F(StatusBar, ProgressBarWidthAndItsTimeout) {
-  SetStatusText("");
+  SetStatusText(bar, "");
   Canvas plain = {};
   CanvasClone(&plain, &statusBar.statusCanvas);
   const int percents[] = {1, 99};
@@ -158,12 +163,12 @@ TEST_F(StatusBar, ProgressBarWidthAndItsTimeout) {
   SendMessageA(bar, WM_STATUS_PROGRESS, 0, 40);
   PumpFor(1500);
   EXPECT_EQ(statusBar.progressPercent, 40);
-  EXPECT_TRUE(PumpUntil([] { return statusBar.progressPercent == 0; }, 4000));
+  EXPECT_TRUE(PumpUntil([this] { return statusBar.progressPercent == 0; }, 4000));
   CanvasDestroy(&plain);
 }
 
 TEST_F(StatusBar, ProgressMessageOnlyInvalidates) {
-  SetStatusText("MATRIX Solution\nSolving Matrix, Block 0 of 11");
+  SetStatusText(bar, "MATRIX Solution\nSolving Matrix, Block 0 of 11");
   Canvas before = {};
   CanvasClone(&before, &statusBar.statusCanvas);
   EXPECT_EQ(SendMessageA(bar, WM_STATUS_PROGRESS, 0, 50), 0);
@@ -177,7 +182,7 @@ TEST_F(StatusBar, ProgressMessageOnlyInvalidates) {
 }
 
 TEST_F(StatusBar, ScreenShowsTheBackBuffer) {
-  SetStatusText("CALC\nSolving Equation");
+  SetStatusText(bar, "CALC\nSolving Equation");
   SendMessageA(bar, WM_STATUS_PROGRESS, 0, 30);
   UpdateWindow(bar);
   ClientPixels screen = CaptureClient(bar);
@@ -204,7 +209,7 @@ TEST_F(StatusBar, SizeGripCornerPassesTheHitTestOn) {
 }
 
 TEST_F(StatusBar, BackBufferKeptForSmallResizesAndRenewedForLargeOnes) {
-  SetStatusText("CALC\nDone...");
+  SetStatusText(bar, "CALC\nDone...");
   EXPECT_EQ(statusBar.statusCanvas.width, BAR_WIDTH + 32);
   EXPECT_EQ(statusBar.statusCanvas.height, STATUS_BAR_HEIGHT + 32);
   MoveWindow(bar, 0, 76, BAR_WIDTH + 20, STATUS_BAR_HEIGHT, TRUE);
@@ -219,8 +224,8 @@ TEST_F(StatusBar, BackBufferKeptForSmallResizesAndRenewedForLargeOnes) {
 }
 
 TEST_F(StatusBar, SkinPiecesAndTinyWidths) {
-  SetStatusText("");
-  Canvas* skin = &theme.statusSkinCanvas;
+  SetStatusText(bar, "");
+  Canvas* skin = &ShellTheme().statusSkinCanvas;
   for (int y = 0; y < 24; y += 5) {
     EXPECT_EQ(Pixel(5, y), CanvasPixel(skin, 5, y) & 0xFFFFFF);
     EXPECT_EQ(Pixel(BAR_WIDTH - 1, y), CanvasPixel(skin, 239, y) & 0xFFFFFF);
@@ -230,13 +235,15 @@ TEST_F(StatusBar, SkinPiecesAndTinyWidths) {
   }
   // Width 3: nothing is drawn, so the buffer is not even created.
   DestroyWindow(bar);
-  std::memset(&statusBar, 0, sizeof statusBar);
-  bar = CreateTestWindow(STATUS_BAR_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 3, 24, host);
+  statusBar = {};
+  statusBar.theme = &ShellTheme();
+  bar = CreateTestWindow(STATUS_BAR_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 3, 24, host,
+                         &statusBar);
   UpdateWindow(bar);
   EXPECT_FALSE(CanvasIsValid(&statusBar.statusCanvas));
   // Narrow bars draw their text between swapped corners without failing.
   MoveWindow(bar, 0, 0, 100, 24, TRUE);
-  EXPECT_EQ(SetStatusText("CALC\nNarrow"), 1);
+  EXPECT_EQ(SetStatusText(bar, "CALC\nNarrow"), 1);
   EXPECT_TRUE(CanvasIsValid(&statusBar.statusCanvas));
 }
 

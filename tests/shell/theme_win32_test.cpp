@@ -16,6 +16,7 @@ LOGFONTA Describe(HFONT font) {
 
 TEST(Theme, LoadsBitmapsBrushAndCalibriFonts) {
   PrepareShell();
+  const Theme& theme = ShellTheme();
   EXPECT_EQ(theme.tileCanvas.width, 128);
   EXPECT_EQ(theme.tileCanvas.height, 128);
   EXPECT_EQ(theme.statusSkinCanvas.width, 240);
@@ -82,18 +83,15 @@ TEST(Theme, FontChoiceWithoutCalibri) {
 
 TEST(Theme, FreeThemeDeletesFontsAndBrushOnce) {
   PrepareShell();
-  Theme saved = theme;
-  LoadTheme();
-  FreeTheme();
+  Theme theme = {};  // a theme of the test's own beside the shared one
+  ASSERT_TRUE(LoadTheme(theme));
+  FreeTheme(theme);
   EXPECT_EQ(theme.fontNormal, nullptr);
   EXPECT_EQ(theme.windowBrush, nullptr);
-  FreeTheme();  // a second call finds nothing to delete
-  EXPECT_EQ(GetObjectType(saved.fontNormal), static_cast<DWORD>(OBJ_FONT));
-  theme.fontNormal = saved.fontNormal;
-  theme.fontItalic = saved.fontItalic;
-  theme.fontSmallBold = saved.fontSmallBold;
-  theme.fontLarge = saved.fontLarge;
-  theme.windowBrush = saved.windowBrush;
+  FreeTheme(theme);  // a second call finds nothing to delete
+  EXPECT_EQ(GetObjectType(ShellTheme().fontNormal), static_cast<DWORD>(OBJ_FONT));
+  CanvasDestroy(&theme.tileCanvas);
+  CanvasDestroy(&theme.statusSkinCanvas);
 }
 
 struct FaceCase {

@@ -9,6 +9,11 @@
 #include "shell/status_bar.h"
 #include "shell/theme.h"
 
+Theme& ProgramTheme() {
+  static Theme theme = {};
+  return theme;
+}
+
 namespace {
 
 void PrepareProgram(const char* programName, WNDPROC mainProcedure) {
@@ -17,8 +22,8 @@ void PrepareProgram(const char* programName, WNDPROC mainProcedure) {
   prepared = true;
   EngineInit();
   SetCheckerPattern(CHECKER_COLOUR_LIGHT, CHECKER_COLOUR_DARK);
-  LoadTheme();
-  RegisterProgramClasses(GetModuleHandleA(nullptr), mainProcedure);
+  LoadTheme(ProgramTheme());
+  RegisterProgramClasses(GetModuleHandleA(nullptr), mainProcedure, ProgramTheme());
   shellProgram.programName = programName;
 }
 
@@ -36,7 +41,6 @@ std::string TestDirPrefix(const char* programName) {
 void ProgramWindowTest::PrepareProgramWindow(const char* programName, WNDPROC mainProcedure,
                                              char* programDir, size_t size) {
   PrepareProgram(programName, mainProcedure);
-  std::memset(&statusBar, 0, sizeof statusBar);
   emptyDir = MakeEmptyTestDir(TestDirPrefix(programName).c_str());
   std::strncpy(programDir, emptyDir.c_str(), size - 1);
 }
@@ -94,7 +98,7 @@ UINT ProgramWindowTest::MenuItemState(int popup, int id) {
   return GetMenuState(OpenMenuPopup(popup), static_cast<UINT>(id), MF_BYCOMMAND);
 }
 
-std::string ProgramWindowTest::StatusText() { return WindowText(statusBar.window); }
+std::string ProgramWindowTest::StatusText() { return WindowText(StatusBarOf(main)); }
 
 void ProgramWindowTest::Repaint() {
   RedrawWindow(main, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);

@@ -12,13 +12,18 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/theme.h"
 #include "tests/support/win32_test_support.h"
+
+// The theme the program windows of the tests are drawn with, loaded once per process.
+Theme& ProgramTheme();
 
 class ProgramWindowTest : public testing::Test {
  protected:
   // SetUp before the program's windows are created: prepares the program (once per process)
-  // with its name and main window procedure, forgets the last status bar, and makes the empty
-  // program directory, whose path goes into programDir (size bytes).
+  // with its name and main window procedure and makes the empty program directory, whose path
+  // goes into programDir (size bytes). The window's state record, the status bar's among its
+  // records, is the test's own.
   void PrepareProgramWindow(const char* programName, WNDPROC mainProcedure, char* programDir,
                             size_t size);
   // SetUp once the windows are created: window must exist; it becomes the program's main

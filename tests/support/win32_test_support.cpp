@@ -78,9 +78,10 @@ HWND CreateHostWindow(int width, int height, int x, int y) {
 }
 
 HWND CreateTestWindow(const char* className, const char* text, DWORD style, DWORD exStyle,
-                      int x, int y, int width, int height, HWND parent) {
+                      int x, int y, int width, int height, HWND parent,
+                      void* creationParameter) {
   HWND window = CreateWindowExA(exStyle, className, text, style, x, y, width, height, parent,
-                                nullptr, GetModuleHandleA(nullptr), nullptr);
+                                nullptr, GetModuleHandleA(nullptr), creationParameter);
   PumpUntilIdle();
   return window;
 }

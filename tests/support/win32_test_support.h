@@ -29,7 +29,8 @@ HWND CreateHostWindow(int width, int height, int x = 40, int y = 40);
 // Creates a window of a registered class; a thin wrapper that also pumps the creation
 // messages.
 HWND CreateTestWindow(const char* className, const char* text, DWORD style, DWORD exStyle,
-                      int x, int y, int width, int height, HWND parent);
+                      int x, int y, int width, int height, HWND parent,
+                      void* creationParameter = nullptr);
 
 // A path of the build machine as the Windows side sees it: an absolute Unix path lies on
 // Wine's drive Z:, with backslashes.

@@ -128,16 +128,17 @@ int RunSolveCommand(const Arguments& args, ConsoleStreams& io) {
     }
   }
 
-  if (!ReadInput(path, io, matrixModel)) return kExitUsage;
+  MatrixModel model = {};
+  if (!ReadInput(path, io, model)) return kExitUsage;
 
-  if (!SolveModel(matrixModel, progress, io.err)) {
+  if (!SolveModel(model, progress, io.err)) {
     std::fputs("orvelle solve: Matrix Solution Error!!!\n", io.err);
     return kExitFailed;
   }
-  PrintValue(io.out, "Det[A]", matrixModel.determinant, exact);
-  for (int i = 0; i < matrixModel.solution.order; ++i) {
+  PrintValue(io.out, "Det[A]", model.determinant, exact);
+  for (int i = 0; i < model.solution.order; ++i) {
     const std::string label = "x" + std::to_string(i + 1);
-    PrintValue(io.out, label.c_str(), matrixModel.solution.elements[i], exact);
+    PrintValue(io.out, label.c_str(), model.solution.elements[i], exact);
   }
   std::fflush(io.out);
   return kExitOk;

@@ -28,6 +28,9 @@ constexpr int CAPTURE_MARGIN = 24;
 
 std::string outputDir = ".";
 HWND statusWindow = nullptr;
+Theme theme;                    // the demo's one theme
+StatusBarState statusBarState;  // the demo's status bar record
+BubbleState bubble;             // the demo's bubble record
 Canvas backBuffer = {};
 int stage = 0;
 
@@ -64,15 +67,15 @@ void ShowProgress(int percent) {
 void RunStage(HWND window) {
   switch (stage++) {
     case 0:
-      SetStatusText("START-UP\nAll Systems GO!!");
+      SetStatusText(statusWindow, "START-UP\nAll Systems GO!!");
       CaptureWindow(statusWindow, 0, "status_normal");
       break;
     case 1:
-      SetStatusText("MATRIX\nMatrix Solution Error!!!");
+      SetStatusText(statusWindow, "MATRIX\nMatrix Solution Error!!!");
       CaptureWindow(statusWindow, 0, "status_alert");
       break;
     case 2:
-      SetStatusText("MATRIX Solution\nFinding Determinant, Block 4 of 11");
+      SetStatusText(statusWindow, "MATRIX Solution\nFinding Determinant, Block 4 of 11");
       ShowProgress(41);
       CaptureWindow(statusWindow, 0, "status_progress");
       break;
@@ -80,7 +83,7 @@ void RunStage(HWND window) {
       RECT client;
       GetWindowRect(window, &client);
       SetCursorPos(client.left + 120, client.top + 60);
-      ShowBubble("Coefficient Matrix [1,2]\nValue = 3-j4 ... Click to change");
+      ShowBubble(bubble, window, "Coefficient Matrix [1,2]\nValue = 3-j4 ... Click to change");
       PumpMessages(200, false);
       RECT area;
       GetWindowRect(bubble.window, &area);
@@ -93,7 +96,7 @@ void RunStage(HWND window) {
     }
     case 4:
       HideBubble();
-      SetStatusText("HELP\nAbout Orvelle Math");
+      SetStatusText(statusWindow, "HELP\nAbout Orvelle Math");
       DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_ABOUT), window,
                       AboutDialogProc, 0);
       PostQuitMessage(0);
@@ -157,7 +160,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
   if (commandLine && *commandLine) outputDir = commandLine;
   EngineInit();
   SetCheckerPattern(0xebebf5, 0x9391bf);
-  if (!LoadTheme()) return 1;
+  if (!LoadTheme(theme)) return 1;
+  bubble.theme = &theme;
+  about.theme = &theme;
   WNDCLASSEXA windowClass = {};
   windowClass.cbSize = sizeof windowClass;
   windowClass.style = CS_OWNDC;
@@ -176,16 +181,15 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
                                 nullptr, instance, nullptr);
   shellProgram.mainWindow = window;
   shellProgram.programName = "Matrix";
-  statusWindow = CreateWindowExA(0, STATUS_BAR_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 0, 32, 32,
-                                 window, nullptr, instance, nullptr);
+  statusWindow = CreateStatusBar(instance, window, theme, &statusBarState);
   SetClientSize(window, CLIENT_WIDTH, CLIENT_HEIGHT);
   CenterWindowOver(window, nullptr);
   ShowWindow(window, SW_SHOWNORMAL);
-  SetStatusText("START-UP\nStarting...");
+  SetStatusText(statusWindow, "START-UP\nStarting...");
   PumpMessages(100, false);
   SetTimer(window, STAGE_TIMER, STAGE_PERIOD, nullptr);
   RunMessageLoop(window, nullptr);
-  FreeTheme();
+  FreeTheme(theme);
   EngineShutdown(0);
   return 0;
 }

@@ -1,3 +1,0 @@
-#include "calculator/calculator_records.h"
-
-CalculatorState calculatorState = kCalculatorStartUp;

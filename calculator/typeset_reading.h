@@ -1,0 +1,24 @@
+// The typeset reading of the input line as the window keeps it: laid out when the input, the
+// angle mode or the window's width changes, and drawn by the paint as it was laid out.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "calc/typeset_layout.h"
+#include "engine/engine.h"
+
+struct TypesetReading {
+  std::vector<TypesetPiece> pieces;  // in drawing order, the cursor last
+  int32_t lastLineY;                 // the y of the last line
+  int32_t size;                      // the font height the pieces were measured in
+};
+
+// Lays out the lower-cased text from (x0, y0), wrapping before right, in fonts of height size
+// with mode's angle marks (LayOutExpression), measured with the display's fonts on a memory
+// device context. The tokenizer's warning is left in message (which may be null).
+void LayOutTypesetReading(TypesetReading& reading, int32_t x0, int32_t y0, int32_t right,
+                          int32_t size, const char* text, char* message, AngleMode mode);
+
+// Draws the pieces into the canvas, inside the calling thread's engine clip rectangle.
+void DrawTypesetReading(Canvas* canvas, const TypesetReading& reading);

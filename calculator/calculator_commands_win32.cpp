@@ -20,9 +20,9 @@ namespace {
 // to spare. A CF_TEXT reader stops at the terminator, so the spare bytes are never read; the
 // block keeps the size that Calculator has always handed over, which GlobalSize shows.
 constexpr size_t kAnswerBlockSpare = 12;
-constexpr int VARIABLE_TEXT_SIZE = 256;
-constexpr int MENU_TEXT_SIZE = 128;
-constexpr char SET_VARIABLE_PROMPT[] = "Enter the new value for this variable:";
+constexpr int kVariableTextSize = 256;
+constexpr int kMenuTextSize = 128;
+constexpr char kSetVariablePrompt[] = "Enter the new value for this variable:";
 
 void ChangeMode(CalculatorWindow& state, AngleMode mode) {
   state.calculator->angleMode = mode;
@@ -34,15 +34,15 @@ void ChangeMode(CalculatorWindow& state, AngleMode mode) {
 
 void SetVariable(CalculatorWindow& state, int index) {
   Complex* variable = VariableByIndex(*state.calculator, index);
-  char shown[VARIABLE_TEXT_SIZE];
+  char shown[kVariableTextSize];
   FormatComplex(*variable, shown);
-  char text[VARIABLE_TEXT_SIZE];
+  char text[kVariableTextSize];
   std::memcpy(text, shown, sizeof text);
-  char title[MENU_TEXT_SIZE];
+  char title[kMenuTextSize];
   FormatSetVariableTitle(index, title, sizeof title);
   // The shown text has six digits at most: only a text the user changed is read back, so
   // that Cancel and an unchanged OK keep every digit (and inf, nan, a small imaginary part).
-  if (ShowInputDialog(title, SET_VARIABLE_PROMPT, text, sizeof text) &&
+  if (ShowInputDialog(title, kSetVariablePrompt, text, sizeof text) &&
       std::strcmp(text, shown) != 0) {
     ParseComplex(text, *variable);
   }
@@ -110,8 +110,8 @@ void OnCalculatorMenuPopup(CalculatorWindow& state) {
   CheckMenuCommand(menu, IDM_DEGREE, mode == DegreeMode);
   CheckMenuCommand(menu, IDM_RADIAN, mode == RadianMode);
   CheckMenuCommand(menu, IDM_COMPLEX, mode == ComplexMode);
-  for (int index = 0; index < VARIABLE_COUNT; ++index) {
-    char text[MENU_TEXT_SIZE];
+  for (int index = 0; index < kVariableCount; ++index) {
+    char text[kMenuTextSize];
     FormatVariableItem(index, *VariableByIndex(*state.calculator, index), text, sizeof text);
     SetMenuCommandText(menu, IDM_SET_A + index, text);
   }

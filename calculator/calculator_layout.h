@@ -8,7 +8,7 @@
 #include "calc/calculator_state.h"
 #include "shell/shell_layout.h"
 
-constexpr int32_t PANEL_HEIGHT = 152;      // bottom panel and status bar, from the bottom
+constexpr int32_t kPanelHeight = 152;      // bottom panel and status bar, from the bottom
 
 struct ChildPlacement {
   int32_t x;
@@ -29,15 +29,15 @@ CalculatorLayout LayOutCalculator(int32_t right, int32_t bottom);
 int32_t PanelTop(int32_t bottom);
 
 // The fixed help text of the bottom panel (Windows-1252: 0xF7 is the division sign).
-extern const char PANEL_HELP_TEXT[];
+extern const char kPanelHelpText[];
 
 // The variables panel's text: an empty first line, then "A = ..." to "Y = ..." and "Ans = ..."
 // on lines of their own. Returns its length (cut to size - 1).
 int FormatVariablesText(const CalculatorState& state, char* text, size_t size);
 
 // The Variables menu: the eight variables in menu order, with their letters.
-constexpr int VARIABLE_COUNT = 8;
-constexpr char VARIABLE_LETTERS[] = "abcdefxy";
+constexpr int kVariableCount = 8;
+constexpr char kVariableLetters[] = "abcdefxy";
 Complex* VariableByIndex(CalculatorState& state, int index);
 
 // "A = 1" for index 0 and the value 1; returns the length.

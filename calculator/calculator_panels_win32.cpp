@@ -6,29 +6,29 @@
 
 namespace {
 
-constexpr int32_t BOX_MARGIN = 16;
-constexpr int32_t BOX_GROW = 4;
-constexpr int32_t MEASURE_START = 6;
-constexpr Colour BOX_FILL = 0xc0c0c0ff;
-constexpr Colour BOX_FRAME = 0xf000007f;
+constexpr int32_t kBoxMargin = 16;
+constexpr int32_t kBoxGrow = 4;
+constexpr int32_t kMeasureStart = 6;
+constexpr Colour kBoxFill = 0xc0c0c0ff;
+constexpr Colour kBoxFrame = 0xf000007f;
 
-constexpr COLORREF VARIABLES_COLOUR = RGB(192, 0, 255);
-constexpr COLORREF VARIABLES_TITLE_COLOUR = RGB(0, 0, 255);
-constexpr char VARIABLES_TITLE[] = "VARIABLES:\n";
-constexpr int VARIABLES_TEXT_SIZE = 1024;
+constexpr COLORREF kVariablesColour = RGB(192, 0, 255);
+constexpr COLORREF kVariablesTitleColour = RGB(0, 0, 255);
+constexpr char kVariablesTitle[] = "VARIABLES:\n";
+constexpr int kVariablesTextSize = 1024;
 
-constexpr int32_t INDICATOR_X = 16;
-constexpr int32_t INDICATOR_ABOVE_PANEL = 32;
-constexpr COLORREF ACTIVE_COLOUR = RGB(0, 0, 0);
-constexpr COLORREF INACTIVE_COLOUR = RGB(192, 192, 192);
+constexpr int32_t kIndicatorX = 16;
+constexpr int32_t kIndicatorAbovePanel = 32;
+constexpr COLORREF kActiveColour = RGB(0, 0, 0);
+constexpr COLORREF kInactiveColour = RGB(192, 192, 192);
 
 // Fills the box grown by 4 pixels with the translucent blue and frames it.
 void ShadeBox(Canvas* buffer, const RECT& box) {
   if (!CanvasLock(buffer, 0)) return;
-  FillRectBlend(buffer, box.left - BOX_GROW, box.top - BOX_GROW, box.right + BOX_GROW,
-                box.bottom + BOX_GROW, BOX_FILL, CLIP_TO_STATE);
-  DrawFrameBlend(buffer, box.left - BOX_GROW, box.top - BOX_GROW, box.right + BOX_GROW,
-                 box.bottom + BOX_GROW, 1, BOX_FRAME, CLIP_TO_STATE);
+  FillRectBlend(buffer, box.left - kBoxGrow, box.top - kBoxGrow, box.right + kBoxGrow,
+                box.bottom + kBoxGrow, kBoxFill, CLIP_TO_STATE);
+  DrawFrameBlend(buffer, box.left - kBoxGrow, box.top - kBoxGrow, box.right + kBoxGrow,
+                 box.bottom + kBoxGrow, 1, kBoxFrame, CLIP_TO_STATE);
   CanvasUnlock(buffer);
 }
 
@@ -37,7 +37,7 @@ SIZE DrawPiece(HDC dc, int32_t x, int32_t y, const char* text, bool active) {
   int length = static_cast<int>(std::strlen(text));
   SIZE size;
   GetTextExtentPoint32A(dc, text, length, &size);
-  SetTextColor(dc, active ? ACTIVE_COLOUR : INACTIVE_COLOUR);
+  SetTextColor(dc, active ? kActiveColour : kInactiveColour);
   TextOutA(dc, x, y, text, length);
   return size;
 }
@@ -46,22 +46,22 @@ SIZE DrawPiece(HDC dc, int32_t x, int32_t y, const char* text, bool active) {
 
 void DrawVariablesPanel(Canvas* buffer, int32_t right, int32_t panelTop,
                         const CalculatorState& calculator, const Theme& theme) {
-  char text[VARIABLES_TEXT_SIZE];
+  char text[kVariablesTextSize];
   FormatVariablesText(calculator, text, sizeof text);
   HDC dc = BeginCanvasText(buffer);
   if (!dc) return;
   HGDIOBJ previous = SelectObject(dc, theme.fontNormal);
   // The box holds the values and the title on their empty first line, whichever is wider.
-  RECT box = {0, 0, MEASURE_START, MEASURE_START};
+  RECT box = {0, 0, kMeasureStart, kMeasureStart};
   DrawTextA(dc, text, -1, &box, DT_CALCRECT | DT_LEFT | DT_NOPREFIX);
-  RECT title = {0, 0, MEASURE_START, MEASURE_START};
-  DrawTextA(dc, VARIABLES_TITLE, -1, &title, DT_CALCRECT | DT_LEFT | DT_NOPREFIX);
+  RECT title = {0, 0, kMeasureStart, kMeasureStart};
+  DrawTextA(dc, kVariablesTitle, -1, &title, DT_CALCRECT | DT_LEFT | DT_NOPREFIX);
   if (title.right > box.right) box.right = title.right;
-  OffsetRect(&box, right - BOX_MARGIN - box.right, panelTop - BOX_MARGIN - box.bottom);
-  SetTextColor(dc, VARIABLES_COLOUR);
+  OffsetRect(&box, right - kBoxMargin - box.right, panelTop - kBoxMargin - box.bottom);
+  SetTextColor(dc, kVariablesColour);
   DrawTextA(dc, text, -1, &box, DT_LEFT | DT_NOPREFIX);
-  SetTextColor(dc, VARIABLES_TITLE_COLOUR);
-  DrawTextA(dc, VARIABLES_TITLE, -1, &box, DT_LEFT | DT_NOPREFIX);
+  SetTextColor(dc, kVariablesTitleColour);
+  DrawTextA(dc, kVariablesTitle, -1, &box, DT_LEFT | DT_NOPREFIX);
   SelectObject(dc, previous);
   EndCanvasText(buffer, dc);
   ShadeBox(buffer, box);
@@ -72,8 +72,8 @@ void DrawAngleModeIndicator(Canvas* buffer, int32_t panelTop, AngleMode mode,
   HDC dc = BeginCanvasText(buffer);
   if (!dc) return;
   HGDIOBJ previous = SelectObject(dc, theme.fontNormal);
-  int32_t y = panelTop - INDICATOR_ABOVE_PANEL;
-  int32_t x = INDICATOR_X;
+  int32_t y = panelTop - kIndicatorAbovePanel;
+  int32_t x = kIndicatorX;
   x += DrawPiece(dc, x, y, " Deg ", mode == DegreeMode).cx;
   x += DrawPiece(dc, x, y, "|", false).cx;
   x += DrawPiece(dc, x, y, " Rad ", mode == RadianMode).cx;
@@ -82,6 +82,6 @@ void DrawAngleModeIndicator(Canvas* buffer, int32_t panelTop, AngleMode mode,
   x += last.cx;
   SelectObject(dc, previous);
   EndCanvasText(buffer, dc);
-  RECT box = {INDICATOR_X, y, x, y + last.cy};
+  RECT box = {kIndicatorX, y, x, y + last.cy};
   ShadeBox(buffer, box);
 }

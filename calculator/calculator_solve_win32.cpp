@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr char GRAPH_MARK[] = "y=";
+constexpr char kGraphMark[] = "y=";
 
 void ReadInput(CalculatorWindow& state) {
   state.inputText[0] = '\0';
-  GetWindowTextA(state.inputEdit, state.inputText, INPUT_TEXT_SIZE);
+  GetWindowTextA(state.inputEdit, state.inputText, kInputTextSize);
   LowerAscii(state.inputText);
 }
 
@@ -26,9 +26,9 @@ void Calculate(CalculatorWindow& state) {
   if (SolveExpression(*state.calculator, state.inputText, result, state.evalError)) {
     FormatComplex(result, state.answerText);
   } else {
-    std::snprintf(state.answerText, DISPLAY_TEXT_SIZE, "ERROR: %s", state.evalError);
+    std::snprintf(state.answerText, kDisplayTextSize, "ERROR: %s", state.evalError);
   }
-  char status[STATUS_TEXT_LIMIT + 1];
+  char status[kStatusTextLimit + 1];
   if (state.evalError[0]) {
     std::snprintf(status, sizeof status, "CALC ERROR\n%s", state.evalError);
   } else {
@@ -47,7 +47,7 @@ void SolveRequest(CalculatorWindow& state) {
   state.typesetMessage[0] = '\0';
   state.evalError[0] = '\0';
   state.graphShown = false;
-  if (FindSubstring(state.inputText, GRAPH_MARK)) {
+  if (FindSubstring(state.inputText, kGraphMark)) {
     state.graphShown = SolveGraph(state.statusBar, *state.calculator, state.graph, state.inputText,
                                   state.typesetMessage, state.evalError);
   } else {

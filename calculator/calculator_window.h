@@ -18,9 +18,9 @@
 
 // The main window's caption.
 constexpr char kCalculatorCaption[] = ORVELLE_PRODUCT_TITLE " | Calculator";
-constexpr char CALCULATOR_SAMPLE_INPUT[] = " y=(5e-3x)(7sin(x)+j3)^(cos(x))";
-constexpr int INPUT_TEXT_SIZE = 256;    // the input line: at most 255 characters
-constexpr int DISPLAY_TEXT_SIZE = 512;  // answer, typesetting message, evaluation error
+constexpr char kCalculatorSampleInput[] = " y=(5e-3x)(7sin(x)+j3)^(cos(x))";
+constexpr int kInputTextSize = 256;    // the input line: at most 255 characters
+constexpr int kDisplayTextSize = 512;  // answer, typesetting message, evaluation error
 
 // One per program; lives as long as the process.
 struct CalculatorWindow {
@@ -31,15 +31,15 @@ struct CalculatorWindow {
   StatusBarState statusBarState;          // the status bar window's record
   HWND inputEdit;
   HWND solveButton;
-  char programDir[PROGRAM_PATH_SIZE];
+  char programDir[kProgramPathSize];
   Canvas backBuffer;
   int32_t panelTop;                       // the layout of the last WM_SIZE
   int32_t typesetRight;                   // the typeset reading wraps before this x
-  char inputText[INPUT_TEXT_SIZE];        // as last read from the edit box, lower case
-  char answerText[DISPLAY_TEXT_SIZE];     // empty while there is no answer
+  char inputText[kInputTextSize];         // as last read from the edit box, lower case
+  char answerText[kDisplayTextSize];      // empty while there is no answer
   TypesetReading reading;                 // of inputText, laid out by UpdateTypesetReading
-  char typesetMessage[DISPLAY_TEXT_SIZE]; // the tokenizer's warning of the reading
-  char evalError[DISPLAY_TEXT_SIZE];
+  char typesetMessage[kDisplayTextSize];  // the tokenizer's warning of the reading
+  char evalError[kDisplayTextSize];
   bool graphShown;                        // the graph is drawn instead of the answer
   GraphPlot graph;
   InputHistory history;                   // the lines solved in this run

@@ -50,7 +50,7 @@ HWND CreateCalculatorWindows(HINSTANCE instance, Theme& theme, CalculatorWindow*
   if (!main) return nullptr;
   state->statusBar = CreateStatusBar(instance, main, theme, &state->statusBarState);
   state->inputEdit = CreateMainWindowChild(instance, main, WS_EX_STATICEDGE, "edit",
-                                           CALCULATOR_SAMPLE_INPUT, ES_LEFT | ES_LOWERCASE,
+                                           kCalculatorSampleInput, ES_LEFT | ES_LOWERCASE,
                                            IDC_INPUT_EDIT, theme.fontNormal);
   if (state->inputEdit) AttachInputHistory(*state);
   state->solveButton = CreateMainWindowChild(instance, main, WS_EX_NOPARENTNOTIFY, "button",

@@ -37,7 +37,7 @@ double AskStep(double current, const char* title, const char* prompt) {
 
 void ReportTokenizerMessage(HWND statusBar, const char* message) {
   if (!message[0]) return;
-  char status[STATUS_TEXT_LIMIT + 1];
+  char status[kStatusTextLimit + 1];
   TokenizerStatusText(message, status, sizeof status);
   SetStatusText(statusBar, status);
 }
@@ -60,7 +60,7 @@ bool SolveGraph(HWND statusBar, CalculatorState& calculator, GraphPlot& graph,
   evalError[0] = '\0';
   SampleGraph(calculator, tokens, graph.xStep, graph.samples, evalError);
   if (evalError[0]) {
-    char status[STATUS_TEXT_LIMIT + 1];
+    char status[kStatusTextLimit + 1];
     std::snprintf(status, sizeof status, "GRAPH ERROR\n%s", evalError);
     SetStatusText(statusBar, status);
     return false;

@@ -20,8 +20,8 @@ void ShowLine(HWND edit, const char* line) {
 // True when the key is one of the history's.
 bool OnHistoryKey(CalculatorWindow& state, HWND edit, WPARAM key) {
   if (key == VK_UP || key == VK_DOWN) {
-    char current[INPUT_TEXT_SIZE] = "";
-    GetWindowTextA(edit, current, INPUT_TEXT_SIZE);
+    char current[kInputTextSize] = "";
+    GetWindowTextA(edit, current, kInputTextSize);
     ShowLine(edit, StepHistory(state.history, key == VK_UP, current));
     return true;
   }

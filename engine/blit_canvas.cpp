@@ -9,11 +9,11 @@ namespace {
 void CopyScaled(Canvas* to, Canvas* from, int32_t mode) {
   const int32_t x2 = to->width - 1, y2 = to->height - 1;
   const int32_t sx2 = from->width - 1, sy2 = from->height - 1;
-  if (mode == RESIZE_NEAREST) {
+  if (mode == kResizeNearest) {
     BlitCopy(to, 0, 0, x2, y2, from, 0, 0, sx2, sy2, 0);
   } else {
     BlitResample(to, 0, 0, x2, y2, from, 0, 0, sx2, sy2,
-                 mode == RESIZE_RESAMPLE_HIGH_QUALITY ? HIGH_QUALITY : 0);
+                 mode == kResizeResampleHighQuality ? HIGH_QUALITY : 0);
   }
 }
 
@@ -31,14 +31,14 @@ int CanvasResize(Canvas* canvas, int32_t width, int32_t height, int32_t mode) {
   if (width <= 0 || height <= 0) return 0;
   const bool refreshed = CanvasRefresh(canvas) != 0;
   if (refreshed && canvas->width == width && canvas->height == height) return 1;
-  if (refreshed && mode != RESIZE_DISCARD) {
+  if (refreshed && mode != kResizeDiscard) {
     Canvas resized = {};
     const int created = CanvasCreate(&resized, width, height, 0);
     if (created == 0) return 0;
     CopyScaled(&resized, canvas, mode);
     DestroyIfValid(canvas);
     *canvas = resized;
-    return created == CANVAS_CREATED_SMALLER ? RESIZE_SMALLER : 1;
+    return created == kCanvasCreatedSmaller ? kResizeSmaller : 1;
   }
   DestroyIfValid(canvas);
   return CanvasCreate(canvas, width, height, 0);

@@ -13,15 +13,15 @@ constexpr uint32_t kMaxTransparency = 255;
 
 Colour BlendByMode(uint32_t mode, Colour p, Colour s, int32_t x, int32_t y) {
   switch (mode) {
-    case BLIT_BEHIND:
+    case kBlitBehind:
       return BehindValue(p, s);
-    case BLIT_AVERAGE:
+    case kBlitAverage:
       return AverageValue(p, s);
-    case BLIT_COLOUR_ONLY:
+    case kBlitColourOnly:
       return (s & kColourBytes) | (p & kTransparencyByte);
-    case BLIT_CHECKER_PREVIEW:
-      return OverValue(CheckerPattern[(y & (CHECKER_SIZE - 1)) * CHECKER_SIZE + (x & (CHECKER_SIZE - 1))], s);
-    case BLIT_ADD_TRANSPARENCY: {
+    case kBlitCheckerPreview:
+      return OverValue(CheckerPattern[(y & (kCheckerSize - 1)) * kCheckerSize + (x & (kCheckerSize - 1))], s);
+    case kBlitAddTransparency: {
       const uint32_t t = TransparencyOf(p) + TransparencyOf(s);
       return (s & kColourBytes) | ((t < kMaxTransparency ? t : kMaxTransparency) << 24);
     }
@@ -73,8 +73,8 @@ int BlitBlend(Canvas* destination, int32_t x1, int32_t y1, int32_t x2, int32_t y
   BlitJob job;
   if (!BlitBegin(&job, destination, x1, y1, x2, y2, source, sx1, sy1, sx2, sy2, flags)) return 0;
   if (BlitHasColumns(job)) {
-    const uint32_t mode = flags & BLIT_MODE_MASK;
-    const bool over = mode == BLIT_OVER || mode > BLIT_ADD_TRANSPARENCY;
+    const uint32_t mode = flags & kBlitModeMask;
+    const bool over = mode == kBlitOver || mode > kBlitAddTransparency;
     CopyRows(
         job, over && job.x.span == job.x.n, BlendRowOver,
         [mode](Colour* d, Colour s, int32_t x, int32_t y) { *d = BlendByMode(mode, *d, s, x, y); });

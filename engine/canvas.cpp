@@ -37,7 +37,7 @@ int CanvasCreate(Canvas* canvas, int32_t width, int32_t height, uint32_t flags) 
   if (canvas == nullptr) return 0;
   std::memset(canvas, 0, sizeof(Canvas));  // whatever the record held is not released
   const bool pagefile = (flags & CANVAS_PAGEFILE) != 0;
-  const int64_t budget = pagefile ? CANVAS_PIXEL_BUDGET_PAGEFILE : CANVAS_PIXEL_BUDGET;
+  const int64_t budget = pagefile ? kCanvasPixelBudgetPagefile : kCanvasPixelBudget;
   int64_t w = width, h = height;
   bool reduced = false;
   if (w * h > budget) {
@@ -47,19 +47,19 @@ int CanvasCreate(Canvas* canvas, int32_t width, int32_t height, uint32_t flags) 
     reduced = true;
   }
   // Only one side is corrected; the ratio is kept.
-  if (w > CANVAS_MAX_SIDE) {
-    h = static_cast<int64_t>(static_cast<double>(h) / static_cast<double>(w) * CANVAS_MAX_SIDE + 0.5);
-    w = CANVAS_MAX_SIDE;
+  if (w > kCanvasMaxSide) {
+    h = static_cast<int64_t>(static_cast<double>(h) / static_cast<double>(w) * kCanvasMaxSide + 0.5);
+    w = kCanvasMaxSide;
     reduced = true;
-  } else if (h > CANVAS_MAX_SIDE) {
-    w = static_cast<int64_t>(static_cast<double>(w) / static_cast<double>(h) * CANVAS_MAX_SIDE + 0.5);
-    h = CANVAS_MAX_SIDE;
+  } else if (h > kCanvasMaxSide) {
+    w = static_cast<int64_t>(static_cast<double>(w) / static_cast<double>(h) * kCanvasMaxSide + 0.5);
+    h = kCanvasMaxSide;
     reduced = true;
   }
   canvas->width = static_cast<int32_t>(w);
   canvas->height = static_cast<int32_t>(h);
-  canvas->kind = CANVAS_KIND_ENGINE;
-  canvas->bitsPerPixel = CANVAS_BITS_PER_PIXEL;
+  canvas->kind = kCanvasKindEngine;
+  canvas->bitsPerPixel = kCanvasBitsPerPixel;
   canvas->lockCount = 0;
   // No bitmap has a side of zero or less.
   if (w <= 0 || h <= 0) return 0;
@@ -68,7 +68,7 @@ int CanvasCreate(Canvas* canvas, int32_t width, int32_t height, uint32_t flags) 
   BitmapFacts facts;
   if (!BackingQuery(canvas, &facts)) return 0;
   StoreFacts(canvas, facts);
-  return reduced ? CANVAS_CREATED_SMALLER : CANVAS_CREATED;
+  return reduced ? kCanvasCreatedSmaller : kCanvasCreated;
 }
 
 int CanvasDestroy(Canvas* canvas) {

@@ -16,17 +16,17 @@ typedef HBITMAP__* CanvasBitmap;
 constexpr uint32_t CANVAS_PAGEFILE = 0x1;  // CanvasCreate: page-file-backed pixel memory
 constexpr uint32_t LOCK_NO_COUNT = 0x10;   // CanvasLock: refresh without counting the lock
 
-constexpr uint8_t CANVAS_KIND_ENGINE = 1;
-constexpr uint8_t CANVAS_KIND_SECTION = 2;  // added when the pixels live in a page-file section
-constexpr uint8_t CANVAS_BITS_PER_PIXEL = 32;
+constexpr uint8_t kCanvasKindEngine = 1;
+constexpr uint8_t kCanvasKindSection = 2;  // added when the pixels live in a page-file section
+constexpr uint8_t kCanvasBitsPerPixel = 32;
 
-constexpr int64_t CANVAS_PIXEL_BUDGET = 54000000;
-constexpr int64_t CANVAS_PIXEL_BUDGET_PAGEFILE = 108000000;
-constexpr int32_t CANVAS_MAX_SIDE = 32768;
+constexpr int64_t kCanvasPixelBudget = 54000000;
+constexpr int64_t kCanvasPixelBudgetPagefile = 108000000;
+constexpr int32_t kCanvasMaxSide = 32768;
 
 // CanvasCreate and CanvasLoadBitmap results besides 0 (failure).
-constexpr int CANVAS_CREATED = 1;
-constexpr int CANVAS_CREATED_SMALLER = 3;
+constexpr int kCanvasCreated = 1;
+constexpr int kCanvasCreatedSmaller = 3;
 
 struct Canvas {
   int32_t width;

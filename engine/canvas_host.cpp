@@ -53,7 +53,7 @@ int BackingCreate(Canvas* canvas, bool pagefile) {
   bitmap->facts.height = canvas->height;
   bitmap->facts.stride = static_cast<uint32_t>(canvas->width);
   canvas->bitmap = reinterpret_cast<CanvasBitmap>(bitmap);
-  if (mapped) canvas->kind = static_cast<uint8_t>(canvas->kind + CANVAS_KIND_SECTION);
+  if (mapped) canvas->kind = static_cast<uint8_t>(canvas->kind + kCanvasKindSection);
   return 1;
 }
 

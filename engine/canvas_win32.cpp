@@ -96,7 +96,7 @@ int BackingCreate(Canvas* canvas, bool pagefile) {
     DeleteDC(memory);
     return 0;
   }
-  if (section != nullptr) canvas->kind = static_cast<uint8_t>(canvas->kind + CANVAS_KIND_SECTION);
+  if (section != nullptr) canvas->kind = static_cast<uint8_t>(canvas->kind + kCanvasKindSection);
   canvas->deviceContext = reinterpret_cast<CanvasDC>(memory);
   canvas->bitmap = reinterpret_cast<CanvasBitmap>(bitmap);
   canvas->initialBitmap = reinterpret_cast<CanvasBitmap>(GetCurrentObject(memory, OBJ_BITMAP));
@@ -117,7 +117,7 @@ int BackingQuery(const Canvas* canvas, BitmapFacts* facts) {
 
 void BackingRelease(Canvas* canvas) {
   HANDLE section = nullptr;
-  if ((canvas->kind & CANVAS_KIND_SECTION) != 0 && canvas->bitmap != nullptr) {
+  if ((canvas->kind & kCanvasKindSection) != 0 && canvas->bitmap != nullptr) {
     DIBSECTION dib = {};
     if (GetObjectA(BitmapOf(canvas), sizeof(dib), &dib) != 0) section = dib.dshSection;
   }
@@ -206,7 +206,7 @@ int CanvasLoadBitmap(Canvas* canvas, CanvasBitmap bitmap) {
   if (loaded) {
     const int depth = description.bmPlanes * description.bmBitsPixel;
     if (depth != 32 && depth != 16 && CanvasLock(canvas, 0) != nullptr) {
-      FillRectOp(canvas, 0, 0, canvas->width - 1, canvas->height - 1, kOpaqueMask, ROP_AND, 0);
+      FillRectOp(canvas, 0, 0, canvas->width - 1, canvas->height - 1, kOpaqueMask, kRopAnd, 0);
       CanvasUnlock(canvas);
     }
   }
@@ -215,7 +215,7 @@ int CanvasLoadBitmap(Canvas* canvas, CanvasBitmap bitmap) {
     if (CanvasIsValid(canvas)) CanvasDestroy(canvas);
     return 0;
   }
-  return scaled != nullptr ? CANVAS_CREATED_SMALLER : CANVAS_CREATED;
+  return scaled != nullptr ? kCanvasCreatedSmaller : kCanvasCreated;
 }
 
 int CanvasPresent(CanvasDC target, int32_t x1, int32_t y1, int32_t x2, int32_t y2, Canvas* canvas,

@@ -7,7 +7,7 @@
 #include "engine/platform.h"
 
 int32_t CpuLevel = 0;
-Colour CheckerPattern[CHECKER_SIZE * CHECKER_SIZE];
+Colour CheckerPattern[kCheckerSize * kCheckerSize];
 
 namespace {
 
@@ -25,27 +25,27 @@ EngineThreadState* threadTable = nullptr;
 EngineThreadState fallbackState;
 
 void FillCheckerPattern(Colour colour0, Colour colour1) {
-  for (int r = 0; r < CHECKER_SIZE; ++r) {
-    for (int c = 0; c < CHECKER_SIZE; ++c) {
+  for (int r = 0; r < kCheckerSize; ++r) {
+    for (int c = 0; c < kCheckerSize; ++c) {
       const int odd = ((r >> kCheckerSquareShift) & 1) ^ ((c >> kCheckerSquareShift) & 1);
-      CheckerPattern[r * CHECKER_SIZE + c] = odd == 0 ? colour0 : colour1;
+      CheckerPattern[r * kCheckerSize + c] = odd == 0 ? colour0 : colour1;
     }
   }
 }
 
 EngineThreadState* AssignSlot(uint32_t id) {
-  for (int i = 0; i < ENGINE_THREAD_SLOTS; ++i) {
+  for (int i = 0; i < kEngineThreadSlots; ++i) {
     if (threadTable[i].threadId == id) return &threadTable[i];
   }
   // A new thread: free the slots of threads known to have ended, then take the lowest free
   // one, or share slot 0 when every slot belongs to a live thread.
-  for (int i = 0; i < ENGINE_THREAD_SLOTS; ++i) {
+  for (int i = 0; i < kEngineThreadSlots; ++i) {
     if (threadTable[i].threadId != 0 && PlatformThreadHasEnded(threadTable[i].threadId)) {
       threadTable[i].threadId = 0;
     }
   }
   EngineThreadState* slot = &threadTable[0];
-  for (int i = 0; i < ENGINE_THREAD_SLOTS; ++i) {
+  for (int i = 0; i < kEngineThreadSlots; ++i) {
     if (threadTable[i].threadId == 0) {
       slot = &threadTable[i];
       break;
@@ -88,7 +88,7 @@ EngineThreadState* EngineGetThreadState() {
   const uint32_t id = PlatformThreadId();
   PlatformLockEnter();
   if (threadTable == nullptr) {
-    threadTable = static_cast<EngineThreadState*>(std::calloc(ENGINE_THREAD_SLOTS, sizeof(EngineThreadState)));
+    threadTable = static_cast<EngineThreadState*>(std::calloc(kEngineThreadSlots, sizeof(EngineThreadState)));
   }
   EngineThreadState* state = threadTable != nullptr ? AssignSlot(id) : &fallbackState;
   PlatformLockLeave();

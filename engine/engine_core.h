@@ -28,13 +28,13 @@ struct EngineThreadState {
   int32_t status;
 };
 
-constexpr int32_t ENGINE_THREAD_SLOTS = 64;
-constexpr int32_t CHECKER_SIZE = 16;  // the pattern is CHECKER_SIZE x CHECKER_SIZE, row-major
+constexpr int32_t kEngineThreadSlots = 64;
+constexpr int32_t kCheckerSize = 16;  // the pattern is kCheckerSize x kCheckerSize, row-major
 
 // 0 (no SSE2), 2 (SSE2), 3 (SSE2, SSE3), 4 (SSE2, SSE3, SSSE3). Routines with a vector path take
 // it when the level is at least 2; tests lower it to 0 to exercise the plain paths.
 extern int32_t CpuLevel;
-extern Colour CheckerPattern[CHECKER_SIZE * CHECKER_SIZE];
+extern Colour CheckerPattern[kCheckerSize * kCheckerSize];
 
 int EngineInit();
 int EngineShutdown(int32_t force);

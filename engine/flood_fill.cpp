@@ -77,7 +77,7 @@ int FloodFill(Canvas* canvas, int32_t x, int32_t y, int32_t mode, Colour newColo
   const int32_t width = canvas->width, height = canvas->height;
   if (x < 0 || y < 0 || x >= width || y >= height) return 0;
   FloodRule rule;
-  rule.matchSeed = (mode & FLOOD_MODE_MASK) == FLOOD_MATCH_SEED;
+  rule.matchSeed = (mode & kFloodModeMask) == kFloodMatchSeed;
   rule.target = CanvasRow(canvas, y)[x];
   rule.boundary = boundaryColour;
   rule.fill = newColour;

@@ -5,9 +5,9 @@
 
 #include "engine/canvas.h"
 
-constexpr int32_t FLOOD_MATCH_SEED = 0;  // mode: fill the pixels equal to the seed pixel
+constexpr int32_t kFloodMatchSeed = 0;  // mode: fill the pixels equal to the seed pixel
 // Any other mode (low byte nonzero): fill every pixel that differs from the boundary colour.
-constexpr int32_t FLOOD_MODE_MASK = 0xff;
+constexpr int32_t kFloodModeMask = 0xff;
 
 struct FloodFillBounds {
   int32_t left;  // inclusive

@@ -128,39 +128,39 @@ SSE2_FUNCTION inline __m128i WithColourTransparency(__m128i v, const VectorRaste
 SSE2_FUNCTION __m128i ApplyVectorRasterOp(__m128i p, size_t index, const VectorRasterOp& op,
                                           int32_t x) {
   switch (op.operation) {
-    case ROP_OR:
+    case kRopOr:
       return _mm_or_si128(p, op.colour);
-    case ROP_AND:
+    case kRopAnd:
       return _mm_and_si128(p, op.colour);
-    case ROP_XOR:
+    case kRopXor:
       return _mm_xor_si128(p, op.colour);
-    case ROP_ADD_SATURATE:
+    case kRopAddSaturate:
       return _mm_adds_epu8(p, op.colour);
-    case ROP_SUBTRACT_SATURATE:
+    case kRopSubtractSaturate:
       return _mm_subs_epu8(p, op.colour);
-    case ROP_ADD_MINUS_WHITE: {
+    case kRopAddMinusWhite: {
       const __m128i inverse = _mm_xor_si128(op.colour, _mm_set1_epi32(-1));
       return WithColourTransparency(_mm_subs_epu8(p, inverse), op);
     }
-    case ROP_MULTIPLY:
+    case kRopMultiply:
       return WithColourTransparency(OnLanes(p, [&](__m128i lanes) SSE2_FUNCTION {
         return _mm_srli_epi16(_mm_mullo_epi16(lanes, op.colourLanes), 8);
       }), op);
-    case ROP_SHIFT_CHANNELS:
+    case kRopShiftChannels:
       return _mm_sub_epi8(p, op.offsets);
-    case ROP_ADD_SIGNED:
+    case kRopAddSigned:
       return WithColourTransparency(OnLanes(p, [&](__m128i lanes) SSE2_FUNCTION {
         return _mm_sub_epi16(_mm_add_epi16(lanes, op.colourLanes), _mm_set1_epi16(128));
       }), op);
-    case ROP_SCREEN: {
+    case kRopScreen: {
       const __m128i ones = _mm_set1_epi32(-1);
       const __m128i product = OnLanes(_mm_xor_si128(p, ones), [&](__m128i lanes) SSE2_FUNCTION {
         return _mm_srli_epi16(_mm_mullo_epi16(lanes, op.inverseLanes), 8);
       });
       return WithColourTransparency(_mm_xor_si128(product, ones), op);
     }
-    case ROP_CHECKER_PREVIEW: {
-      const Colour* k = op.checkerRow + ((x + index) & (CHECKER_SIZE - 1));
+    case kRopCheckerPreview: {
+      const Colour* k = op.checkerRow + ((x + index) & (kCheckerSize - 1));
       const __m128i checker = _mm_loadu_si128(reinterpret_cast<const __m128i*>(k));
       const __m128i zero = _mm_setzero_si128();
       const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(static_cast<int16_t>(kFullWeight)), op.weight);
@@ -180,29 +180,29 @@ SSE2_FUNCTION __m128i ApplyVectorRasterOp(__m128i p, size_t index, const VectorR
 SSE2_FUNCTION bool RasterOpPixelsSse2(Colour* pixels, size_t count, int32_t x, int32_t y,
                                       Colour colour, int32_t operation) {
   switch (operation) {
-    case ROP_HUE_SATURATION:
-    case ROP_CHROMA:
-    case ROP_LUMA:
+    case kRopHueSaturation:
+    case kRopChroma:
+    case kRopLuma:
       return false;
-    case ROP_OR:
-    case ROP_AND:
-    case ROP_XOR:
-    case ROP_ADD_SATURATE:
-    case ROP_SUBTRACT_SATURATE:
-    case ROP_ADD_MINUS_WHITE:
-    case ROP_MULTIPLY:
-    case ROP_SHIFT_CHANNELS:
-    case ROP_ADD_SIGNED:
-    case ROP_SCREEN:
-    case ROP_CHECKER_PREVIEW:
+    case kRopOr:
+    case kRopAnd:
+    case kRopXor:
+    case kRopAddSaturate:
+    case kRopSubtractSaturate:
+    case kRopAddMinusWhite:
+    case kRopMultiply:
+    case kRopShiftChannels:
+    case kRopAddSigned:
+    case kRopScreen:
+    case kRopCheckerPreview:
       break;
     default:
       StorePixelsSse2(pixels, count, colour);
       return true;
   }
-  Colour checkerRow[2 * CHECKER_SIZE];
-  for (int32_t i = 0; i < 2 * CHECKER_SIZE; ++i) {
-    checkerRow[i] = CheckerPattern[(y & (CHECKER_SIZE - 1)) * CHECKER_SIZE + (i & (CHECKER_SIZE - 1))];
+  Colour checkerRow[2 * kCheckerSize];
+  for (int32_t i = 0; i < 2 * kCheckerSize; ++i) {
+    checkerRow[i] = CheckerPattern[(y & (kCheckerSize - 1)) * kCheckerSize + (i & (kCheckerSize - 1))];
   }
   VectorRasterOp op;
   op.operation = operation;
@@ -211,7 +211,7 @@ SSE2_FUNCTION bool RasterOpPixelsSse2(Colour* pixels, size_t count, int32_t x, i
   op.inverseLanes = Widen(~colour);
   op.transparency = _mm_set1_epi32(static_cast<int32_t>(colour & kTransparencyByte));
   op.weight = _mm_set1_epi16(static_cast<int16_t>(TransparencyWeight(TransparencyOf(colour))));
-  op.offsets = _mm_set1_epi32(static_cast<int32_t>((ROP_SHIFT_RED << 16) | (ROP_SHIFT_GREEN << 8) | ROP_SHIFT_BLUE));
+  op.offsets = _mm_set1_epi32(static_cast<int32_t>((kRopShiftRed << 16) | (kRopShiftGreen << 8) | kRopShiftBlue));
   op.checkerRow = checkerRow;
   ForEachVector(pixels, count, [&](__m128i p, size_t index) SSE2_FUNCTION {
     return ApplyVectorRasterOp(p, index, op, x);

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int64_t kPointsPerBlock = POINT_LIST_BLOCK_BYTES / static_cast<int64_t>(sizeof(PolygonPoint));
+constexpr int64_t kPointsPerBlock = kPointListBlockBytes / static_cast<int64_t>(sizeof(PolygonPoint));
 
 // Zero-filled storage for `points` points rounded up to whole blocks; null on failure or when
 // the count cannot be held by the record.
@@ -13,7 +13,7 @@ PolygonPoint* AllocateBlocks(int64_t points, int32_t* capacity) {
   const int64_t blocks = (points + kPointsPerBlock - 1) / kPointsPerBlock;
   const int64_t rounded = blocks * kPointsPerBlock;
   if (rounded > INT32_MAX) return nullptr;
-  void* storage = std::calloc(static_cast<size_t>(blocks), POINT_LIST_BLOCK_BYTES);
+  void* storage = std::calloc(static_cast<size_t>(blocks), kPointListBlockBytes);
   if (storage == nullptr) return nullptr;
   *capacity = static_cast<int32_t>(rounded);
   return static_cast<PolygonPoint*>(storage);

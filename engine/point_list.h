@@ -15,7 +15,7 @@ struct PointList {
   PolygonPoint* points;
 };
 
-constexpr int32_t POINT_LIST_BLOCK_BYTES = 1024;
+constexpr int32_t kPointListBlockBytes = 1024;
 
 // Reserves room for at least max(capacity, 1) points, rounded up to whole blocks; the list is
 // treated as empty (whatever it held is not released). Returns 0 when memory is short.

@@ -33,46 +33,46 @@ Colour PerByte(Colour p, Colour c, F f) {
 
 Colour RasterOpValue(Colour p, Colour c, int32_t operation, int32_t x, int32_t y) {
   switch (operation) {
-    case ROP_OR:
+    case kRopOr:
       return p | c;
-    case ROP_AND:
+    case kRopAnd:
       return p & c;
-    case ROP_XOR:
+    case kRopXor:
       return p ^ c;
-    case ROP_ADD_SATURATE:
+    case kRopAddSaturate:
       return PerByte(p, c, [](uint32_t a, uint32_t b) { return std::min(255u, a + b); });
-    case ROP_SUBTRACT_SATURATE:
+    case kRopSubtractSaturate:
       return PerByte(p, c, [](uint32_t a, uint32_t b) { return a > b ? a - b : 0u; });
-    case ROP_ADD_MINUS_WHITE:
+    case kRopAddMinusWhite:
       return PerColourChannel(p, c, c, [](uint32_t a, uint32_t b) {
         return a + b > 255u ? a + b - 255u : 0u;
       });
-    case ROP_MULTIPLY:
+    case kRopMultiply:
       return PerColourChannel(p, c, c, [](uint32_t a, uint32_t b) { return ((a + (a >> 7)) * b) >> 8; });
-    case ROP_SHIFT_CHANNELS: {
-      const Colour offsets = (ROP_SHIFT_RED << 16) | (ROP_SHIFT_GREEN << 8) | ROP_SHIFT_BLUE;
+    case kRopShiftChannels: {
+      const Colour offsets = (kRopShiftRed << 16) | (kRopShiftGreen << 8) | kRopShiftBlue;
       return PerColourChannel(p, offsets, p, [](uint32_t a, uint32_t b) { return a - b; });
     }
-    case ROP_ADD_SIGNED:
+    case kRopAddSigned:
       return PerColourChannel(p, c, c, [](uint32_t a, uint32_t b) {
         const int32_t v = static_cast<int32_t>(a + b) - 128;
         return static_cast<uint32_t>(std::min(255, std::max(0, v)));
       });
-    case ROP_HUE_SATURATION: {
+    case kRopHueSaturation: {
       const Colour mixed = (ColourRgbToHsl(c) & ~kLightnessBits) | (ColourRgbToHsl(p) & kLightnessBits);
       return ColourHslToRgb(mixed);
     }
-    case ROP_CHROMA:
+    case kRopChroma:
       return ColourYCbCrToRgb((ColourRgbToYCbCr(c) & ~kLumaBits) | (ColourRgbToYCbCr(p) & kLumaBits));
-    case ROP_LUMA:
+    case kRopLuma:
       return ColourYCbCrToRgb((ColourRgbToYCbCr(c) & ~kChromaBits) | (ColourRgbToYCbCr(p) & kChromaBits));
-    case ROP_SCREEN:
+    case kRopScreen:
       return PerColourChannel(p, c, c, [](uint32_t a, uint32_t b) {
         const uint32_t inverse = 255u - a;
         return 255u - (((inverse + (inverse >> 7)) * (255u - b)) >> 8);
       });
-    case ROP_CHECKER_PREVIEW: {
-      const Colour k = CheckerPattern[(y & (CHECKER_SIZE - 1)) * CHECKER_SIZE + (x & (CHECKER_SIZE - 1))];
+    case kRopCheckerPreview: {
+      const Colour k = CheckerPattern[(y & (kCheckerSize - 1)) * kCheckerSize + (x & (kCheckerSize - 1))];
       return MixPacked(p, k, TransparencyWeight(TransparencyOf(c)));
     }
     default:

@@ -7,27 +7,27 @@
 #include "engine/engine_core.h"
 
 enum RasterOpNumber : int32_t {
-  ROP_STORE = 0,  // also 14 and every number without a meaning
-  ROP_OR = 1,
-  ROP_AND = 2,
-  ROP_XOR = 3,
-  ROP_ADD_SATURATE = 4,
-  ROP_SUBTRACT_SATURATE = 5,
-  ROP_ADD_MINUS_WHITE = 6,
-  ROP_MULTIPLY = 7,
-  ROP_SHIFT_CHANNELS = 8,
-  ROP_ADD_SIGNED = 9,
-  ROP_HUE_SATURATION = 10,
-  ROP_CHROMA = 11,
-  ROP_LUMA = 12,
-  ROP_SCREEN = 13,
-  ROP_CHECKER_PREVIEW = 15,
+  kRopStore = 0,  // also 14 and every number without a meaning
+  kRopOr = 1,
+  kRopAnd = 2,
+  kRopXor = 3,
+  kRopAddSaturate = 4,
+  kRopSubtractSaturate = 5,
+  kRopAddMinusWhite = 6,
+  kRopMultiply = 7,
+  kRopShiftChannels = 8,
+  kRopAddSigned = 9,
+  kRopHueSaturation = 10,
+  kRopChroma = 11,
+  kRopLuma = 12,
+  kRopScreen = 13,
+  kRopCheckerPreview = 15,
 };
 
 // The fixed amounts that operation 8 subtracts (modulo 256) from each channel.
-constexpr uint32_t ROP_SHIFT_RED = 0x40;
-constexpr uint32_t ROP_SHIFT_GREEN = 0x20;
-constexpr uint32_t ROP_SHIFT_BLUE = 0x10;
+constexpr uint32_t kRopShiftRed = 0x40;
+constexpr uint32_t kRopShiftGreen = 0x20;
+constexpr uint32_t kRopShiftBlue = 0x10;
 
 // One pixel at canvas position (x, y) by the plain path. The position matters only to the
 // checker preview (operation 15).

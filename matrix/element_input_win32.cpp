@@ -7,9 +7,9 @@
 #include "shell/input_dialog.h"
 
 bool AskElementValue(const char* title, const char* prompt, Complex& element) {
-  char shown[MATRIX_TEXT_SIZE];
+  char shown[kMatrixTextSize];
   FormatComplex(element, shown);
-  char text[MATRIX_TEXT_SIZE];
+  char text[kMatrixTextSize];
   std::memcpy(text, shown, sizeof text);
   if (!ShowInputDialog(title, prompt, text, sizeof text)) return false;
   // The dialog shows six significant digits; the value itself may hold more (a loaded file,

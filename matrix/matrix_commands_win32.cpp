@@ -17,23 +17,23 @@
 
 namespace {
 
-constexpr char ORDER_TITLE[] = "Edit Matrix Order";
-constexpr char ORDER_PROMPT[] =
+constexpr char kOrderTitle[] = "Edit Matrix Order";
+constexpr char kOrderPrompt[] =
     "Enter the new order for the matrix. It should be between 2 and 32.";
-constexpr char NOTICE_TEXT[] = "Be warned that this matrix may take DAYS or even YEARS to solve";
-constexpr char NOTICE_CAPTION[] = "Very Long Operation Warning";
-constexpr char COEFFICIENT_TITLE[] = "Coefficients Matrix Element [%i,%i]";
-constexpr char COEFFICIENT_PROMPT[] =
+constexpr char kNoticeText[] = "Be warned that this matrix may take DAYS or even YEARS to solve";
+constexpr char kNoticeCaption[] = "Very Long Operation Warning";
+constexpr char kCoefficientTitle[] = "Coefficients Matrix Element [%i,%i]";
+constexpr char kCoefficientPrompt[] =
     "Enter the new value for the entry. Complex numbers are allowed.";
-constexpr char OUTPUT_TITLE[] = "Output Matrix Element [%i]";
-constexpr char OUTPUT_PROMPT[] = "Enter the new value for the entry. Complex number ares allowed.";
+constexpr char kOutputTitle[] = "Output Matrix Element [%i]";
+constexpr char kOutputPrompt[] = "Enter the new value for the entry. Complex number ares allowed.";
 
 // Asks for the order until it is 2..32; false when the user cancels.
 bool AskOrder(int chosenOrder, int& order) {
-  char text[MATRIX_TEXT_SIZE];
+  char text[kMatrixTextSize];
   std::snprintf(text, sizeof text, "%i", chosenOrder);
   do {
-    if (!ShowInputDialog(ORDER_TITLE, ORDER_PROMPT, text, sizeof text)) return false;
+    if (!ShowInputDialog(kOrderTitle, kOrderPrompt, text, sizeof text)) return false;
   } while (!AcceptOrderText(text, order));
   return true;
 }
@@ -44,8 +44,8 @@ bool SetOrder(MatrixWindow& state) {
   int order = 0;
   if (!AskOrder(state.model.chosenOrder, order)) return false;
   state.model.chosenOrder = order;
-  if (order >= NOTICE_ORDER) {
-    MessageBoxA(state.mainWindow, NOTICE_TEXT, NOTICE_CAPTION, MB_OK | MB_ICONINFORMATION);
+  if (order >= kNoticeOrder) {
+    MessageBoxA(state.mainWindow, kNoticeText, kNoticeCaption, MB_OK | MB_ICONINFORMATION);
   }
   ResetForOrder(state.model, order);
   InvalidateMainWindow(state.mainWindow);
@@ -66,17 +66,17 @@ bool SetElements(MatrixWindow& state) {
   HideBubble();
   model.solution.order = 0;
   const int n = model.chosenOrder;
-  char title[MATRIX_TEXT_SIZE];
+  char title[kMatrixTextSize];
   for (int r = 1; r <= n; ++r) {
     for (int k = 1; k <= n; ++k) {
-      std::snprintf(title, sizeof title, COEFFICIENT_TITLE, r, k);
+      std::snprintf(title, sizeof title, kCoefficientTitle, r, k);
       Complex& element = model.coefficients.elements[(r - 1) * n + (k - 1)];
-      if (!AskElement(state, title, COEFFICIENT_PROMPT, element)) return false;
+      if (!AskElement(state, title, kCoefficientPrompt, element)) return false;
     }
   }
   for (int r = 1; r <= n; ++r) {
-    std::snprintf(title, sizeof title, OUTPUT_TITLE, r);
-    if (!AskElement(state, title, OUTPUT_PROMPT, model.outputs.elements[r - 1])) return false;
+    std::snprintf(title, sizeof title, kOutputTitle, r);
+    if (!AskElement(state, title, kOutputPrompt, model.outputs.elements[r - 1])) return false;
   }
   InvalidateMainWindow(state.mainWindow);
   return true;

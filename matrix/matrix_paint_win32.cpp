@@ -15,49 +15,49 @@
 
 namespace {
 
-constexpr int32_t PANEL_HEIGHT = 64;
-constexpr Colour PANEL_COLOUR = 0xc000003f;
-constexpr int32_t SHADE_WIDTH = 16;
-constexpr Colour SHADE_EDGE = 0xd000007f;
-constexpr Colour SHADE_CLEAR = 0xff00007f;
+constexpr int32_t kPanelHeight = 64;
+constexpr Colour kPanelColour = 0xc000003f;
+constexpr int32_t kShadeWidth = 16;
+constexpr Colour kShadeEdge = 0xd000007f;
+constexpr Colour kShadeClear = 0xff00007f;
 
-constexpr int32_t GRID_TOP = 32;
-constexpr int32_t GRID_LEFT = 32;
-constexpr int32_t GRID_GAP = 16;        // between [A] and the unknowns
-constexpr int32_t OUTPUTS_GAP = 32;     // between the unknowns and [b]
-constexpr int32_t GRID_FONT_SIZE = 16;
-constexpr COLORREF COEFFICIENTS_COLOUR = RGB(0, 0, 127);
-constexpr COLORREF UNKNOWNS_COLOUR = RGB(168, 168, 168);
-constexpr COLORREF OUTPUTS_COLOUR = RGB(127, 0, 0);
-constexpr COLORREF SOLUTION_COLOUR = RGB(207, 0, 0);
-constexpr Colour CHECKER_CELL = 0xf0000040;
-constexpr Colour BRACKET_STEM = 0x808060;
-constexpr Colour BRACKET_SERIF = 0x404020;
-constexpr int32_t BRACKET_REACH = 4;  // above and below the grid
-constexpr int32_t BRACKET_LEFT = 6;   // left stem, left of the grid
-constexpr int32_t BRACKET_RIGHT = 5;  // right stem, right of the grid
-constexpr UINT CELL_FORMAT = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+constexpr int32_t kGridTop = 32;
+constexpr int32_t kGridLeft = 32;
+constexpr int32_t kGridGap = 16;        // between [A] and the unknowns
+constexpr int32_t kOutputsGap = 32;     // between the unknowns and [b]
+constexpr int32_t kGridFontSize = 16;
+constexpr COLORREF kCoefficientsColour = RGB(0, 0, 127);
+constexpr COLORREF kUnknownsColour = RGB(168, 168, 168);
+constexpr COLORREF kOutputsColour = RGB(127, 0, 0);
+constexpr COLORREF kSolutionColour = RGB(207, 0, 0);
+constexpr Colour kCheckerCell = 0xf0000040;
+constexpr Colour kBracketStem = 0x808060;
+constexpr Colour kBracketSerif = 0x404020;
+constexpr int32_t kBracketReach = 4;  // above and below the grid
+constexpr int32_t kBracketLeft = 6;   // left stem, left of the grid
+constexpr int32_t kBracketRight = 5;  // right stem, right of the grid
+constexpr UINT kCellFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
 
-constexpr char EQUALS_SIGN[] = "=";
-constexpr char EQUALS_FACE[] = "Arial";
-constexpr int32_t EQUALS_SIZE = 22;
-constexpr int32_t EQUALS_FROM = 12;  // the sign's box, right of the unknowns
-constexpr int32_t EQUALS_TO = 20;
+constexpr char kEqualsSign[] = "=";
+constexpr char kEqualsFace[] = "Arial";
+constexpr int32_t kEqualsSize = 22;
+constexpr int32_t kEqualsFrom = 12;  // the sign's box, right of the unknowns
+constexpr int32_t kEqualsTo = 20;
 
-constexpr char DETERMINANT_LABEL[] = "Det[A] = ";
-constexpr COLORREF DETERMINANT_COLOUR = RGB(0, 127, 0);
-constexpr int32_t DETERMINANT_X = 26;
-constexpr int32_t DETERMINANT_BELOW = 16;
-constexpr char ANSWER_LABEL[] = "Answer [x] =";
-constexpr COLORREF ANSWER_COLOUR = RGB(255, 128, 0);
-constexpr int32_t ANSWER_X = 32;
-constexpr int32_t ANSWER_BELOW = 31;
-constexpr int32_t SOLUTION_X = 160;
-constexpr int32_t SOLUTION_BELOW = 48;
-constexpr char INVITATION[] = "Click the SOLVE button to evaluate [X]";
-constexpr COLORREF INVITATION_COLOUR = RGB(0, 207, 0);
-constexpr int32_t INVITATION_X = 26;
-constexpr int32_t INVITATION_BELOW = 24;
+constexpr char kDeterminantLabel[] = "Det[A] = ";
+constexpr COLORREF kDeterminantColour = RGB(0, 127, 0);
+constexpr int32_t kDeterminantX = 26;
+constexpr int32_t kDeterminantBelow = 16;
+constexpr char kAnswerLabel[] = "Answer [x] =";
+constexpr COLORREF kAnswerColour = RGB(255, 128, 0);
+constexpr int32_t kAnswerX = 32;
+constexpr int32_t kAnswerBelow = 31;
+constexpr int32_t kSolutionX = 160;
+constexpr int32_t kSolutionBelow = 48;
+constexpr char kInvitation[] = "Click the SOLVE button to evaluate [X]";
+constexpr COLORREF kInvitationColour = RGB(0, 207, 0);
+constexpr int32_t kInvitationX = 26;
+constexpr int32_t kInvitationBelow = 24;
 
 // One grid: nc columns and nr rows of elements (row-major, stride nc), or of placeholders.
 struct Grid {
@@ -99,7 +99,7 @@ void DrawCheckerboard(Canvas* buffer, const Grid& grid, CellSize cell) {
     for (int32_t column = (row + 1) % 2; column < grid.columns; column += 2) {
       int32_t left = grid.x + column * cell.width;
       int32_t top = grid.y + row * cell.height;
-      FillRectBlend(buffer, left, top, left + cell.width - 1, top + cell.height - 1, CHECKER_CELL,
+      FillRectBlend(buffer, left, top, left + cell.width - 1, top + cell.height - 1, kCheckerCell,
                     CLIP_TO_STATE);
     }
   }
@@ -114,7 +114,7 @@ void DrawCellTexts(HDC dc, const Grid& grid, CellSize cell) {
       CellText(grid, row, column, text);
       RECT box = {grid.x + column * cell.width, grid.y + row * cell.height,
                   grid.x + (column + 1) * cell.width, grid.y + (row + 1) * cell.height};
-      DrawTextA(dc, text, -1, &box, CELL_FORMAT);
+      DrawTextA(dc, text, -1, &box, kCellFormat);
     }
   }
 }
@@ -122,19 +122,19 @@ void DrawCellTexts(HDC dc, const Grid& grid, CellSize cell) {
 // The frame and the six bracket lines, which darken what lies beneath them.
 void DrawBrackets(Canvas* buffer, const RECT& r) {
   if (!CanvasLock(buffer, 0)) return;
-  DrawFrameBlend(buffer, r.left, r.top, r.right - 1, r.bottom - 1, 1, CHECKER_CELL,
+  DrawFrameBlend(buffer, r.left, r.top, r.right - 1, r.bottom - 1, 1, kCheckerCell,
                  CLIP_TO_STATE);
-  const int32_t top = r.top - BRACKET_REACH;
-  const int32_t bottom = r.bottom + BRACKET_REACH;
-  const int32_t leftStem = r.left - BRACKET_LEFT;
-  const int32_t rightStem = r.right + BRACKET_RIGHT;
-  const int32_t op = ROP_SUBTRACT_SATURATE;
-  DrawLineOp(buffer, leftStem, top, leftStem, bottom, BRACKET_STEM, op, CLIP_TO_STATE);
-  DrawLineOp(buffer, leftStem + 1, top, r.left, top, BRACKET_SERIF, op, CLIP_TO_STATE);
-  DrawLineOp(buffer, leftStem + 1, bottom, r.left, bottom, BRACKET_SERIF, op, CLIP_TO_STATE);
-  DrawLineOp(buffer, rightStem, top, rightStem, bottom, BRACKET_STEM, op, CLIP_TO_STATE);
-  DrawLineOp(buffer, r.right - 1, top, rightStem - 1, top, BRACKET_SERIF, op, CLIP_TO_STATE);
-  DrawLineOp(buffer, r.right - 1, bottom, rightStem - 1, bottom, BRACKET_SERIF, op,
+  const int32_t top = r.top - kBracketReach;
+  const int32_t bottom = r.bottom + kBracketReach;
+  const int32_t leftStem = r.left - kBracketLeft;
+  const int32_t rightStem = r.right + kBracketRight;
+  const int32_t op = kRopSubtractSaturate;
+  DrawLineOp(buffer, leftStem, top, leftStem, bottom, kBracketStem, op, CLIP_TO_STATE);
+  DrawLineOp(buffer, leftStem + 1, top, r.left, top, kBracketSerif, op, CLIP_TO_STATE);
+  DrawLineOp(buffer, leftStem + 1, bottom, r.left, bottom, kBracketSerif, op, CLIP_TO_STATE);
+  DrawLineOp(buffer, rightStem, top, rightStem, bottom, kBracketStem, op, CLIP_TO_STATE);
+  DrawLineOp(buffer, r.right - 1, top, rightStem - 1, top, kBracketSerif, op, CLIP_TO_STATE);
+  DrawLineOp(buffer, r.right - 1, bottom, rightStem - 1, bottom, kBracketSerif, op,
              CLIP_TO_STATE);
   CanvasUnlock(buffer);
 }
@@ -166,32 +166,32 @@ RECT DrawGrid(Canvas* buffer, HFONT font, const Grid& grid) {
 
 HFONT CreateGridFont() {
   const char* face = FontFaceExists("Calibri") ? "Calibri" : "Arial";
-  return CreateUiFont(face, GRID_FONT_SIZE, false, false, false, false, false, true);
+  return CreateUiFont(face, kGridFontSize, false, false, false, false, false, true);
 }
 
 void DrawPanelAndShading(Canvas* buffer, const RECT& client) {
   if (!CanvasLock(buffer, 0)) return;
-  const int32_t panelTop = client.bottom - PANEL_HEIGHT;
-  FillRectBlend(buffer, 0, panelTop, client.right, client.bottom, PANEL_COLOUR, CLIP_TO_STATE);
-  DrawFrameBlend(buffer, 0, panelTop, client.right, client.bottom, 1, PANEL_COLOUR,
+  const int32_t panelTop = client.bottom - kPanelHeight;
+  FillRectBlend(buffer, 0, panelTop, client.right, client.bottom, kPanelColour, CLIP_TO_STATE);
+  DrawFrameBlend(buffer, 0, panelTop, client.right, client.bottom, 1, kPanelColour,
                  CLIP_TO_STATE);
-  FillRectGradientBlend(buffer, 0, 0, buffer->width, SHADE_WIDTH, SHADE_EDGE, SHADE_EDGE,
-                        SHADE_CLEAR, SHADE_CLEAR, CLIP_TO_STATE);
-  FillRectGradientBlend(buffer, 0, 0, SHADE_WIDTH, buffer->height, SHADE_EDGE, SHADE_CLEAR,
-                        SHADE_EDGE, SHADE_CLEAR, CLIP_TO_STATE);
+  FillRectGradientBlend(buffer, 0, 0, buffer->width, kShadeWidth, kShadeEdge, kShadeEdge,
+                        kShadeClear, kShadeClear, CLIP_TO_STATE);
+  FillRectGradientBlend(buffer, 0, 0, kShadeWidth, buffer->height, kShadeEdge, kShadeClear,
+                        kShadeEdge, kShadeClear, CLIP_TO_STATE);
   CanvasUnlock(buffer);
 }
 
 void DrawEqualsSign(Canvas* buffer, const RECT& unknowns) {
-  HFONT font = CreateUiFont(EQUALS_FACE, EQUALS_SIZE, true, false, false, false, false, true);
+  HFONT font = CreateUiFont(kEqualsFace, kEqualsSize, true, false, false, false, false, true);
   HDC dc = BeginCanvasText(buffer);
   if (dc) {
     HGDIOBJ previous = SelectObject(dc, font);
     SetTextColor(dc, RGB(0, 0, 0));
     // The box is narrower than the sign: centred on it, not cut by it.
-    RECT box = {unknowns.right + EQUALS_FROM, unknowns.top, unknowns.right + EQUALS_TO,
+    RECT box = {unknowns.right + kEqualsFrom, unknowns.top, unknowns.right + kEqualsTo,
                 unknowns.bottom};
-    DrawTextA(dc, EQUALS_SIGN, -1, &box, CELL_FORMAT | DT_NOCLIP);
+    DrawTextA(dc, kEqualsSign, -1, &box, kCellFormat | DT_NOCLIP);
     SelectObject(dc, previous);
     EndCanvasText(buffer, dc);
   }
@@ -215,21 +215,21 @@ void DrawSolution(MatrixWindow& state, HFONT gridFont) {
   Canvas* buffer = &state.backBuffer;
   const RECT& a = state.coefficientsRect;
   if (model.solution.order == 0) {
-    DrawText(buffer, theme.fontItalic, INVITATION_COLOUR, INVITATION_X,
-             a.bottom + INVITATION_BELOW, INVITATION);
+    DrawText(buffer, theme.fontItalic, kInvitationColour, kInvitationX,
+             a.bottom + kInvitationBelow, kInvitation);
     return;
   }
-  char line[sizeof DETERMINANT_LABEL + kComplexTextSize];
+  char line[sizeof kDeterminantLabel + kComplexTextSize];
   char value[kComplexTextSize];
   FormatComplexShort(model.determinant, value);
-  std::strcpy(line, DETERMINANT_LABEL);
+  std::strcpy(line, kDeterminantLabel);
   std::strcat(line, value);
-  DrawText(buffer, theme.fontLarge, DETERMINANT_COLOUR, DETERMINANT_X,
-           a.bottom + DETERMINANT_BELOW, line);
-  DrawText(buffer, theme.fontLarge, ANSWER_COLOUR, ANSWER_X,
-           a.bottom + ANSWER_BELOW + (a.bottom - a.top) / 2, ANSWER_LABEL);
-  Grid solution = {1, model.solution.order, model.solution.elements, SOLUTION_X,
-                   a.bottom + SOLUTION_BELOW, SOLUTION_COLOUR};
+  DrawText(buffer, theme.fontLarge, kDeterminantColour, kDeterminantX,
+           a.bottom + kDeterminantBelow, line);
+  DrawText(buffer, theme.fontLarge, kAnswerColour, kAnswerX,
+           a.bottom + kAnswerBelow + (a.bottom - a.top) / 2, kAnswerLabel);
+  Grid solution = {1, model.solution.order, model.solution.elements, kSolutionX,
+                   a.bottom + kSolutionBelow, kSolutionColour};
   state.solutionRect = DrawGrid(buffer, gridFont, solution);
 }
 
@@ -247,15 +247,15 @@ void DrawMatrixWindow(MatrixWindow& state, const RECT& client) {
   model.coefficients.order = n;
   model.outputs.order = n;
   HFONT font = CreateGridFont();
-  Grid coefficients = {n, n, model.coefficients.elements, GRID_LEFT, GRID_TOP,
-                       COEFFICIENTS_COLOUR};
+  Grid coefficients = {n, n, model.coefficients.elements, kGridLeft, kGridTop,
+                       kCoefficientsColour};
   state.coefficientsRect = DrawGrid(buffer, font, coefficients);
-  Grid unknowns = {1, n, nullptr, state.coefficientsRect.right + GRID_GAP, GRID_TOP,
-                   UNKNOWNS_COLOUR};
+  Grid unknowns = {1, n, nullptr, state.coefficientsRect.right + kGridGap, kGridTop,
+                   kUnknownsColour};
   state.unknownsRect = DrawGrid(buffer, font, unknowns);
   DrawEqualsSign(buffer, state.unknownsRect);
-  Grid outputs = {1, n, model.outputs.elements, state.unknownsRect.right + OUTPUTS_GAP, GRID_TOP,
-                  OUTPUTS_COLOUR};
+  Grid outputs = {1, n, model.outputs.elements, state.unknownsRect.right + kOutputsGap, kGridTop,
+                  kOutputsColour};
   state.outputsRect = DrawGrid(buffer, font, outputs);
   DrawSolution(state, font);
   if (font) DeleteObject(font);

@@ -5,16 +5,16 @@
 
 namespace {
 
-constexpr int32_t SQUARE = 60;        // the screen square around the cursor
-constexpr int32_t HALF = SQUARE / 2;
-constexpr int32_t WORK_X = 62;        // where the frames are built in the scratch canvas
-constexpr Colour RIPPLE_CENTRE = 0x00ffffff;
-constexpr DWORD FRAME_PAUSE = 10;     // milliseconds
+constexpr int32_t kSquare = 60;        // the screen square around the cursor
+constexpr int32_t kHalf = kSquare / 2;
+constexpr int32_t kWorkX = 62;         // where the frames are built in the scratch canvas
+constexpr Colour kRippleCentre = 0x00ffffff;
+constexpr DWORD kFramePause = 10;      // milliseconds
 
 // Copies the square of the scratch canvas at (sx, 0) to the window at (x, y).
 void ShowSquare(HDC dc, Canvas* scratch, int32_t sx, int32_t x, int32_t y) {
-  CanvasPresent(dc, x, y, x + SQUARE - 1, y + SQUARE - 1, scratch, sx, 0, sx + SQUARE - 1,
-                SQUARE - 1);
+  CanvasPresent(dc, x, y, x + kSquare - 1, y + kSquare - 1, scratch, sx, 0, sx + kSquare - 1,
+                kSquare - 1);
 }
 
 }  // namespace
@@ -24,28 +24,28 @@ void PlayRipple(MatrixWindow& state, int x, int y) {
   if (!CanvasIsValid(scratch) && !CreateScratchCanvas(state)) return;
   HDC window = GetDC(state.mainWindow);
   if (!window) return;
-  const int32_t left = x - HALF;
-  const int32_t top = y - HALF;
+  const int32_t left = x - kHalf;
+  const int32_t top = y - kHalf;
 
   // Save the square under the cursor at (0, 0) of the scratch canvas.
   CanvasDC scratchDc = nullptr;
   if (CanvasGetDC(scratch, &scratchDc, nullptr)) {
-    BitBlt(scratchDc, 0, 0, SQUARE, SQUARE, window, left, top, SRCCOPY);
+    BitBlt(scratchDc, 0, 0, kSquare, kSquare, window, left, top, SRCCOPY);
     CanvasReleaseDC(scratch, &scratchDc);
   }
 
-  for (int frame = 0; frame < RIPPLE_FRAMES; ++frame) {
-    BlitCopy(scratch, WORK_X, 0, WORK_X + SQUARE - 1, SQUARE - 1, scratch, 0, 0, SQUARE - 1,
-             SQUARE - 1, 0);
+  for (int frame = 0; frame < kRippleFrames; ++frame) {
+    BlitCopy(scratch, kWorkX, 0, kWorkX + kSquare - 1, kSquare - 1, scratch, 0, 0, kSquare - 1,
+             kSquare - 1, 0);
     const int32_t d = RippleRadius(frame);
     if (CanvasLock(scratch, 0)) {
-      FillEllipseRadialBlend(scratch, WORK_X + HALF - d, HALF - d, WORK_X + HALF + d, HALF + d,
-                             RIPPLE_CENTRE, RippleRim(frame), 0);
+      FillEllipseRadialBlend(scratch, kWorkX + kHalf - d, kHalf - d, kWorkX + kHalf + d, kHalf + d,
+                             kRippleCentre, RippleRim(frame), 0);
       CanvasUnlock(scratch);
     }
-    ShowSquare(window, scratch, WORK_X, left, top);
+    ShowSquare(window, scratch, kWorkX, left, top);
     GdiFlush();
-    Sleep(FRAME_PAUSE);
+    Sleep(kFramePause);
   }
   ShowSquare(window, scratch, 0, left, top);
   ReleaseDC(state.mainWindow, window);

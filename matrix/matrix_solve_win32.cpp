@@ -13,18 +13,18 @@
 
 namespace {
 
-constexpr int32_t PROGRESS_PUMP_LIMIT = 50;  // milliseconds per progress call
+constexpr int32_t kProgressPumpLimit = 50;  // milliseconds per progress call
 // Blocks can follow each other in microseconds: the window and the status bar repaint about
 // 30 times a second at most, while the pump still runs at every block.
-constexpr DWORD REPAINT_INTERVAL = 1000 / 30;  // milliseconds
-constexpr char DETERMINANT_PHASE[] = "Finding Determinant";
-constexpr char CRAMER_PHASE[] = "Solving Matrix";
-constexpr char QUESTION_CAPTION[] = "Continue Long Operation?";
-constexpr int QUESTION_SIZE = 512;
-constexpr char DONE_STATUS[] = "MATRIX\nDone...";
+constexpr DWORD kRepaintInterval = 1000 / 30;  // milliseconds
+constexpr char kDeterminantPhase[] = "Finding Determinant";
+constexpr char kCramerPhase[] = "Solving Matrix";
+constexpr char kQuestionCaption[] = "Continue Long Operation?";
+constexpr int kQuestionSize = 512;
+constexpr char kDoneStatus[] = "MATRIX\nDone...";
 // A determinant of exactly zero leaves Cramer's quotients infinite or NaN: the solution is
 // shown as it came out, but the status says why it is no answer (an alert, by its word ERROR).
-constexpr char SINGULAR_STATUS[] =
+constexpr char kSingularStatus[] =
     "MATRIX ERROR\nSingular matrix: det [A] = 0, no unique solution";
 
 // One solve's progress record and what its hook shows: the record's context points back here.
@@ -39,10 +39,10 @@ struct SolveRun {
 };
 
 // Whether the block about to be reported repaints: the first does, then one at most every
-// REPAINT_INTERVAL.
+// kRepaintInterval.
 bool RepaintDue(SolveRun& run) {
   const DWORD now = GetTickCount();
-  if (run.repainted && now - run.lastRepaint < REPAINT_INTERVAL) return false;
+  if (run.repainted && now - run.lastRepaint < kRepaintInterval) return false;
   run.repainted = true;
   run.lastRepaint = now;
   return true;
@@ -52,10 +52,10 @@ HCURSOR WaitCursor() { return LoadCursorA(nullptr, MAKEINTRESOURCEA(32514)); }  
 
 // Asks before a solve of order 10 and more; true to go on.
 bool ConfirmLongSolve(HWND owner, int n) {
-  if (n < QUESTION_ORDER) return true;
-  char question[QUESTION_SIZE];
+  if (n < kQuestionOrder) return true;
+  char question[kQuestionSize];
   FormatLongOperationQuestion(n, question, sizeof question);
-  return MessageBoxA(owner, question, QUESTION_CAPTION, MB_YESNO | MB_ICONINFORMATION) == IDYES;
+  return MessageBoxA(owner, question, kQuestionCaption, MB_YESNO | MB_ICONINFORMATION) == IDYES;
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ void ShowProgress(HWND bar, int done, int total) {
 int SolveProgress(void* context, int block, int total) {
   SolveRun* run = static_cast<SolveRun*>(context);
   if (!run || !run->phase) return 0;
-  char text[STATUS_TEXT_LIMIT + 1];
+  char text[kStatusTextLimit + 1];
   FormatProgressStatus(run->phase, block, total, text, sizeof text);
   if (RepaintDue(*run)) {
     SetStatusText(run->statusBar, text);
@@ -80,7 +80,7 @@ int SolveProgress(void* context, int block, int total) {
   } else {
     StoreStatusText(run->statusBar, text);
   }
-  bool pumped = PumpMessages(PROGRESS_PUMP_LIMIT, true);
+  bool pumped = PumpMessages(kProgressPumpLimit, true);
   SetCursor(run->waitCursor);
   return pumped ? 1 : 0;
 }
@@ -104,18 +104,18 @@ void SolveMatrix(HWND owner, MatrixModel& model) {
   run.progress.context = &run;
   run.window = owner;
   run.statusBar = bar;
-  run.phase = DETERMINANT_PHASE;
+  run.phase = kDeterminantPhase;
   run.waitCursor = waitCursor;
   model.determinant = MatrixDeterminant(model.coefficients, run.progress, tables);
 
   SetStatusText(bar, "MATRIX\nSolving Matrix Equation");
   model.outputs.order = n;
   model.solution.order = n;
-  run.phase = CRAMER_PHASE;
+  run.phase = kCramerPhase;
   if (SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution,
                   run.progress, tables)) {
     const bool singular = model.determinant.re == 0 && model.determinant.im == 0;
-    SetStatusText(bar, singular ? SINGULAR_STATUS : DONE_STATUS);
+    SetStatusText(bar, singular ? kSingularStatus : kDoneStatus);
   } else {
     model.solution.order = 0;
     SetStatusText(bar, "MATRIX\nMatrix Solution Error!!!");

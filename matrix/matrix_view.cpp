@@ -11,23 +11,23 @@
 
 namespace {
 
-constexpr int32_t CELL_WIDTH_PAD = 23;
-constexpr int32_t CELL_HEIGHT_PAD = 15;
-constexpr int32_t RIPPLE_GROWTH = 29;  // tenths of a pixel per frame
-constexpr Colour RIPPLE_RIM_START = 0x80c0ffff;
-constexpr Colour RIPPLE_RIM_END = 0xffc0c0ff;
-constexpr int32_t LERP_WHOLE = 256;
-constexpr int ESTIMATE_DIGITS = 4;
+constexpr int32_t kCellWidthPad = 23;
+constexpr int32_t kCellHeightPad = 15;
+constexpr int32_t kRippleGrowth = 29;  // tenths of a pixel per frame
+constexpr Colour kRippleRimStart = 0x80c0ffff;
+constexpr Colour kRippleRimEnd = 0xffc0c0ff;
+constexpr int32_t kLerpWhole = 256;
+constexpr int kEstimateDigits = 4;
 
-int32_t RoundDownToStep(int32_t value) { return value / GRID_CELL_STEP * GRID_CELL_STEP; }
+int32_t RoundDownToStep(int32_t value) { return value / kGridCellStep * kGridCellStep; }
 
 }  // namespace
 
-const char ANYWHERE_TIP[] = "Click matrices to edit";
+const char kAnywhereTip[] = "Click matrices to edit";
 
 CellSize GridCellSize(int32_t widestText, int32_t tallestText) {
-  CellSize size = {RoundDownToStep(widestText + CELL_WIDTH_PAD),
-                   RoundDownToStep(tallestText + CELL_HEIGHT_PAD)};
+  CellSize size = {RoundDownToStep(widestText + kCellWidthPad),
+                   RoundDownToStep(tallestText + kCellHeightPad)};
   if (size.width < size.height) size.width = size.height;
   return size;
 }
@@ -48,33 +48,33 @@ void FormatPlaceholder(int column, int row, char* text, size_t size) {
 void FormatCoefficientTip(const MatrixModel& model, int row, int column, char* text) {
   char value[kComplexTextSize];
   FormatComplex(model.coefficients.elements[row * model.coefficients.order + column], value);
-  std::snprintf(text, MATRIX_TIP_SIZE, "Coefficient Matrix [%i,%i]\nValue = %s ... Click to change",
+  std::snprintf(text, kMatrixTipSize, "Coefficient Matrix [%i,%i]\nValue = %s ... Click to change",
                 row + 1, column + 1, value);
 }
 
 void FormatUnknownTip(int row, char* text) {
-  std::snprintf(text, MATRIX_TIP_SIZE,
+  std::snprintf(text, kMatrixTipSize,
                 "Variables Matrix [%i]\nThis is the matrix we purpose to solve", row + 1);
 }
 
 void FormatOutputTip(const MatrixModel& model, int row, char* text) {
   char value[kComplexTextSize];
   FormatComplex(model.outputs.elements[row], value);
-  std::snprintf(text, MATRIX_TIP_SIZE, "Outputs Matrix [%i]\nValue = %s ... Click to change",
+  std::snprintf(text, kMatrixTipSize, "Outputs Matrix [%i]\nValue = %s ... Click to change",
                 row + 1, value);
 }
 
 void FormatSolutionTip(const MatrixModel& model, int row, char* text) {
   char value[kComplexTextSize];
   FormatComplex(model.solution.elements[row], value);
-  std::snprintf(text, MATRIX_TIP_SIZE, "Solution to Variables Matrix [%i]\nValue = %s", row + 1,
+  std::snprintf(text, kMatrixTipSize, "Solution to Variables Matrix [%i]\nValue = %s", row + 1,
                 value);
 }
 
-int32_t RippleRadius(int frame) { return frame * RIPPLE_GROWTH / RIPPLE_FRAMES; }
+int32_t RippleRadius(int frame) { return frame * kRippleGrowth / kRippleFrames; }
 
 Colour RippleRim(int frame) {
-  return ColourLerp(RIPPLE_RIM_END, RIPPLE_RIM_START, LERP_WHOLE * frame / RIPPLE_FRAMES);
+  return ColourLerp(kRippleRimEnd, kRippleRimStart, kLerpWhole * frame / kRippleFrames);
 }
 
 bool AcceptOrderText(const char* text, int& order) {
@@ -90,7 +90,7 @@ void FormatLongOperationQuestion(int n, char* text, size_t size) {
   const char* unit = nullptr;
   ScaleSolveTime(EstimateSolveSeconds(n), value, unit);
   char number[kComplexTextSize];
-  FormatDouble(value, ESTIMATE_DIGITS, number, sizeof number);  // "%.4g"
+  FormatDouble(value, kEstimateDigits, number, sizeof number);  // "%.4g"
   std::snprintf(text, size,
                 "This calculation will take %s %s on average to complete.\nThe program will "
                 "appear to have hang, but will recover on its own.\n\nContinue?",
@@ -107,7 +107,7 @@ int32_t ProgressPercent(int done, int total) {
 }
 
 std::string FormatCopyReport(const MatrixModel& model) {
-  char line[MATRIX_TIP_SIZE];
+  char line[kMatrixTipSize];
   std::string report;
   const int n = model.solution.order;
   std::snprintf(line, sizeof line, "Matrix\r\n\r\nOrder = %i , %i \r\n\r\n", n, n);

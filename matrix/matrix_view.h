@@ -10,11 +10,11 @@
 #include "engine/engine_core.h"
 #include "matrix/matrix_model.h"
 
-constexpr int32_t GRID_CELL_STEP = 16;       // cell sides are multiples of this
-constexpr int MATRIX_TEXT_SIZE = 128;        // element and order texts of the dialogs
-constexpr int MATRIX_TIP_SIZE = 256;
-constexpr int NOTICE_ORDER = 15;     // Set Order warns from this order on
-constexpr int QUESTION_ORDER = 10;   // Solve asks from this order on
+constexpr int32_t kGridCellStep = 16;       // cell sides are multiples of this
+constexpr int kMatrixTextSize = 128;        // element and order texts of the dialogs
+constexpr int kMatrixTipSize = 256;
+constexpr int kNoticeOrder = 15;     // Set Order warns from this order on
+constexpr int kQuestionOrder = 10;   // Solve asks from this order on
 
 // A grid's cell size from the largest text width and height: the width (W + 23) and the
 // height (H + 15), each rounded down to a multiple of 16, and the width at least the height.
@@ -36,11 +36,11 @@ void FormatCoefficientTip(const MatrixModel& model, int row, int column, char* t
 void FormatUnknownTip(int row, char* text);
 void FormatOutputTip(const MatrixModel& model, int row, char* text);
 void FormatSolutionTip(const MatrixModel& model, int row, char* text);
-extern const char ANYWHERE_TIP[];
+extern const char kAnywhereTip[];
 
 // The click ripple: frame i of 10 (0 .. 9) draws a circle of radius i × 29 ÷ 10 whose rim
 // fades from 0x80C0FFFF towards 0xFFC0C0FF.
-constexpr int RIPPLE_FRAMES = 10;
+constexpr int kRippleFrames = 10;
 int32_t RippleRadius(int frame);
 Colour RippleRim(int frame);
 

@@ -26,7 +26,7 @@ struct MatrixWindow {
   StatusBarState statusBarState;  // the status bar window's record
   BubbleState bubble;             // the tips' record
   HWND solveButton;
-  char programDir[PROGRAM_PATH_SIZE];
+  char programDir[kProgramPathSize];
   Canvas backBuffer;
   Canvas scratchCanvas;  // the ripple's 128 x 128 scratch area
   // The grids as last painted, right and bottom excluded; hit-testing reads them.

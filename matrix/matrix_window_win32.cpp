@@ -10,13 +10,13 @@
 
 namespace {
 
-constexpr int32_t BUTTON_FROM_RIGHT = 80;
-constexpr int32_t BUTTON_FROM_BOTTOM = 56;
-constexpr int32_t BUTTON_WIDTH = 64;
-constexpr int32_t BUTTON_HEIGHT = 24;
-constexpr int32_t SCRATCH_SIZE = 128;
-constexpr char EDIT_ELEMENT_TITLE[] = "Edit Matrix Element";
-constexpr char EDIT_ELEMENT_PROMPT[] =
+constexpr int32_t kButtonFromRight = 80;
+constexpr int32_t kButtonFromBottom = 56;
+constexpr int32_t kButtonWidth = 64;
+constexpr int32_t kButtonHeight = 24;
+constexpr int32_t kScratchSize = 128;
+constexpr char kEditElementTitle[] = "Edit Matrix Element";
+constexpr char kEditElementPrompt[] =
     "Enter the new value for the entry. Complex number are allowed.";
 
 void OnCreate(MatrixWindow& state) { SetStartupSystem(state.model); }
@@ -24,10 +24,10 @@ void OnCreate(MatrixWindow& state) { SetStartupSystem(state.model); }
 void OnSize(MatrixWindow& state) {
   RECT client;
   GetClientRect(state.mainWindow, &client);
-  PlaceMainWindowChild(state.statusBar, 0, client.bottom - STATUS_BAR_HEIGHT, client.right,
-                       STATUS_BAR_HEIGHT, false);
-  PlaceMainWindowChild(state.solveButton, client.right - BUTTON_FROM_RIGHT,
-                       client.bottom - BUTTON_FROM_BOTTOM, BUTTON_WIDTH, BUTTON_HEIGHT, true);
+  PlaceMainWindowChild(state.statusBar, 0, client.bottom - kStatusBarHeight, client.right,
+                       kStatusBarHeight, false);
+  PlaceMainWindowChild(state.solveButton, client.right - kButtonFromRight,
+                       client.bottom - kButtonFromBottom, kButtonWidth, kButtonHeight, true);
   InvalidateRect(state.mainWindow, nullptr, TRUE);
 }
 
@@ -43,7 +43,7 @@ void CellAt(const RECT& rect, int columns, int rows, int x, int y, int& row, int
 
 void OnMouseMove(MatrixWindow& state, int x, int y) {
   const MatrixModel& model = state.model;
-  char tip[MATRIX_TIP_SIZE];
+  char tip[kMatrixTipSize];
   int row = 0;
   int column = 0;
   if (Inside(state.coefficientsRect, x, y)) {
@@ -60,7 +60,7 @@ void OnMouseMove(MatrixWindow& state, int x, int y) {
     CellAt(state.solutionRect, 1, model.solution.order, x, y, row, column);
     FormatSolutionTip(model, row, tip);
   } else {
-    ShowBubble(state.bubble, state.mainWindow, ANYWHERE_TIP);
+    ShowBubble(state.bubble, state.mainWindow, kAnywhereTip);
     return;
   }
   ShowBubble(state.bubble, state.mainWindow, tip);
@@ -69,7 +69,7 @@ void OnMouseMove(MatrixWindow& state, int x, int y) {
 // Offers the element in the Input dialog; on OK it takes the value read and the shown solution
 // disappears.
 void EditElement(MatrixWindow& state, Complex& element) {
-  if (!AskElementValue(EDIT_ELEMENT_TITLE, EDIT_ELEMENT_PROMPT, element)) return;
+  if (!AskElementValue(kEditElementTitle, kEditElementPrompt, element)) return;
   state.model.solution.order = 0;
   InvalidateMainWindow(state.mainWindow);
 }
@@ -105,7 +105,7 @@ constexpr MainWindowHandlers<MatrixWindow> kMatrixHandlers = {
 
 bool CreateScratchCanvas(MatrixWindow& state) {
   if (CanvasIsValid(&state.scratchCanvas)) CanvasDestroy(&state.scratchCanvas);
-  return CanvasCreate(&state.scratchCanvas, SCRATCH_SIZE, SCRATCH_SIZE, 0) != 0;
+  return CanvasCreate(&state.scratchCanvas, kScratchSize, kScratchSize, 0) != 0;
 }
 
 HWND CreateMatrixWindows(HINSTANCE instance, Theme& theme, MatrixWindow* state) {

@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr char FILE_ERROR_CAPTION[] = "Matrix File Error";
-constexpr char CLIPBOARD_SOURCE[] = "the clipboard";
-constexpr UINT FIRST_FILE = 0;
+constexpr char kFileErrorCaption[] = "Matrix File Error";
+constexpr char kClipboardSource[] = "the clipboard";
+constexpr UINT kFirstFile = 0;
 
 // The name of the file without its directories.
 const char* BaseName(const char* path) {
@@ -35,10 +35,10 @@ const char* BaseName(const char* path) {
 void ReportLoad(MatrixWindow& state, bool loaded, const char* message, const char* source) {
   HideBubble();
   if (!loaded) {
-    MessageBoxA(state.mainWindow, message, FILE_ERROR_CAPTION, MB_OK | MB_ICONERROR);
+    MessageBoxA(state.mainWindow, message, kFileErrorCaption, MB_OK | MB_ICONERROR);
     return;
   }
-  char status[STATUS_TEXT_LIMIT + 1];
+  char status[kStatusTextLimit + 1];
   std::snprintf(status, sizeof status, "MATRIX\nSystem loaded from %s", source);
   SetStatusText(state.statusBar, status);
   InvalidateMainWindow(state.mainWindow);
@@ -49,17 +49,17 @@ void ReportLoad(MatrixWindow& state, bool loaded, const char* message, const cha
 void LoadDroppedSystem(MatrixWindow& state, HDROP drop) {
   // Only the first file of a drop is read; a path longer than the suite's paths is refused
   // rather than cut.
-  char path[PROGRAM_PATH_SIZE];
-  UINT length = DragQueryFileA(drop, FIRST_FILE, nullptr, 0);
+  char path[kProgramPathSize];
+  UINT length = DragQueryFileA(drop, kFirstFile, nullptr, 0);
   if (length == 0) return;
   std::string text;
   char message[kSystemMessageSize];
   bool loaded = false;
   if (length >= sizeof path) {
     std::snprintf(message, sizeof message, "the file's path is longer than %d characters",
-                  PROGRAM_PATH_SIZE - 1);
+                  kProgramPathSize - 1);
   } else {
-    DragQueryFileA(drop, FIRST_FILE, path, sizeof path);
+    DragQueryFileA(drop, kFirstFile, path, sizeof path);
     loaded = ReadSystemFile(path, text, message) && ReadSystemText(text, state.model, message);
   }
   ReportLoad(state, loaded, message, BaseName(path));
@@ -71,9 +71,9 @@ void PasteSystem(MatrixWindow& state) {
   char message[kSystemMessageSize];
   bool loaded = false;
   if (!ReadClipboardText(state.mainWindow, kSystemTextLimit + 1, text)) {
-    std::snprintf(message, sizeof message, "%s holds no text", CLIPBOARD_SOURCE);
+    std::snprintf(message, sizeof message, "%s holds no text", kClipboardSource);
   } else {
     loaded = ReadSystemText(text, state.model, message);
   }
-  ReportLoad(state, loaded, message, CLIPBOARD_SOURCE);
+  ReportLoad(state, loaded, message, kClipboardSource);
 }

@@ -10,13 +10,13 @@
 
 namespace {
 
-constexpr UINT ERASE_BOX_STYLE = MB_ICONWARNING | MB_SYSTEMMODAL | MB_SETFOREGROUND | MB_TOPMOST;
-constexpr size_t ERASE_DIRECTORY_SIZE = 256;  // the directory of the erase mode, and its message
+constexpr UINT kEraseBoxStyle = MB_ICONWARNING | MB_SYSTEMMODAL | MB_SETFOREGROUND | MB_TOPMOST;
+constexpr size_t kEraseDirectorySize = 256;  // the directory of the erase mode, and its message
 
-void ShowEraseError(const char* text) { MessageBoxA(nullptr, text, kUninstallErrorCaption, ERASE_BOX_STYLE); }
+void ShowEraseError(const char* text) { MessageBoxA(nullptr, text, kUninstallErrorCaption, kEraseBoxStyle); }
 
 void ShowInvalidDirectory(const char* directory) {
-  char text[ERASE_DIRECTORY_SIZE + 64];
+  char text[kEraseDirectorySize + 64];
   std::snprintf(text, sizeof text, "Invalid out-of-process directory \"%.255s\"", directory);
   ShowEraseError(text);
 }
@@ -26,17 +26,17 @@ bool RemoveEmptyDirectory(const char* path, void*) { return RemoveDirectoryA(pat
 }  // namespace
 
 int EraseInstallation(const char* commandLine, const EraseAttempts& attempts) {
-  char directory[ERASE_DIRECTORY_SIZE];
+  char directory[kEraseDirectorySize];
   switch (ParseEraseCommandLine(commandLine, directory, sizeof directory)) {
     case EraseCommandLine::NoLeadingQuote:
       ShowEraseError("Invalid out-of-process command line - no leading quotation mark");
-      return ERASE_EXIT_CODE;
+      return kEraseExitCode;
     case EraseCommandLine::NoTrailingQuote:
       ShowEraseError("Invalid out-of-process command line - no trailing quotation mark");
-      return ERASE_EXIT_CODE;
+      return kEraseExitCode;
     case EraseCommandLine::TooLong:
       ShowInvalidDirectory(directory);
-      return ERASE_EXIT_CODE;
+      return kEraseExitCode;
     case EraseCommandLine::Valid:
       break;
   }
@@ -44,15 +44,15 @@ int EraseInstallation(const char* commandLine, const EraseAttempts& attempts) {
   // Setup.exe its version record is read from may be going already on the next attempt.
   if (!IsSuiteInstallation(directory)) {
     ShowInvalidDirectory(directory);
-    return ERASE_EXIT_CODE;
+    return kEraseExitCode;
   }
   for (int attempt = 0; attempt < attempts.count; ++attempt) {
     Sleep(attempts.pauseMilliseconds);
     if (DeleteTree(directory)) {
       RemoveMakerParents(directory, RemoveEmptyDirectory, nullptr);
-      return ERASE_EXIT_CODE;
+      return kEraseExitCode;
     }
   }
   ShowInvalidDirectory(directory);
-  return ERASE_EXIT_CODE;
+  return kEraseExitCode;
 }

@@ -27,7 +27,7 @@ bool ContainsMakerWord(const char* path) {
 
 int RemoveMakerParents(const char* directory, RemoveDirectoryFunction removeDirectory,
                        void* context) {
-  char path[SETUP_PATH_SIZE];
+  char path[kSetupPathSize];
   if (!directory || std::strlen(directory) >= sizeof path) return 0;
   std::strcpy(path, directory);
   int removed = 0;
@@ -46,8 +46,8 @@ bool IsDefaultLayoutInstallPath(const char* path) {
   if (!IsAbsolutePath(path)) return false;
   size_t length = std::strlen(path);
   while (length > 0 && IsSeparator(path[length - 1])) --length;
-  size_t suffix = std::strlen(INSTALL_SUBDIRECTORY);
+  size_t suffix = std::strlen(kInstallSubdirectory);
   if (length <= suffix) return false;
   const char* tail = path + length - suffix;
-  return IsSeparator(tail[-1]) && SameIgnoringCaseAndSeparators(tail, INSTALL_SUBDIRECTORY, suffix);
+  return IsSeparator(tail[-1]) && SameIgnoringCaseAndSeparators(tail, kInstallSubdirectory, suffix);
 }

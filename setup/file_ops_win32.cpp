@@ -7,15 +7,15 @@
 
 namespace {
 
-constexpr size_t DIRECTORIES_PATH_SIZE = 512;
-constexpr const char* WRITE_TEST_FILE = "test.tmp";
-constexpr const char* DIRECTORY_AFTER_DELETE = "C:\\";
+constexpr size_t kDirectoriesPathSize = 512;
+constexpr const char* kWriteTestFile = "test.tmp";
+constexpr const char* kDirectoryAfterDelete = "C:\\";
 
 // The length limits of FileExists and ProbeWriteAccess.
 bool UsablePath(const char* path) {
   if (!path) return false;
   size_t length = std::strlen(path);
-  return length > 2 && length < SETUP_PATH_SIZE;
+  return length > 2 && length < kSetupPathSize;
 }
 
 // A junction or symbolic link: removed as itself, never entered.
@@ -29,7 +29,7 @@ void RemoveLink(const char* path, DWORD attributes) {
 }
 
 void DeleteEntry(const char* directory, const WIN32_FIND_DATAA& entry) {
-  char full[SETUP_PATH_SIZE];
+  char full[kSetupPathSize];
   std::strcpy(full, directory);
   if (!JoinPath(full, sizeof full, entry.cFileName)) return;
   DWORD attributes = entry.dwFileAttributes;
@@ -52,8 +52,8 @@ bool IsDotEntry(const char* name) {
 void CreatePathDirectories(const char* path) {
   if (!path) return;
   size_t length = std::strlen(path);
-  if (length >= DIRECTORIES_PATH_SIZE) return;
-  char prefix[DIRECTORIES_PATH_SIZE];
+  if (length >= kDirectoriesPathSize) return;
+  char prefix[kDirectoriesPathSize];
   for (size_t i = 0; i < length; ++i) {
     if (path[i] != '\\') continue;
     std::memcpy(prefix, path, i);
@@ -73,9 +73,9 @@ bool FileExists(const char* path) {
 
 bool ProbeWriteAccess(const char* directory) {
   if (!UsablePath(directory)) return false;
-  char probe[SETUP_PATH_SIZE];
+  char probe[kSetupPathSize];
   std::strcpy(probe, directory);
-  if (!JoinPath(probe, sizeof probe, WRITE_TEST_FILE)) return false;
+  if (!JoinPath(probe, sizeof probe, kWriteTestFile)) return false;
   HANDLE file = CreateFileA(probe, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
@@ -87,7 +87,7 @@ bool ProbeWriteAccess(const char* directory) {
 bool DeleteTree(const char* directory) {
   if (!directory || !*directory) return false;
   // A relative path would change its meaning once the current directory moves into it.
-  char full[SETUP_PATH_SIZE];
+  char full[kSetupPathSize];
   DWORD length = GetFullPathNameA(directory, sizeof full, full, nullptr);
   if (length == 0 || length >= sizeof full) return false;
   DWORD attributes = GetFileAttributesA(full);
@@ -96,7 +96,7 @@ bool DeleteTree(const char* directory) {
     return GetFileAttributesA(full) == INVALID_FILE_ATTRIBUTES;
   }
   SetCurrentDirectoryA(full);
-  char pattern[SETUP_PATH_SIZE];
+  char pattern[kSetupPathSize];
   std::strcpy(pattern, full);
   if (JoinPath(pattern, sizeof pattern, "*.*")) {
     WIN32_FIND_DATAA entry;
@@ -108,6 +108,6 @@ bool DeleteTree(const char* directory) {
       FindClose(find);
     }
   }
-  SetCurrentDirectoryA(DIRECTORY_AFTER_DELETE);
+  SetCurrentDirectoryA(kDirectoryAfterDelete);
   return RemoveDirectoryA(full) != 0;
 }

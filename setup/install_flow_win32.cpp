@@ -58,7 +58,7 @@ bool ChooseInstallationDirectory(SetupContext& context, char* installDirectory, 
     DefaultBaseDirectory(base, sizeof base);
     if (!ShowSettingsPage(context, base)) return false;
     TrimBaseDirectory(base);
-    if (!JoinPathInto(installDirectory, size, base, INSTALL_SUBDIRECTORY)) continue;
+    if (!JoinPathInto(installDirectory, size, base, kInstallSubdirectory)) continue;
     // A relative entry ("Apps", "C:Apps", "\Apps", or none at all) would install relative to
     // whatever folder Setup happens to run in, with shortcuts to relative targets.
     if (!IsAbsolutePath(installDirectory)) {
@@ -117,7 +117,7 @@ void CreateShortcutIn(const char* folder, const Shortcut& shortcut, const char* 
 void CreateMenuShortcuts(const char* directory) {
   char folder[kSetupPathChars] = {};
   if (!GetShellFolder(folder, sizeof folder, "Programs", false)) return;
-  if (!JoinPath(folder, sizeof folder, INSTALL_SUBDIRECTORY)) return;
+  if (!JoinPath(folder, sizeof folder, kInstallSubdirectory)) return;
   for (const Shortcut& shortcut : kMenuShortcuts) CreateShortcutIn(folder, shortcut, directory);
 }
 

@@ -122,8 +122,8 @@ OldInstallation RemoveOldInstallation(SetupContext& context,
 // rights to query, end and wait for it. Null when none runs.
 HANDLE FindProcessByImagePath(const char* name);
 
-// Ends every process FindProcessByImagePath finds, at most KILL_ATTEMPTS of them.
-constexpr int KILL_ATTEMPTS = 32;
+// Ends every process FindProcessByImagePath finds, at most kKillAttempts of them.
+constexpr int kKillAttempts = 32;
 void KillProcessesByImage(const char* name);
 
 // Ends every help viewer ("hh.exe", from whichever folder) whose command line names helpFile;
@@ -161,7 +161,7 @@ constexpr REGSAM kSetupKeyViews[] = {KEY_WOW64_64KEY, KEY_WOW64_32KEY};  // in r
 bool DeleteRegistryTree(HKEY root, const char* subkey, REGSAM view = 0);
 
 // The key of an earlier installation's directory, under HKEY_CLASSES_ROOT.
-constexpr const char* INSTALL_PATH_KEY = "OrvelleMath.Path";
+constexpr const char* kInstallPathKey = "OrvelleMath.Path";
 
 // The installed suite's entry in Windows' list of installed programs, under HKEY_LOCAL_MACHINE.
 constexpr char kUninstallEntryKey[] =

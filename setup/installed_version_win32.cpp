@@ -11,31 +11,31 @@
 
 namespace {
 
-constexpr const char* DEFAULT_INSTALL_BELOW_ROOT = "Program Files\\Tervane's Lab\\Orvelle Math";
-constexpr const char* FALLBACK_ROOT = "C:\\";
-constexpr const char* SETUP_FILE = "Setup.exe";
+constexpr const char* kDefaultInstallBelowRoot = "Program Files\\Tervane's Lab\\Orvelle Math";
+constexpr const char* kFallbackRoot = "C:\\";
+constexpr const char* kSetupFile = "Setup.exe";
 
 // The drive root of the Windows directory ("C:\" when it does not start with one).
 void WindowsDriveRoot(char* root, size_t size) {
-  char windows[SETUP_PATH_SIZE] = {};
+  char windows[kSetupPathSize] = {};
   UINT length = GetWindowsDirectoryA(windows, sizeof windows);
   bool letter = (windows[0] >= 'A' && windows[0] <= 'Z') || (windows[0] >= 'a' && windows[0] <= 'z');
   if (length >= 3 && length < sizeof windows && letter && windows[1] == ':' && windows[2] == '\\') {
     std::snprintf(root, size, "%.3s", windows);
   } else {
-    std::snprintf(root, size, "%s", FALLBACK_ROOT);
+    std::snprintf(root, size, "%s", kFallbackRoot);
   }
 }
 
 // The default value of HKEY_CLASSES_ROOT\OrvelleMath.Path in one registry view, only read.
 bool ReadInstallPathKey(REGSAM view, char* directory) {
   HKEY key;
-  if (RegOpenKeyExA(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, 0, KEY_READ | view, &key) !=
+  if (RegOpenKeyExA(HKEY_CLASSES_ROOT, kInstallPathKey, 0, KEY_READ | view, &key) !=
       ERROR_SUCCESS) {
     return false;
   }
   DWORD type = 0;
-  DWORD bytes = SETUP_PATH_SIZE - 1;
+  DWORD bytes = kSetupPathSize - 1;
   LONG result = RegQueryValueExA(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(directory),
                                  &bytes);
   RegCloseKey(key);
@@ -60,10 +60,10 @@ struct VersionFunctions {
 };
 
 bool LoadVersionFunctions(VersionFunctions& f) {
-  constexpr const char* VERSION_DLL = "version.dll";
-  return SystemFunction(VERSION_DLL, "GetFileVersionInfoSizeA", f.recordSize) &&
-         SystemFunction(VERSION_DLL, "GetFileVersionInfoA", f.record) &&
-         SystemFunction(VERSION_DLL, "VerQueryValueA", f.query);
+  constexpr const char* kVersionDll = "version.dll";
+  return SystemFunction(kVersionDll, "GetFileVersionInfoSizeA", f.recordSize) &&
+         SystemFunction(kVersionDll, "GetFileVersionInfoA", f.record) &&
+         SystemFunction(kVersionDll, "VerQueryValueA", f.query);
 }
 
 std::vector<char> ReadVersionRecord(const VersionFunctions& f, const char* path) {
@@ -95,22 +95,22 @@ bool QueryFileVersion(const char* path, FileVersion& version) {
 }
 
 bool FindInstalledSetup(char* directory, char* setupPath) {
-  WindowsDriveRoot(directory, SETUP_PATH_SIZE);
-  if (JoinPath(directory, SETUP_PATH_SIZE, DEFAULT_INSTALL_BELOW_ROOT)) {
+  WindowsDriveRoot(directory, kSetupPathSize);
+  if (JoinPath(directory, kSetupPathSize, kDefaultInstallBelowRoot)) {
     std::strcpy(setupPath, directory);
-    if (JoinPath(setupPath, SETUP_PATH_SIZE, SETUP_FILE) && FileExists(setupPath)) return true;
+    if (JoinPath(setupPath, kSetupPathSize, kSetupFile) && FileExists(setupPath)) return true;
   }
   if (!ReadInstallPathKey(directory)) {
     directory[0] = setupPath[0] = '\0';
     return false;
   }
   std::strcpy(setupPath, directory);
-  return JoinPath(setupPath, SETUP_PATH_SIZE, SETUP_FILE);
+  return JoinPath(setupPath, kSetupPathSize, kSetupFile);
 }
 
 bool IsNewerVersionInstalled() {
-  char directory[SETUP_PATH_SIZE];
-  char setupPath[SETUP_PATH_SIZE];
+  char directory[kSetupPathSize];
+  char setupPath[kSetupPathSize];
   FileVersion version;
   if (!FindInstalledSetup(directory, setupPath) || !FileExists(setupPath) ||
       !QueryFileVersion(setupPath, version)) {

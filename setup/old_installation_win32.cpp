@@ -10,18 +10,18 @@
 
 namespace {
 
-constexpr const char* REMOVE_FOR_UPGRADE_ARGUMENTS = " /remove_for_upgrade ";
-constexpr int WAIT_ROUNDS = 5;             // one wait: five rounds of pump and 200 ms
-constexpr DWORD WAIT_ROUND_MILLISECONDS = 200;
-constexpr int PASSES_BEFORE_TERMINATE = 21;
-constexpr DWORD TERMINATE_RETRY_MILLISECONDS = 2500;
-constexpr DWORD CLEAN_UP_POLL_MILLISECONDS = 500;
-constexpr int CLEAN_UP_POLLS = 10;
+constexpr const char* kRemoveForUpgradeArguments = " /remove_for_upgrade ";
+constexpr int kWaitRounds = 5;             // one wait: five rounds of pump and 200 ms
+constexpr DWORD kWaitRoundMilliseconds = 200;
+constexpr int kPassesBeforeTerminate = 21;
+constexpr DWORD kTerminateRetryMilliseconds = 2500;
+constexpr DWORD kCleanUpPollMilliseconds = 500;
+constexpr int kCleanUpPolls = 10;
 
 void WaitAboutOneSecond() {
-  for (int round = 0; round < WAIT_ROUNDS; ++round) {
+  for (int round = 0; round < kWaitRounds; ++round) {
     PumpSetupMessages(false);
-    Sleep(WAIT_ROUND_MILLISECONDS);
+    Sleep(kWaitRoundMilliseconds);
   }
 }
 
@@ -31,9 +31,9 @@ void WaitForOldSetup(HANDLE process) {
     DWORD code = 0;
     if (!GetExitCodeProcess(process, &code) || code != STILL_ACTIVE) return;
     WaitAboutOneSecond();
-    if (pass == PASSES_BEFORE_TERMINATE) {
+    if (pass == kPassesBeforeTerminate) {
       if (!TerminateProcess(process, 0)) {
-        Sleep(TERMINATE_RETRY_MILLISECONDS);
+        Sleep(kTerminateRetryMilliseconds);
         TerminateProcess(process, 0);
       }
       return;
@@ -43,7 +43,7 @@ void WaitForOldSetup(HANDLE process) {
 
 bool StartOldSetup(const char* setupPath, PROCESS_INFORMATION& process) {
   char commandLine[64];
-  std::strcpy(commandLine, REMOVE_FOR_UPGRADE_ARGUMENTS);
+  std::strcpy(commandLine, kRemoveForUpgradeArguments);
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
   return CreateProcessA(setupPath, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
@@ -52,11 +52,11 @@ bool StartOldSetup(const char* setupPath, PROCESS_INFORMATION& process) {
 
 // The old Setup's self-erase copy deletes its program file: wait a little for that.
 void WaitForOldSetupFile(const char* setupPath) {
-  Sleep(CLEAN_UP_POLL_MILLISECONDS);
-  for (int poll = 0; poll < CLEAN_UP_POLLS; ++poll) {
+  Sleep(kCleanUpPollMilliseconds);
+  for (int poll = 0; poll < kCleanUpPolls; ++poll) {
     PumpSetupMessages(true);
     if (!FileExists(setupPath)) break;
-    Sleep(CLEAN_UP_POLL_MILLISECONDS);
+    Sleep(kCleanUpPollMilliseconds);
   }
   PumpSetupMessages(true);
 }
@@ -64,7 +64,7 @@ void WaitForOldSetupFile(const char* setupPath) {
 // The old Setup's self-erase copies, started after it (its own removal, not an earlier one):
 // until they end, the old directory is still being erased.
 bool WaitForEraseCopies(ULONGLONG oldSetupStarted, DWORD milliseconds) {
-  char copy[SETUP_PATH_SIZE];
+  char copy[kSetupPathSize];
   return !SelfErasePath(copy, sizeof copy) ||
          WaitForProcessesOfImage(copy, oldSetupStarted, milliseconds);
 }
@@ -91,8 +91,8 @@ bool RunOldSetupRemoval(SetupContext& context, const char* setupPath,
 }  // namespace
 
 OldInstallation RemoveOldInstallation(SetupContext& context, const OldRemovalLimits& limits) {
-  char directory[SETUP_PATH_SIZE];
-  char setupPath[SETUP_PATH_SIZE];
+  char directory[kSetupPathSize];
+  char setupPath[kSetupPathSize];
   if (!FindInstalledSetup(directory, setupPath) || !FileExists(setupPath)) {
     return OldInstallation::None;
   }

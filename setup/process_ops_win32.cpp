@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr DWORD TERMINATE_WAIT_MILLISECONDS = 2000;
-constexpr DWORD WAIT_POLL_MILLISECONDS = 200;
-constexpr int HELP_DELETE_TRIES = 10;
-constexpr wchar_t HELP_VIEWER[] = L"hh.exe";
-constexpr DWORD FIND_ACCESS = PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE | SYNCHRONIZE;
+constexpr DWORD kTerminateWaitMilliseconds = 2000;
+constexpr DWORD kWaitPollMilliseconds = 200;
+constexpr int kHelpDeleteTries = 10;
+constexpr wchar_t kHelpViewer[] = L"hh.exe";
+constexpr DWORD kFindAccess = PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE | SYNCHRONIZE;
 
 bool SameName(const std::wstring& a, const std::wstring& b) {
   return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
@@ -46,22 +46,22 @@ HANDLE OpenProcessOfImage(const std::wstring& path, DWORD access, ULONGLONG star
 }
 
 void EndProcess(HANDLE process) {
-  if (TerminateProcess(process, 0)) WaitForSingleObject(process, TERMINATE_WAIT_MILLISECONDS);
+  if (TerminateProcess(process, 0)) WaitForSingleObject(process, kTerminateWaitMilliseconds);
 }
 
 }  // namespace
 
 HANDLE FindProcessByImagePath(const char* name) {
   if (!name) return nullptr;
-  char path[SETUP_PATH_SIZE];
+  char path[kSetupPathSize];
   DWORD length = SearchPathA(nullptr, name, nullptr, sizeof path, path, nullptr);
   if (length == 0 || length >= sizeof path) return nullptr;  // nothing could ever match
   std::wstring wanted = NormalisedPath(path);
-  return wanted.empty() ? nullptr : OpenProcessOfImage(wanted, FIND_ACCESS, 0);
+  return wanted.empty() ? nullptr : OpenProcessOfImage(wanted, kFindAccess, 0);
 }
 
 void KillProcessesByImage(const char* name) {
-  for (int attempt = 0; attempt < KILL_ATTEMPTS; ++attempt) {
+  for (int attempt = 0; attempt < kKillAttempts; ++attempt) {
     HANDLE process = FindProcessByImagePath(name);
     if (!process) return;
     EndProcess(process);
@@ -73,8 +73,8 @@ void EndHelpViewersOf(const char* helpFile) {
   std::wstring file = NormalisedPath(helpFile);
   if (file.empty()) return;
   for (const RunningProcess& running : RunningProcesses()) {
-    if (!SameName(running.fileName, HELP_VIEWER)) continue;
-    HANDLE process = OpenProcess(FIND_ACCESS | PROCESS_VM_READ, FALSE, running.id);
+    if (!SameName(running.fileName, kHelpViewer)) continue;
+    HANDLE process = OpenProcess(kFindAccess | PROCESS_VM_READ, FALSE, running.id);
     if (!process) continue;
     if (CommandLineNamesFile(ProcessCommandLine(process), file)) EndProcess(process);
     CloseHandle(process);
@@ -91,7 +91,7 @@ bool WaitForProcessesOfImage(const char* path, ULONGLONG startedAfter, DWORD mil
     if (!process) return true;
     DWORD waited = GetTickCount() - start;
     bool ended = waited < milliseconds &&
-                 WaitForSingleObject(process, WAIT_POLL_MILLISECONDS) == WAIT_OBJECT_0;
+                 WaitForSingleObject(process, kWaitPollMilliseconds) == WAIT_OBJECT_0;
     CloseHandle(process);
     if (waited >= milliseconds) return false;
     if (!ended) PumpSetupMessages(false);
@@ -100,12 +100,12 @@ bool WaitForProcessesOfImage(const char* path, ULONGLONG startedAfter, DWORD mil
 
 void CloseInstalledPrograms(const SetupContext& context) {
   if (!context.ownDirectory[0]) return;
-  char path[SETUP_PATH_SIZE];
+  char path[kSetupPathSize];
   for (const char* program : {"Calculator.exe", "Matrix.exe"}) {
     if (JoinPathInto(path, sizeof path, context.ownDirectory, program)) KillProcessesByImage(path);
   }
   if (!JoinPathInto(path, sizeof path, context.ownDirectory, "Help.chm")) return;
-  for (int attempt = 0; attempt < HELP_DELETE_TRIES; ++attempt) {
+  for (int attempt = 0; attempt < kHelpDeleteTries; ++attempt) {
     SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);
     if (DeleteFileA(path) || GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES) return;
     EndHelpViewersOf(path);

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr DWORD KEY_NAME_SIZE = 256;
+constexpr DWORD kKeyNameSize = 256;
 
 bool KeyExists(HKEY root, const char* subkey, REGSAM view) {
   HKEY key;
@@ -23,8 +23,8 @@ bool DeleteRegistryTree(HKEY root, const char* subkey, REGSAM view) {
   }
   bool gone = false;
   for (;;) {
-    char child[KEY_NAME_SIZE];
-    DWORD length = KEY_NAME_SIZE;
+    char child[kKeyNameSize];
+    DWORD length = kKeyNameSize;
     LONG result = RegEnumKeyExA(key, 0, child, &length, nullptr, nullptr, nullptr, nullptr);
     if (result == ERROR_NO_MORE_ITEMS) {
       gone = RegDeleteKeyExA(root, subkey, view, 0) == ERROR_SUCCESS;
@@ -39,7 +39,7 @@ bool DeleteRegistryTree(HKEY root, const char* subkey, REGSAM view) {
 
 void DeleteSetupKeys() {
   for (REGSAM view : kSetupKeyViews) {
-    DeleteRegistryTree(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, view);
+    DeleteRegistryTree(HKEY_CLASSES_ROOT, kInstallPathKey, view);
     DeleteRegistryTree(HKEY_LOCAL_MACHINE, kUninstallEntryKey, view);
   }
 }

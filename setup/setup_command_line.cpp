@@ -4,16 +4,16 @@
 
 SetupMode SetupModeFromCommandLine(const char* commandLine) {
   if (!commandLine) return SetupMode::Plain;
-  if (std::strstr(commandLine, ERASE_SWITCH)) return SetupMode::Erase;
-  if (std::strstr(commandLine, REMOVE_FOR_UPGRADE_SWITCH)) return SetupMode::RemoveForUpgrade;
-  if (std::strstr(commandLine, REPAIR_OR_REMOVE_SWITCH)) return SetupMode::RepairOrRemove;
+  if (std::strstr(commandLine, kEraseSwitch)) return SetupMode::Erase;
+  if (std::strstr(commandLine, kRemoveForUpgradeSwitch)) return SetupMode::RemoveForUpgrade;
+  if (std::strstr(commandLine, kRepairOrRemoveSwitch)) return SetupMode::RepairOrRemove;
   return SetupMode::Plain;
 }
 
 EraseCommandLine ParseEraseCommandLine(const char* commandLine, char* dir, size_t size) {
   if (size > 0) dir[0] = '\0';
-  const char* found = commandLine ? std::strstr(commandLine, ERASE_SWITCH) : nullptr;
-  const char* open = found ? std::strchr(found + std::strlen(ERASE_SWITCH), '"') : nullptr;
+  const char* found = commandLine ? std::strstr(commandLine, kEraseSwitch) : nullptr;
+  const char* open = found ? std::strchr(found + std::strlen(kEraseSwitch), '"') : nullptr;
   if (!open) return EraseCommandLine::NoLeadingQuote;
   const char* start = open + 1;
   const char* close = std::strrchr(start, '"');

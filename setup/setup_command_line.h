@@ -10,9 +10,9 @@ enum class SetupMode {
   Plain,             // none: install, or the removal page when run from an installation
 };
 
-constexpr const char* ERASE_SWITCH = "/erase_me";
-constexpr const char* REMOVE_FOR_UPGRADE_SWITCH = "/remove_for_upgrade";
-constexpr const char* REPAIR_OR_REMOVE_SWITCH = "/repair_or_remove";
+constexpr const char* kEraseSwitch = "/erase_me";
+constexpr const char* kRemoveForUpgradeSwitch = "/remove_for_upgrade";
+constexpr const char* kRepairOrRemoveSwitch = "/repair_or_remove";
 
 // The switches are found anywhere in the command line (case-sensitive), tested in the order
 // erase, remove for upgrade, repair or remove. A null command line is a plain start.

@@ -4,10 +4,10 @@
 
 #include <cstddef>
 
-constexpr size_t SETUP_PATH_SIZE = 260;
+constexpr size_t kSetupPathSize = 260;
 
 // The installation directory below the base directory the user chooses.
-constexpr const char* INSTALL_SUBDIRECTORY = "Tervane's Lab\\Orvelle Math";
+constexpr const char* kInstallSubdirectory = "Tervane's Lab\\Orvelle Math";
 
 // Appends tail to base (a buffer of size bytes) in place: the leading spaces, slashes and
 // backslashes of tail are skipped; one trailing slash or backslash of a base longer than 3

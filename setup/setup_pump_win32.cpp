@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr DWORD PUMP_PAUSE_MILLISECONDS = 100;
+constexpr DWORD kPumpPauseMilliseconds = 100;
 
 // Handles the waiting messages; false when a quit message was taken (and posted back).
 bool HandleWaitingMessages() {
@@ -24,7 +24,7 @@ bool HandleWaitingMessages() {
 bool PumpSetupMessages(bool pause) {
   if (!HandleWaitingMessages()) return false;
   if (!pause) return true;
-  Sleep(PUMP_PAUSE_MILLISECONDS);
+  Sleep(kPumpPauseMilliseconds);
   return HandleWaitingMessages();
 }
 

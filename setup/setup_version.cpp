@@ -7,5 +7,5 @@ double FoldVersion(const FileVersion& version) {
 }
 
 bool IsNewerThanThisBuild(const FileVersion& version) {
-  return FoldVersion(version) > NEWER_VERSION_THRESHOLD;
+  return FoldVersion(version) > kNewerVersionThreshold;
 }

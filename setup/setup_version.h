@@ -12,11 +12,11 @@ struct FileVersion {
 };
 
 // Anything that folds above this counts as newer than this build.
-constexpr double NEWER_VERSION_THRESHOLD = 1.41005;
+constexpr double kNewerVersionThreshold = 1.41005;
 
 // major + x, where x = build / 10 + minor + revision / 100, divided by 10 while above 1:
 // 1.4.1.0 gives 1.41, 1.4.0.5 gives 1.405, 1.41.0.0 gives 1.41, 1.5.0.0 gives 1.5.
 double FoldVersion(const FileVersion& version);
 
-// Whether the version folds above NEWER_VERSION_THRESHOLD.
+// Whether the version folds above kNewerVersionThreshold.
 bool IsNewerThanThisBuild(const FileVersion& version);

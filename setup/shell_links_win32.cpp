@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* LINK_EXTENSION = ".lnk";
+constexpr const char* kLinkExtension = ".lnk";
 
 // The known folders of each special folder name: the one all users share, then the user's own.
 struct SpecialFolder {
@@ -42,9 +42,9 @@ bool KnownFolderPath(const KNOWNFOLDERID& id, char* out, size_t size) {
 
 bool EndsWithLinkExtension(const char* path) {
   size_t length = std::strlen(path);
-  size_t extension = std::strlen(LINK_EXTENSION);
+  size_t extension = std::strlen(kLinkExtension);
   return length >= extension &&
-         CompareIgnoringCase(path + length - extension, LINK_EXTENSION, extension) == 0;
+         CompareIgnoringCase(path + length - extension, kLinkExtension, extension) == 0;
 }
 
 // Saves the link object to linkPath; the caller has set it up.
@@ -53,13 +53,13 @@ bool SaveLink(IShellLinkA* link, const char* linkPath) {
   if (FAILED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
     return false;
   }
-  char path[SETUP_PATH_SIZE];
+  char path[kSetupPathSize];
   bool named = std::snprintf(path, sizeof path, "%s%s", linkPath,
-                             EndsWithLinkExtension(linkPath) ? "" : LINK_EXTENSION) <
+                             EndsWithLinkExtension(linkPath) ? "" : kLinkExtension) <
                static_cast<int>(sizeof path);
   bool saved = false;
-  WCHAR widePath[SETUP_PATH_SIZE];
-  if (named && MultiByteToWideChar(CP_ACP, 0, path, -1, widePath, SETUP_PATH_SIZE) > 0) {
+  WCHAR widePath[kSetupPathSize];
+  if (named && MultiByteToWideChar(CP_ACP, 0, path, -1, widePath, kSetupPathSize) > 0) {
     CreatePathDirectories(path);
     saved = SUCCEEDED(file->Save(widePath, TRUE));
     if (saved) file->SaveCompleted(widePath);
@@ -74,7 +74,7 @@ bool WidePathToAnsi(const wchar_t* wide, char* out, size_t size) {
   if (!out || size == 0) return false;
   out[0] = '\0';
   if (!wide) return false;
-  int capacity = static_cast<int>(size < SETUP_PATH_SIZE ? size : SETUP_PATH_SIZE);
+  int capacity = static_cast<int>(size < kSetupPathSize ? size : kSetupPathSize);
   // A UTF-8 system code page (an option of Windows 10 and 11) takes neither the best-fit flag
   // nor the default-character test: every character has a counterpart there.
   bool utf8 = GetACP() == CP_UTF8;

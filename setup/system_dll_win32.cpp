@@ -17,7 +17,7 @@ void UseSystemDllSearch() {
 
 HMODULE SystemDll(const char* fileName) {
   // On 64-bit Windows a 32-bit Setup's system folder is redirected to its 32-bit DLLs.
-  char path[SETUP_PATH_SIZE];
+  char path[kSetupPathSize];
   UINT length = GetSystemDirectoryA(path, sizeof path);
   if (length == 0 || length >= sizeof path) return nullptr;
   if (std::snprintf(path + length, sizeof path - length, "\\%s", fileName) >=

@@ -34,7 +34,7 @@ enum class SelfEraseFailure { Say, Quiet };
 // Setup does not run from an installation of the suite.
 constexpr int kRemovalFailedExitCode = 1;
 // The exit code of the erase mode, whatever happens.
-constexpr int ERASE_EXIT_CODE = -99;
+constexpr int kEraseExitCode = -99;
 
 // How often and how patiently the erase mode tries to delete the directory: the Setup that
 // started it takes a moment to end.
@@ -47,5 +47,5 @@ struct EraseAttempts {
 // when it is recognisably an installation of this suite, deletes it with everything in it and
 // then its empty parents that carry the maker's name. Malformed command lines, a directory
 // that is no installation and one that cannot be deleted are reported in an "Uninstall Error"
-// box. Returns ERASE_EXIT_CODE.
+// box. Returns kEraseExitCode.
 int EraseInstallation(const char* commandLine, const EraseAttempts& attempts = EraseAttempts());

@@ -14,7 +14,7 @@ constexpr unsigned long long kBytesPerKibibyte = 1024;
 
 // The size of the files directly in directory, in KiB rounded up; 0 when it cannot be read.
 DWORD FilesKibibytes(const char* directory) {
-  char pattern[SETUP_PATH_SIZE];
+  char pattern[kSetupPathSize];
   if (!JoinPathInto(pattern, sizeof pattern, directory, "*")) return 0;
   WIN32_FIND_DATAA found;
   HANDLE search = FindFirstFileA(pattern, &found);
@@ -42,13 +42,13 @@ bool SetNumber(HKEY key, const char* name, DWORD number) {
 }  // namespace
 
 bool WriteUninstallEntry(const char* directory) {
-  char icon[SETUP_PATH_SIZE];
-  char setup[SETUP_PATH_SIZE];
+  char icon[kSetupPathSize];
+  char setup[kSetupPathSize];
   if (!directory || !JoinPathInto(icon, sizeof icon, directory, "Calculator.exe") ||
       !JoinPathInto(setup, sizeof setup, directory, "Setup.exe")) {
     return false;
   }
-  const std::string removal = std::string("\"") + setup + "\" " + REPAIR_OR_REMOVE_SWITCH;
+  const std::string removal = std::string("\"") + setup + "\" " + kRepairOrRemoveSwitch;
   const struct {
     const char* name;
     const char* text;

@@ -12,46 +12,46 @@
 
 namespace {
 
-constexpr const char* MAKER_FOLDER = "Tervane's Lab";
-constexpr const char* DATA_FOLDER = "Orvelle Math";
-constexpr const char* DESKTOP_LINKS[] = {"Orvelle Math.lnk", "Graphing Calculator.lnk",
+constexpr const char* kMakerFolder = "Tervane's Lab";
+constexpr const char* kDataFolder = "Orvelle Math";
+constexpr const char* kDesktopLinks[] = {"Orvelle Math.lnk", "Graphing Calculator.lnk",
                                           "Matrix Evaluator.lnk"};
-constexpr const char* SELF_ERASE_FILE = "erase_me.exe";
-constexpr DWORD TEMP_PATH_SIZE = 256;
-constexpr DWORD COPY_RETRY_MILLISECONDS = 1000;
+constexpr const char* kSelfEraseFile = "erase_me.exe";
+constexpr DWORD kTempPathSize = 256;
+constexpr DWORD kCopyRetryMilliseconds = 1000;
 
 // Writes folder joined with tail into path; false when the folder is unknown or it does not fit.
 bool FolderPath(char* path, const char* folder, const char* tail) {
   if (!folder) return false;
-  std::snprintf(path, SETUP_PATH_SIZE, "%s", folder);
-  return JoinPath(path, SETUP_PATH_SIZE, tail);
+  std::snprintf(path, kSetupPathSize, "%s", folder);
+  return JoinPath(path, kSetupPathSize, tail);
 }
 
 // The program-menu folder of the suite, its maker folder when empty, and the data folder.
 void RemoveMenuAndData(bool perUserOnly) {
-  char folder[SETUP_PATH_SIZE];
-  char path[SETUP_PATH_SIZE];
+  char folder[kSetupPathSize];
+  char path[kSetupPathSize];
   if (!GetShellFolder(folder, sizeof folder, "Programs", perUserOnly)) return;
-  if (FolderPath(path, folder, INSTALL_SUBDIRECTORY)) DeleteTree(path);
-  if (FolderPath(path, folder, MAKER_FOLDER)) RemoveDirectoryA(path);
-  char data[SETUP_PATH_SIZE];
-  if (FolderPath(path, GetShellFolder(data, sizeof data, "AppData", false), DATA_FOLDER)) {
+  if (FolderPath(path, folder, kInstallSubdirectory)) DeleteTree(path);
+  if (FolderPath(path, folder, kMakerFolder)) RemoveDirectoryA(path);
+  char data[kSetupPathSize];
+  if (FolderPath(path, GetShellFolder(data, sizeof data, "AppData", false), kDataFolder)) {
     DeleteTree(path);
   }
 }
 
 void RemoveDesktopLinks(bool perUserOnly) {
-  char folder[SETUP_PATH_SIZE];
+  char folder[kSetupPathSize];
   if (!GetShellFolder(folder, sizeof folder, "Desktop", perUserOnly)) return;
-  for (const char* link : DESKTOP_LINKS) {
-    char path[SETUP_PATH_SIZE];
+  for (const char* link : kDesktopLinks) {
+    char path[kSetupPathSize];
     if (FolderPath(path, folder, link)) DeleteFileA(path);
   }
 }
 
 bool CopySelf(const SetupContext& context, const char* copy) {
   if (CopyFileA(context.ownPath, copy, FALSE)) return true;
-  Sleep(COPY_RETRY_MILLISECONDS);
+  Sleep(kCopyRetryMilliseconds);
   return CopyFileA(context.ownPath, copy, FALSE) != 0;
 }
 
@@ -66,19 +66,19 @@ void RemoveInstalledItems(SetupContext& context) {
 }
 
 bool SelfErasePath(char* path, size_t size) {
-  char temp[TEMP_PATH_SIZE];
+  char temp[kTempPathSize];
   DWORD length = GetTempPathA(sizeof temp, temp);
   if (length == 0 || length >= sizeof temp) return false;
-  return JoinPathInto(path, size, temp, SELF_ERASE_FILE);
+  return JoinPathInto(path, size, temp, kSelfEraseFile);
 }
 
 bool LaunchSelfErase(SetupContext& context, const char* directory) {
-  char copy[SETUP_PATH_SIZE];
+  char copy[kSetupPathSize];
   if (!SelfErasePath(copy, sizeof copy) || !CopySelf(context, copy)) return false;
 
   // At most 255 characters: a directory cut short loses its closing quote, which the copy
   // reports instead of erasing anything.
-  char commandLine[TEMP_PATH_SIZE];
+  char commandLine[kTempPathSize];
   std::snprintf(commandLine, sizeof commandLine, " /erase_me \"%s\"", directory);
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
@@ -96,7 +96,7 @@ bool LaunchSelfErase(SetupContext& context, const char* directory) {
 void StartSelfErase(SetupContext& context, const char* directory, SelfEraseFailure failure) {
   if (LaunchSelfErase(context, directory)) ExitProcess(0);
   if (failure == SelfEraseFailure::Say) {
-    char text[SETUP_PATH_SIZE + 128];
+    char text[kSetupPathSize + 128];
     std::snprintf(text, sizeof text, kSelfEraseFailedFormat, directory);
     MessageBoxA(context.background, text, kUninstallErrorCaption, MB_ICONWARNING | MB_TOPMOST);
   }

@@ -9,10 +9,10 @@
 #include "engine/engine.h"
 #include "shell/theme.h"
 
-constexpr int32_t ABOUT_WIDTH = 320;
-constexpr int32_t ABOUT_HEIGHT = 270;
-constexpr UINT_PTR ABOUT_TIMER_ID = 1;
-constexpr UINT ABOUT_FRAME_PERIOD = 40;  // 25 frames a second
+constexpr int32_t kAboutWidth = 320;
+constexpr int32_t kAboutHeight = 270;
+constexpr UINT_PTR kAboutTimerId = 1;
+constexpr UINT kAboutFramePeriod = 40;  // 25 frames a second
 
 // Kept from the box's creation to its destruction.
 struct AboutState {

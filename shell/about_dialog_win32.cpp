@@ -12,25 +12,25 @@ AboutState about;
 
 namespace {
 
-constexpr int32_t MEASURE_WIDTH_FACTOR = 5;
-constexpr int32_t MEASURE_HEIGHT = 360;
-constexpr int32_t CREDITS_FONT_SIZE = 80;
-constexpr int32_t CREDITS_MARGIN = 16;
-constexpr int32_t CREDITS_WIDTH = 312;
-constexpr int32_t SMOOTH_RESIZE = 2;
-constexpr Colour CLEAR = 0xff000000;
-constexpr int ABOUT_TEXT_SIZE = 2048;
+constexpr int32_t kMeasureWidthFactor = 5;
+constexpr int32_t kMeasureHeight = 360;
+constexpr int32_t kCreditsFontSize = 80;
+constexpr int32_t kCreditsMargin = 16;
+constexpr int32_t kCreditsWidth = 312;
+constexpr int32_t kSmoothResize = 2;
+constexpr Colour kClear = 0xff000000;
+constexpr int kAboutTextSize = 2048;
 
 // Credits drawn large with GDI (glyph pixels get a top byte of 0: opaque black on clear), then
 // shrunk with the high-quality filter into small, finely smoothed text.
 void BuildCredits() {
-  char text[ABOUT_TEXT_SIZE];
+  char text[kAboutTextSize];
   FormatAboutText(shellProgram.programName, text, sizeof text);
-  HFONT font = CreateUiFont(FontFaceExists("Calibri") ? "Calibri" : "Arial", CREDITS_FONT_SIZE,
+  HFONT font = CreateUiFont(FontFaceExists("Calibri") ? "Calibri" : "Arial", kCreditsFontSize,
                             false, false, false, false, false, false);
   Canvas scratch = {};
-  CanvasCreate(&scratch, MEASURE_WIDTH_FACTOR * ABOUT_WIDTH, MEASURE_HEIGHT, 0);
-  RECT measured = {0, 0, MEASURE_WIDTH_FACTOR * ABOUT_WIDTH, MEASURE_HEIGHT};
+  CanvasCreate(&scratch, kMeasureWidthFactor * kAboutWidth, kMeasureHeight, 0);
+  RECT measured = {0, 0, kMeasureWidthFactor * kAboutWidth, kMeasureHeight};
   CanvasDC dc = nullptr;
   if (CanvasGetDC(&scratch, &dc, nullptr)) {
     HGDIOBJ previous = SelectObject(dc, font);
@@ -43,9 +43,9 @@ void BuildCredits() {
   int32_t textHeight = measured.bottom - measured.top;
 
   Canvas* credits = &about.credits;
-  CanvasCreate(credits, textWidth + 2 * CREDITS_MARGIN, textHeight + 2 * CREDITS_MARGIN, 0);
+  CanvasCreate(credits, textWidth + 2 * kCreditsMargin, textHeight + 2 * kCreditsMargin, 0);
   if (CanvasLock(credits, 0)) {
-    FillRect(credits, 0, 0, credits->width - 1, credits->height - 1, CLEAR, 0);
+    FillRect(credits, 0, 0, credits->width - 1, credits->height - 1, kClear, 0);
     CanvasUnlock(credits);
   }
   if (CanvasGetDC(credits, &dc, nullptr)) {
@@ -53,16 +53,16 @@ void BuildCredits() {
     SetBkMode(dc, TRANSPARENT);
     SetBkColor(dc, RGB(255, 255, 255));
     SetTextColor(dc, RGB(0, 0, 0));
-    RECT box = {CREDITS_MARGIN, CREDITS_MARGIN, textWidth + CREDITS_MARGIN,
-                textHeight + CREDITS_MARGIN};
+    RECT box = {kCreditsMargin, kCreditsMargin, textWidth + kCreditsMargin,
+                textHeight + kCreditsMargin};
     DrawTextA(dc, text, -1, &box, DT_CENTER | DT_NOPREFIX);
     SelectObject(dc, previous);
     CanvasReleaseDC(credits, &dc);
   }
   DeleteObject(font);
   if (credits->width > 0) {
-    CanvasResize(credits, CREDITS_WIDTH, credits->height * CREDITS_WIDTH / credits->width,
-                 SMOOTH_RESIZE);
+    CanvasResize(credits, kCreditsWidth, credits->height * kCreditsWidth / credits->width,
+                 kSmoothResize);
   }
 }
 
@@ -71,18 +71,18 @@ HWND PlacementReference(HWND dialog) {
 }
 
 BOOL OnInitDialog(HWND dialog) {
-  CanvasCreate(&about.background, ABOUT_WIDTH, ABOUT_HEIGHT, 0);
+  CanvasCreate(&about.background, kAboutWidth, kAboutHeight, 0);
   Canvas* tile = &about.theme->tileCanvas;
-  FillTiled(&about.background, 0, 0, ABOUT_WIDTH - 1, ABOUT_HEIGHT - 1, tile, 0, 0,
+  FillTiled(&about.background, 0, 0, kAboutWidth - 1, kAboutHeight - 1, tile, 0, 0,
             tile->width - 1, tile->height - 1, 0);
   CanvasClone(&about.composition, &about.background);
   BuildCredits();
-  SetClientSize(dialog, ABOUT_WIDTH, ABOUT_HEIGHT);
+  SetClientSize(dialog, kAboutWidth, kAboutHeight);
   CenterWindowOver(dialog, PlacementReference(dialog));
   char title[128];
   FormatAboutTitle(shellProgram.programName, title, sizeof title);
   SetWindowTextA(dialog, title);
-  SetTimer(dialog, ABOUT_TIMER_ID, ABOUT_FRAME_PERIOD, nullptr);
+  SetTimer(dialog, kAboutTimerId, kAboutFramePeriod, nullptr);
   about.frame = 0;
   ShowWindow(dialog, SW_SHOW);
   return TRUE;
@@ -106,7 +106,7 @@ void OnPaint(HWND dialog) {
 }
 
 void OnDestroy(HWND dialog) {
-  KillTimer(dialog, ABOUT_TIMER_ID);
+  KillTimer(dialog, kAboutTimerId);
   CanvasDestroy(&about.background);
   CanvasDestroy(&about.composition);
   CanvasDestroy(&about.credits);
@@ -119,7 +119,7 @@ INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
     case WM_INITDIALOG:
       return OnInitDialog(dialog);
     case WM_TIMER:
-      if (wParam == ABOUT_TIMER_ID) OnTimer(dialog);
+      if (wParam == kAboutTimerId) OnTimer(dialog);
       return TRUE;
     case WM_PAINT:
       OnPaint(dialog);

@@ -3,14 +3,14 @@
 
 namespace {
 
-constexpr int32_t CREDITS_LEFT = 4;
-constexpr int32_t CREDITS_TOP = 4;
-constexpr int32_t CREDITS_RIGHT = 315;
-constexpr int32_t CREDITS_BOTTOM = 265;
-constexpr int32_t CREDITS_SOURCE_RIGHT = 312;
-constexpr int32_t BAND_HEIGHT = 36;
-constexpr Colour BAND_EDGE = 0xc0000040;
-constexpr Colour BAND_CLEAR = 0xff000040;
+constexpr int32_t kCreditsLeft = 4;
+constexpr int32_t kCreditsTop = 4;
+constexpr int32_t kCreditsRight = 315;
+constexpr int32_t kCreditsBottom = 265;
+constexpr int32_t kCreditsSourceRight = 312;
+constexpr int32_t kBandHeight = 36;
+constexpr Colour kBandEdge = 0xc0000040;
+constexpr Colour kBandClear = 0xff000040;
 
 }  // namespace
 
@@ -22,15 +22,15 @@ void ComposeAboutFrame(const RECT* area) {
   EngineSetClip(area->left, area->top, area->right, area->bottom);
   BlitCopy(composition, 0, 0, composition->width - 1, height - 1, &about.background, 0, 0,
            about.background.width - 1, about.background.height - 1, CLIP_TO_STATE);
-  BlitBlend(composition, CREDITS_LEFT, CREDITS_TOP, CREDITS_RIGHT, CREDITS_BOTTOM, &about.credits,
-            0, scroll, CREDITS_SOURCE_RIGHT, scroll + CREDITS_BOTTOM - CREDITS_TOP,
+  BlitBlend(composition, kCreditsLeft, kCreditsTop, kCreditsRight, kCreditsBottom, &about.credits,
+            0, scroll, kCreditsSourceRight, scroll + kCreditsBottom - kCreditsTop,
             CLIP_TO_STATE);
   if (CanvasLock(composition, 0)) {
-    FillRectGradientBlend(composition, CREDITS_LEFT, CREDITS_TOP, CREDITS_RIGHT,
-                          CREDITS_TOP + BAND_HEIGHT, BAND_EDGE, BAND_EDGE, BAND_CLEAR, BAND_CLEAR,
+    FillRectGradientBlend(composition, kCreditsLeft, kCreditsTop, kCreditsRight,
+                          kCreditsTop + kBandHeight, kBandEdge, kBandEdge, kBandClear, kBandClear,
                           0);
-    FillRectGradientBlend(composition, CREDITS_LEFT, CREDITS_BOTTOM - BAND_HEIGHT, CREDITS_RIGHT,
-                          CREDITS_BOTTOM, BAND_CLEAR, BAND_CLEAR, BAND_EDGE, BAND_EDGE, 0);
+    FillRectGradientBlend(composition, kCreditsLeft, kCreditsBottom - kBandHeight, kCreditsRight,
+                          kCreditsBottom, kBandClear, kBandClear, kBandEdge, kBandEdge, 0);
     CanvasUnlock(composition);
   }
 }

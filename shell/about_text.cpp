@@ -7,14 +7,14 @@
 
 namespace {
 
-constexpr char SUPERSCRIPT_TWO[] = "\xB2";
+constexpr char kSuperscriptTwo[] = "\xB2";
 
-constexpr size_t NAME_SIZE = 128;
+constexpr size_t kNameSize = 128;
 
 }  // namespace
 
 int FormatAboutText(const char* programName, char* buffer, size_t size) {
-  char makerName[NAME_SIZE];
+  char makerName[kNameSize];
   std::snprintf(makerName, sizeof makerName, "%s", ORVELLE_MAKER_NAME);
   UpperAscii(makerName);
   int length = std::snprintf(
@@ -37,7 +37,7 @@ int FormatAboutText(const char* programName, char* buffer, size_t size) {
       " Thank you for your support! \n",
       kProductName, kProductVersion, programName, __DATE__, makerName,
       ORVELLE_MAKER_ADDRESS_LINE1, ORVELLE_MAKER_ADDRESS_LINE2, ORVELLE_MAKER_EMAIL,
-      ORVELLE_MAKER_WEB, ORVELLE_MAKER_LOGO_WORD, SUPERSCRIPT_TWO, ORVELLE_MAKER_NOTICE_1,
+      ORVELLE_MAKER_WEB, ORVELLE_MAKER_LOGO_WORD, kSuperscriptTwo, ORVELLE_MAKER_NOTICE_1,
       ORVELLE_MAKER_NOTICE_2, ORVELLE_MAKER_NOTICE_3, ORVELLE_MAKER_NOTICE_4,
       ORVELLE_MAKER_NOTICE_5, ORVELLE_MAKER_NOTICE_6);
   if (length < 0) return 0;

@@ -9,7 +9,7 @@ bool EnsureBackBuffer(Canvas* buffer, int32_t width, int32_t height) {
     return false;
   }
   if (CanvasIsValid(buffer)) CanvasDestroy(buffer);
-  CanvasCreate(buffer, width + BACK_BUFFER_SLACK, height + BACK_BUFFER_SLACK, 0);
+  CanvasCreate(buffer, width + kBackBufferSlack, height + kBackBufferSlack, 0);
   return true;
 }
 
@@ -17,7 +17,7 @@ int32_t BackBufferWidthFor(Canvas* buffer, int32_t width, int32_t height) {
   if (CanvasIsValid(buffer) && BackBufferFits(buffer->width, buffer->height, width, height)) {
     return buffer->width;
   }
-  return width + BACK_BUFFER_SLACK;
+  return width + kBackBufferSlack;
 }
 
 void BeginPaintArea(const RECT* update, const RECT* client, bool wholeClient, RECT* area) {

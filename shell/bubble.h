@@ -9,19 +9,19 @@
 #include "engine/engine.h"
 #include "shell/theme.h"
 
-constexpr char BUBBLE_CLASS[] = "PellixGlass_Bubble";
+constexpr char kBubbleClass[] = "PellixGlass_Bubble";
 constexpr UINT WM_BUBBLE_SHOW = WM_APP + 1;    // lParam = tip text, or null / empty to clear
 constexpr UINT WM_BUBBLE_FADEIN = WM_APP + 2;  // restarts the visible period of the tip
-constexpr UINT_PTR BUBBLE_TIMER_ID = 2;
-constexpr int BUBBLE_TEXT_SIZE = 256;
+constexpr UINT_PTR kBubbleTimerId = 2;
+constexpr int kBubbleTextSize = 256;
 
 // The bubble's state record: kept by the program's main window record, handed to the bubble
 // window as its creation parameter and kept in its user data.
 struct BubbleState {
   const Theme* theme;  // the tips' fonts; set before the first tip
   HWND window;  // null until the first tip; cleared when the window is destroyed
-  char title[BUBBLE_TEXT_SIZE];
-  char body[BUBBLE_TEXT_SIZE];
+  char title[kBubbleTextSize];
+  char body[kBubbleTextSize];
   POINT lastCursor;
   int32_t lineWidth;
   int32_t lineHeight;

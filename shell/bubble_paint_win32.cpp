@@ -5,14 +5,14 @@
 
 namespace {
 
-constexpr Colour TOP_COLOUR = 0xffffff;
-constexpr Colour BOTTOM_COLOUR = 0xffff80;
-constexpr Colour OUTLINE_TOP = 0x80ffc000;
-constexpr Colour OUTLINE_BOTTOM = 0x80ff0000;
-constexpr COLORREF TITLE_COLOUR = RGB(128, 32, 0);
-constexpr COLORREF BODY_COLOUR = RGB(96, 128, 32);
-constexpr UINT TEXT_FORMAT = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
-constexpr int TEXT_LEFT = 5;
+constexpr Colour kTopColour = 0xffffff;
+constexpr Colour kBottomColour = 0xffff80;
+constexpr Colour kOutlineTop = 0x80ffc000;
+constexpr Colour kOutlineBottom = 0x80ff0000;
+constexpr COLORREF kTitleColour = RGB(128, 32, 0);
+constexpr COLORREF kBodyColour = RGB(96, 128, 32);
+constexpr UINT kTextFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
+constexpr int kTextLeft = 5;
 
 void EnsureBackBuffer(BubbleState& bubble, int32_t width, int32_t height) {
   Canvas* canvas = &bubble.bubbleCanvas;
@@ -32,15 +32,15 @@ void DrawTipText(BubbleState& bubble) {
   CanvasDC dc = nullptr;
   if (!CanvasGetDC(canvas, &dc, nullptr)) return;
   SetBkMode(dc, TRANSPARENT);
-  RECT box = {TEXT_LEFT, 0, bubble.lineWidth + 10, bubble.lineHeight + 4};
+  RECT box = {kTextLeft, 0, bubble.lineWidth + 10, bubble.lineHeight + 4};
   const Theme& theme = *bubble.theme;
   HGDIOBJ previous = SelectObject(dc, theme.fontNormal);
-  SetTextColor(dc, TITLE_COLOUR);
-  DrawTextA(dc, bubble.title, -1, &box, TEXT_FORMAT);
+  SetTextColor(dc, kTitleColour);
+  DrawTextA(dc, bubble.title, -1, &box, kTextFormat);
   OffsetRect(&box, 0, bubble.lineHeight);
   SelectObject(dc, theme.fontItalic);
-  SetTextColor(dc, BODY_COLOUR);
-  DrawTextA(dc, bubble.body, -1, &box, TEXT_FORMAT);
+  SetTextColor(dc, kBodyColour);
+  DrawTextA(dc, bubble.body, -1, &box, kTextFormat);
   SelectObject(dc, previous);
   CanvasReleaseDC(canvas, &dc);
 }
@@ -54,10 +54,10 @@ void PaintBubbleTip(BubbleState& bubble) {
   EnsureBackBuffer(bubble, width, height);
   Canvas* canvas = &bubble.bubbleCanvas;
   if (CanvasLock(canvas, 0)) {
-    FillRectGradient(canvas, 0, 0, width - 1, height - 1, TOP_COLOUR, TOP_COLOUR, BOTTOM_COLOUR,
-                     BOTTOM_COLOUR, 0);
-    DrawFrameGradient(canvas, 0, 0, width - 1, height - 1, 1, OUTLINE_TOP, OUTLINE_TOP,
-                      OUTLINE_BOTTOM, OUTLINE_BOTTOM, 0);
+    FillRectGradient(canvas, 0, 0, width - 1, height - 1, kTopColour, kTopColour, kBottomColour,
+                     kBottomColour, 0);
+    DrawFrameGradient(canvas, 0, 0, width - 1, height - 1, 1, kOutlineTop, kOutlineTop,
+                      kOutlineBottom, kOutlineBottom, 0);
     CanvasUnlock(canvas);
   }
   DrawTipText(bubble);

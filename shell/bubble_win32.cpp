@@ -9,20 +9,20 @@
 
 namespace {
 
-constexpr UINT FIRST_PERIOD = 25;
-constexpr int CREATED_X = 100;
-constexpr int CREATED_Y = 100;
-constexpr int CREATED_WIDTH = 140;
-constexpr int CREATED_HEIGHT = 14;
-constexpr int PRESENT_MARGIN = 2;
+constexpr UINT kFirstPeriod = 25;
+constexpr int kCreatedX = 100;
+constexpr int kCreatedY = 100;
+constexpr int kCreatedWidth = 140;
+constexpr int kCreatedHeight = 14;
+constexpr int kPresentMargin = 2;
 
 void HideIfVisible(HWND window) {
   if (IsWindowVisible(window)) ShowWindow(window, SW_HIDE);
 }
 
 void SplitTip(BubbleState& bubble, const char* text) {
-  std::strncpy(bubble.title, text, BUBBLE_TEXT_SIZE - 1);
-  bubble.title[BUBBLE_TEXT_SIZE - 1] = '\0';
+  std::strncpy(bubble.title, text, kBubbleTextSize - 1);
+  bubble.title[kBubbleTextSize - 1] = '\0';
   bubble.body[0] = '\0';
   char* lineFeed = std::strchr(bubble.title, '\n');
   if (lineFeed) {
@@ -69,7 +69,7 @@ LRESULT ShowTip(BubbleState& bubble, HWND window, const char* text) {
 }
 
 LRESULT ClearTip(BubbleState& bubble, HWND window) {
-  bubble.bubbleAge = BUBBLE_CLEARED_AGE;
+  bubble.bubbleAge = kBubbleClearedAge;
   SetBubbleOpacity(window, 0);
   HideIfVisible(window);
   bubble.title[0] = '\0';
@@ -85,7 +85,7 @@ LRESULT OnShow(BubbleState& bubble, HWND window, const char* text) {
 LRESULT OnFadeIn(BubbleState& bubble, HWND window) {
   if (bubble.title[0] == '\0') return 0;
   bubble.bubbleAge = 0;
-  SetBubbleOpacity(window, BUBBLE_OPACITY);
+  SetBubbleOpacity(window, kBubbleOpacity);
   if (!IsWindowVisible(window)) ShowWindow(window, SW_SHOWNOACTIVATE);
   return 0;
 }
@@ -93,13 +93,13 @@ LRESULT OnFadeIn(BubbleState& bubble, HWND window) {
 LRESULT OnCreate(BubbleState& bubble, HWND window) {
   bubble.window = window;
   bubble.bubbleAge = 0;
-  bubble.xGap = BUBBLE_INITIAL_GAP;
-  bubble.yGap = BUBBLE_INITIAL_GAP;
-  SetWindowPos(window, nullptr, CREATED_X, CREATED_Y, CREATED_WIDTH, CREATED_HEIGHT,
+  bubble.xGap = kBubbleInitialGap;
+  bubble.yGap = kBubbleInitialGap;
+  SetWindowPos(window, nullptr, kCreatedX, kCreatedY, kCreatedWidth, kCreatedHeight,
                SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-  bubble.bubbleTimerPeriod = FIRST_PERIOD;
-  SetTimer(window, BUBBLE_TIMER_ID, FIRST_PERIOD, nullptr);
-  SetBubbleOpacity(window, BUBBLE_OPACITY);
+  bubble.bubbleTimerPeriod = kFirstPeriod;
+  SetTimer(window, kBubbleTimerId, kFirstPeriod, nullptr);
+  SetBubbleOpacity(window, kBubbleOpacity);
   return 0;
 }
 
@@ -109,7 +109,7 @@ void OnTimer(BubbleState& bubble, HWND window) {
   if (tick.hidden) HideIfVisible(window);
   if (tick.nextPeriod != bubble.bubbleTimerPeriod) {
     bubble.bubbleTimerPeriod = tick.nextPeriod;
-    SetTimer(window, BUBBLE_TIMER_ID, static_cast<UINT>(tick.nextPeriod), nullptr);
+    SetTimer(window, kBubbleTimerId, static_cast<UINT>(tick.nextPeriod), nullptr);
   }
 }
 
@@ -122,7 +122,7 @@ void OnPaint(BubbleState& bubble, HWND window) {
   if (IsRectEmpty(&area)) {
     area = client;
   } else {
-    InflateRect(&area, PRESENT_MARGIN, PRESENT_MARGIN);
+    InflateRect(&area, kPresentMargin, kPresentMargin);
     IntersectRect(&area, &area, &client);
   }
   PresentArea(dc, &area, &bubble.bubbleCanvas);
@@ -130,7 +130,7 @@ void OnPaint(BubbleState& bubble, HWND window) {
 }
 
 void OnDestroy(BubbleState& bubble, HWND window) {
-  KillTimer(window, BUBBLE_TIMER_ID);
+  KillTimer(window, kBubbleTimerId);
   CanvasDestroy(&bubble.bubbleCanvas);
   if (bubble.window == window) bubble.window = nullptr;
 }
@@ -151,16 +151,16 @@ BubbleState* TipState(HWND window, UINT message, LPARAM lParam) {
 }
 
 BOOL CALLBACK HideIfBubble(HWND window, LPARAM) {
-  char name[sizeof BUBBLE_CLASS + 1] = "";
+  char name[sizeof kBubbleClass + 1] = "";
   GetClassNameA(window, name, sizeof name);
-  if (lstrcmpA(name, BUBBLE_CLASS) == 0) ShowWindow(window, SW_HIDE);
+  if (lstrcmpA(name, kBubbleClass) == 0) ShowWindow(window, SW_HIDE);
   return TRUE;
 }
 
 }  // namespace
 
 bool RegisterBubbleClass(HINSTANCE instance) {
-  return RegisterShellClass(instance, BUBBLE_CLASS, CS_OWNDC | CS_SAVEBITS | CS_DROPSHADOW,
+  return RegisterShellClass(instance, kBubbleClass, CS_OWNDC | CS_SAVEBITS | CS_DROPSHADOW,
                             BubbleWindowProc);
 }
 
@@ -175,7 +175,7 @@ LRESULT CALLBACK BubbleWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
     case WM_CREATE:
       return OnCreate(*bubble, window);
     case WM_TIMER:
-      if (wParam == BUBBLE_TIMER_ID) OnTimer(*bubble, window);
+      if (wParam == kBubbleTimerId) OnTimer(*bubble, window);
       return 0;
     case WM_PAINT:
       OnPaint(*bubble, window);
@@ -208,7 +208,7 @@ int ShowBubble(BubbleState& bubble, HWND owner, const char* text) {
   }
   if (!BubbleExists(bubble)) {
     bubble.window = nullptr;
-    CreateWindowExA(WS_EX_NOACTIVATE | WS_EX_TOPMOST, BUBBLE_CLASS, "", WS_POPUP, 0, 0, 32, 32,
+    CreateWindowExA(WS_EX_NOACTIVATE | WS_EX_TOPMOST, kBubbleClass, "", WS_POPUP, 0, 0, 32, 32,
                     owner, nullptr, ShellInstance(), &bubble);
     if (!BubbleExists(bubble)) return 0;
   }

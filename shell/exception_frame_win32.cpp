@@ -40,12 +40,12 @@ __asm__(
     "  retq\n"
     ".seh_endproc\n");
 
-constexpr int HANDLER_SLOT = 32;
+constexpr int kHandlerSlot = 32;
 
 EXCEPTION_DISPOSITION OrvelleFrameHandler(EXCEPTION_RECORD* record, void* establisherFrame,
                                           CONTEXT* context, void* dispatcherContext) {
   FrameHandler handler =
-      *reinterpret_cast<FrameHandler*>(static_cast<char*>(establisherFrame) + HANDLER_SLOT);
+      *reinterpret_cast<FrameHandler*>(static_cast<char*>(establisherFrame) + kHandlerSlot);
   return handler(record, establisherFrame, context, dispatcherContext);
 }
 

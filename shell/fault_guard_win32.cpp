@@ -16,11 +16,11 @@ EXCEPTION_RECORD lastException;
 
 namespace {
 
-constexpr DWORD STACK_OVERFLOW_CODE = 0xC00000FD;
+constexpr DWORD kStackOverflowCode = 0xC00000FD;
 
 // Room that the system keeps below an overflowing stack for the overflow's own handling: the
 // exception dispatch, the guard's handler and the unwind back to the guard.
-constexpr ULONG STACK_OVERFLOW_ROOM = 64 * 1024;
+constexpr ULONG kStackOverflowRoom = 64 * 1024;
 
 struct FloatingPointState {
   uint16_t control;
@@ -83,7 +83,7 @@ void ArmStackGuard() {
   uintptr_t stackEnd = 0;
   bool guarded = false;
   if (!FindStackBottom(&lowestUsable, &stackEnd, &guarded)) return;
-  const uintptr_t lowestGuard = stackEnd + 2 * page + STACK_OVERFLOW_ROOM;
+  const uintptr_t lowestGuard = stackEnd + 2 * page + kStackOverflowRoom;
   if (lowestUsable >= lowestGuard && guarded) return;
   const uintptr_t guardPage = lowestUsable > lowestGuard ? lowestUsable : lowestGuard;
   const uintptr_t current = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
@@ -113,7 +113,7 @@ void PrepareThreadForFaults() {
                    GetProcAddress(kernel, "SetThreadStackGuarantee")))
              : nullptr;
   if (setGuarantee) {
-    ULONG room = STACK_OVERFLOW_ROOM;
+    ULONG room = kStackOverflowRoom;
     setGuarantee(&room);
   }
   ArmStackGuard();
@@ -140,7 +140,7 @@ int RunFaultGuarded(GuardedStep step, void* context) {
   const FloatingPointState floatingPoint = SaveFloatingPoint();
   if (CallInExceptionFrame(step, context, GuardHandler)) return 1;
   RestoreFloatingPoint(floatingPoint);
-  if (lastException.ExceptionCode == STACK_OVERFLOW_CODE) ArmStackGuard();
+  if (lastException.ExceptionCode == kStackOverflowCode) ArmStackGuard();
   ReportFault();
   return 0;
 }

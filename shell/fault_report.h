@@ -3,8 +3,8 @@
 
 #include <windows.h>
 
-constexpr int EXCEPTION_TEXT_LIMIT = 127;  // characters of a description
-constexpr int FAULT_REPORT_LIMIT = 255;    // characters of the report text
+constexpr int kExceptionTextLimit = 127;  // characters of a description
+constexpr int kFaultReportLimit = 255;    // characters of the report text
 
 // Writes the plain-words description of the record into buffer (256 bytes). Returns true.
 bool DescribeException(const EXCEPTION_RECORD* record, char* buffer);

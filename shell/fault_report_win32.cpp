@@ -10,15 +10,15 @@
 
 namespace {
 
-constexpr DWORD ACCESS_VIOLATION_CODE = 0xC0000005;
-constexpr char REPORT_CAPTION[] = "Internal Error Report";
+constexpr DWORD kAccessViolationCode = 0xC0000005;
+constexpr char kReportCaption[] = "Internal Error Report";
 
 struct ExceptionName {
   DWORD code;
   const char* text;
 };
 
-constexpr ExceptionName EXCEPTION_NAMES[] = {
+constexpr ExceptionName kExceptionNames[] = {
     {0x80000002, "Datatype Misaligned"},
     {0x80000003, "Breakpoint"},
     {0x80000004, "Trace Single Step"},
@@ -49,9 +49,9 @@ void FormatAddress(char* buffer, size_t size, const void* address) {
 }  // namespace
 
 bool DescribeException(const EXCEPTION_RECORD* record, char* buffer) {
-  constexpr size_t size = EXCEPTION_TEXT_LIMIT + 1;
+  constexpr size_t size = kExceptionTextLimit + 1;
   DWORD code = record->ExceptionCode;
-  if (code == ACCESS_VIOLATION_CODE) {
+  if (code == kAccessViolationCode) {
     char address[32];
     FormatAddress(address, sizeof address,
                   reinterpret_cast<const void*>(record->ExceptionInformation[1]));
@@ -59,7 +59,7 @@ bool DescribeException(const EXCEPTION_RECORD* record, char* buffer) {
                   record->ExceptionInformation[0] ? "Writing" : "Reading", address);
     return true;
   }
-  for (const ExceptionName& name : EXCEPTION_NAMES) {
+  for (const ExceptionName& name : kExceptionNames) {
     if (name.code == code) {
       std::snprintf(buffer, size, "%s", name.text);
       return true;
@@ -72,7 +72,7 @@ bool DescribeException(const EXCEPTION_RECORD* record, char* buffer) {
 bool FormatFaultReport(const EXCEPTION_RECORD* record, char* buffer) {
   char description[256];
   DescribeException(record, description);
-  constexpr size_t size = FAULT_REPORT_LIMIT + 1;
+  constexpr size_t size = kFaultReportLimit + 1;
   if (record->ExceptionFlags & EXCEPTION_NONCONTINUABLE) {
     std::snprintf(buffer, size, "Fatal Error Detected:\n   %s\n\nCANNOT CONTINUE EXECUTION!!!",
                   description);
@@ -92,6 +92,6 @@ void ReportFault() {
     Beep(400, 300);
     Beep(4000, 300);
   }
-  MessageBoxA(GetTopWindow(shellProgram.mainWindow), text, REPORT_CAPTION,
+  MessageBoxA(GetTopWindow(shellProgram.mainWindow), text, kReportCaption,
               MB_ICONWARNING | MB_TASKMODAL | MB_TOPMOST);
 }

@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr int FACE_LIMIT = 255;
-constexpr int PROBE_SIZE = 16;
-constexpr int POINTS_PER_INCH = 72;
+constexpr int kFaceLimit = 255;
+constexpr int kProbeSize = 16;
+constexpr int kPointsPerInch = 72;
 
 }  // namespace
 
@@ -16,7 +16,7 @@ HFONT CreateUiFont(const char* face, int size, bool bold, bool italic, bool unde
                    bool strikeout, bool scaleByDpi, bool clearType) {
   HWND desktop = GetDesktopWindow();
   HDC screen = GetDC(desktop);
-  if (scaleByDpi) size = MulDiv(size, GetDeviceCaps(screen, LOGPIXELSY), POINTS_PER_INCH);
+  if (scaleByDpi) size = MulDiv(size, GetDeviceCaps(screen, LOGPIXELSY), kPointsPerInch);
   HFONT font = CreateFontA(-size, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, italic ? 1 : 0,
                            underline ? 1 : 0, strikeout ? 1 : 0, DEFAULT_CHARSET,
                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
@@ -28,14 +28,14 @@ HFONT CreateUiFont(const char* face, int size, bool bold, bool italic, bool unde
 
 bool FontFaceExists(const char* face) {
   if (!face) return false;
-  char requested[FACE_LIMIT + 1];
-  std::strncpy(requested, face, FACE_LIMIT);
-  requested[FACE_LIMIT] = '\0';
+  char requested[kFaceLimit + 1];
+  std::strncpy(requested, face, kFaceLimit);
+  requested[kFaceLimit] = '\0';
   HDC display = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
   if (!display) return false;
-  HFONT font = CreateUiFont(requested, PROBE_SIZE, false, false, false, false, false, false);
+  HFONT font = CreateUiFont(requested, kProbeSize, false, false, false, false, false, false);
   HGDIOBJ previous = SelectObject(display, font);
-  char chosen[FACE_LIMIT + 1] = "";
+  char chosen[kFaceLimit + 1] = "";
   GetTextFaceA(display, sizeof chosen, chosen);
   SelectObject(display, previous);
   DeleteObject(font);

@@ -3,13 +3,13 @@
 
 #include <windows.h>
 
-constexpr int INPUT_VALUE_SIZE = 1024;
+constexpr int kInputValueSize = 1024;
 
 // What the dialog shows and returns; lives on the caller's stack while the dialog runs.
 struct InputRequest {
   const char* caption;
   const char* query;
-  char value[INPUT_VALUE_SIZE];
+  char value[kInputValueSize];
 };
 
 // Asks for a value. text (size bytes) is the initial value and receives the result. An

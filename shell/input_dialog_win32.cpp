@@ -38,7 +38,7 @@ BOOL OnCommand(HWND dialog, int id) {
   if (id == IDOK) {
     InputRequest* request =
         reinterpret_cast<InputRequest*>(GetWindowLongPtrA(dialog, DWLP_USER));
-    if (request) GetDlgItemTextA(dialog, IDC_INPUT_VALUE, request->value, INPUT_VALUE_SIZE);
+    if (request) GetDlgItemTextA(dialog, IDC_INPUT_VALUE, request->value, kInputValueSize);
     EndDialog(dialog, 1);
   } else if (id == IDCANCEL) {
     EndDialog(dialog, 0);
@@ -55,7 +55,7 @@ bool ShowInputDialog(const char* caption, const char* query, char* text, int siz
   InputRequest request;
   request.caption = caption;
   request.query = query;
-  CopyCut(request.value, text, INPUT_VALUE_SIZE);
+  CopyCut(request.value, text, kInputValueSize);
   INT_PTR result = DialogBoxParamA(ShellInstance(), MAKEINTRESOURCEA(IDD_INPUT),
                                    shellProgram.mainWindow, InputDialogProc,
                                    reinterpret_cast<LPARAM>(&request));

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr int OPAQUE_OPACITY = 256;
+constexpr int kOpaqueOpacity = 256;
 
 typedef BOOL(WINAPI* SetLayeredAttributes)(HWND, COLORREF, BYTE, DWORD);
 
@@ -27,7 +27,7 @@ bool SetBubbleOpacity(HWND window, int opacity) {
   SetLayeredAttributes setAttributes = LayeredAttributesFunction();
   if (!setAttributes) return false;
   LONG_PTR style = GetWindowLongPtrA(window, GWL_EXSTYLE);
-  if (opacity >= OPAQUE_OPACITY) {
+  if (opacity >= kOpaqueOpacity) {
     if (style & WS_EX_LAYERED) SetWindowLongPtrA(window, GWL_EXSTYLE, style & ~WS_EX_LAYERED);
     return true;
   }

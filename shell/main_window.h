@@ -9,7 +9,7 @@
 #include "engine/engine.h"
 #include "shell/window_support.h"
 
-constexpr char MAIN_WINDOW_CLASS[] = "PellixGlass_Main";
+constexpr char kMainWindowClass[] = "PellixGlass_Main";
 
 // A main window's state record: passed as the creation parameter, kept in the window's user
 // data from WM_NCCREATE on (when its mainWindow member is set), read back by every handler.

@@ -6,15 +6,15 @@
 
 namespace {
 
-constexpr UINT CHILD_MOVE = SWP_NOZORDER | SWP_SHOWWINDOW;
+constexpr UINT kChildMove = SWP_NOZORDER | SWP_SHOWWINDOW;
 constexpr int kFirstChildSize = 32;  // until the first layout places the child
 
 }  // namespace
 
 HWND CreateMainWindow(HINSTANCE instance, const char* caption, void* state) {
-  return CreateWindowExA(WS_EX_ACCEPTFILES, MAIN_WINDOW_CLASS, caption,
-                         WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, MAIN_WINDOW_SIZE,
-                         MAIN_WINDOW_SIZE, nullptr, nullptr, instance, state);
+  return CreateWindowExA(WS_EX_ACCEPTFILES, kMainWindowClass, caption,
+                         WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, kMainWindowSize,
+                         kMainWindowSize, nullptr, nullptr, instance, state);
 }
 
 HWND CreateMainWindowChild(HINSTANCE instance, HWND parent, DWORD exStyle, const char* className,
@@ -44,7 +44,7 @@ namespace {
 
 void PlaceMainWindowChild(HWND child, int x, int y, int width, int height, bool invalidate) {
   if (!child) return;
-  SetWindowPos(child, nullptr, x, y, width, height, CHILD_MOVE);
+  SetWindowPos(child, nullptr, x, y, width, height, kChildMove);
   if (invalidate) InvalidateRect(child, nullptr, TRUE);
 }
 
@@ -73,8 +73,8 @@ LRESULT MainWindowSizing(WPARAM edge, LPARAM lParam) {
 }
 
 LRESULT MainWindowPowerBroadcast(HWND window, WPARAM wParam, LPARAM lParam) {
-  constexpr WPARAM POWER_QUERY_SUSPEND = 0;  // the query whose answer allows suspending
-  if (wParam == POWER_QUERY_SUSPEND) return 1;
+  constexpr WPARAM kPowerQuerySuspend = 0;  // the query whose answer allows suspending
+  if (wParam == kPowerQuerySuspend) return 1;
   return DefWindowProcA(window, WM_POWERBROADCAST, wParam, lParam);
 }
 

@@ -4,9 +4,9 @@
 
 namespace {
 
-constexpr DWORD READABLE = PAGE_READONLY | PAGE_READWRITE | PAGE_WRITECOPY | PAGE_EXECUTE_READ |
+constexpr DWORD kReadable = PAGE_READONLY | PAGE_READWRITE | PAGE_WRITECOPY | PAGE_EXECUTE_READ |
                            PAGE_EXECUTE_READWRITE | PAGE_EXECUTE_WRITECOPY;
-constexpr DWORD WRITABLE =
+constexpr DWORD kWritable =
     PAGE_READWRITE | PAGE_WRITECOPY | PAGE_EXECUTE_READWRITE | PAGE_EXECUTE_WRITECOPY;
 
 // Asks the memory manager about every region the range touches; guard pages count as not
@@ -31,9 +31,9 @@ bool RangeHasProtection(const void* address, size_t size, DWORD wanted) {
 }  // namespace
 
 bool CanReadMemory(const void* address, size_t size) {
-  return RangeHasProtection(address, size, READABLE);
+  return RangeHasProtection(address, size, kReadable);
 }
 
 bool CanWriteMemory(void* address, size_t size) {
-  return RangeHasProtection(address, size, WRITABLE);
+  return RangeHasProtection(address, size, kWritable);
 }

@@ -7,7 +7,7 @@ struct MessageRange {
   uint32_t last;
 };
 
-constexpr MessageRange DROPPED_MESSAGES[] = {
+constexpr MessageRange kDroppedMessages[] = {
     {0x0006, 0x0006},  // WM_ACTIVATE
     {0x0010, 0x0010},  // WM_CLOSE
     {0x0021, 0x0021},  // WM_MOUSEACTIVATE
@@ -26,7 +26,7 @@ constexpr MessageRange DROPPED_MESSAGES[] = {
 }  // namespace
 
 bool IsDroppedWhileWorking(uint32_t message) {
-  for (const MessageRange& range : DROPPED_MESSAGES) {
+  for (const MessageRange& range : kDroppedMessages) {
     if (message >= range.first && message <= range.last) return true;
   }
   return false;

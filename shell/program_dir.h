@@ -4,7 +4,7 @@
 #include <cstddef>
 
 // Paths of the suite hold at most 259 characters and their terminator.
-constexpr int PROGRAM_PATH_SIZE = 260;
+constexpr int kProgramPathSize = 260;
 
 // Writes into dir (size bytes) the part of path before its last backslash, or before its last
 // slash when it has no backslash. False, with dir empty, when path has neither or the part

@@ -10,9 +10,9 @@ constexpr char kCalculatorExe[] = "Calculator.exe";
 constexpr char kMatrixName[] = "Matrix";
 constexpr char kMatrixExe[] = "Matrix.exe";
 
-constexpr char HELP_VIEWER_NAME[] = "hh.exe";
-constexpr char HELP_FILE_NAME[] = "Help.chm";
-constexpr char HELP_START_PAGE[] = "index.htm";
+constexpr char kHelpViewerName[] = "hh.exe";
+constexpr char kHelpFileName[] = "Help.chm";
+constexpr char kHelpStartPage[] = "index.htm";
 
 // Looks for exeName in programDir only and asks the shell to open it (normal show state, no
 // parameters). Not found: the box "Orvelle Math | <programTitle> is not installed!"; a failed

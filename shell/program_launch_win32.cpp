@@ -8,22 +8,22 @@
 
 namespace {
 
-constexpr int SIBLING_PATH_SIZE = 256;
-constexpr INT_PTR SHELL_ERROR_LIMIT = 32;  // shell results up to this value are failures
+constexpr int kSiblingPathSize = 256;
+constexpr INT_PTR kShellErrorLimit = 32;  // shell results up to this value are failures
 
-constexpr char FILE_NOT_FOUND_CAPTION[] = "File not found!!";
-constexpr char APPLICATION_ERROR_CAPTION[] = "Application Error!!";
-constexpr char MODULE_FAILED_TEXT[] = "The specified module failed to load!";
-constexpr char HELP_FILE_MISSING_TEXT[] = "Orvelle Math could not find \"Help.chm\"";
-constexpr char VIEWER_MISSING_TEXT[] =
+constexpr char kFileNotFoundCaption[] = "File not found!!";
+constexpr char kApplicationErrorCaption[] = "Application Error!!";
+constexpr char kModuleFailedText[] = "The specified module failed to load!";
+constexpr char kHelpFileMissingText[] = "Orvelle Math could not find \"Help.chm\"";
+constexpr char kViewerMissingText[] =
     "Orvelle Math could not find \"hh.exe\". Help will not be interactive.";
-constexpr char VIEWER_MISSING_CAPTION[] = "HTML Help not found!!";
-constexpr char HELP_FAILED_TEXT[] = "Orvelle Math could not load Help.";
-constexpr char HELP_FAILED_CAPTION[] = "HTML Help Error!!";
+constexpr char kViewerMissingCaption[] = "HTML Help not found!!";
+constexpr char kHelpFailedText[] = "Orvelle Math could not load Help.";
+constexpr char kHelpFailedCaption[] = "HTML Help Error!!";
 
 bool ShellOpen(const char* file, const char* parameters, int show) {
   HINSTANCE result = ShellExecuteA(GetDesktopWindow(), "open", file, parameters, nullptr, show);
-  return reinterpret_cast<INT_PTR>(result) > SHELL_ERROR_LIMIT;
+  return reinterpret_cast<INT_PTR>(result) > kShellErrorLimit;
 }
 
 // The first of the directories that holds name; its full path in found (size bytes).
@@ -42,41 +42,41 @@ bool FindInDirectories(const char* const* directories, int count, const char* na
 
 void LaunchSiblingProgram(HWND owner, const char* programDir, const char* exeName,
                           const char* programTitle) {
-  char path[SIBLING_PATH_SIZE];
+  char path[kSiblingPathSize];
   if (!FindInDirectories(&programDir, 1, exeName, path, sizeof path)) {
-    char text[SIBLING_PATH_SIZE];
+    char text[kSiblingPathSize];
     std::snprintf(text, sizeof text, "Orvelle Math | %s is not installed!", programTitle);
-    MessageBoxA(owner, text, FILE_NOT_FOUND_CAPTION, MB_OK | MB_ICONERROR);
+    MessageBoxA(owner, text, kFileNotFoundCaption, MB_OK | MB_ICONERROR);
     return;
   }
   if (!ShellOpen(path, nullptr, SW_SHOWNORMAL)) {
-    MessageBoxA(owner, MODULE_FAILED_TEXT, APPLICATION_ERROR_CAPTION, MB_OK | MB_ICONERROR);
+    MessageBoxA(owner, kModuleFailedText, kApplicationErrorCaption, MB_OK | MB_ICONERROR);
   }
 }
 
 void OpenHelpFrom(HWND owner, const char* const* directories, int count) {
-  char viewer[PROGRAM_PATH_SIZE];
-  char helpFile[PROGRAM_PATH_SIZE];
-  FindInDirectories(directories, count, HELP_VIEWER_NAME, viewer, sizeof viewer);
-  if (!FindInDirectories(directories, count, HELP_FILE_NAME, helpFile, sizeof helpFile)) {
-    MessageBoxA(owner, HELP_FILE_MISSING_TEXT, FILE_NOT_FOUND_CAPTION, MB_OK | MB_ICONERROR);
+  char viewer[kProgramPathSize];
+  char helpFile[kProgramPathSize];
+  FindInDirectories(directories, count, kHelpViewerName, viewer, sizeof viewer);
+  if (!FindInDirectories(directories, count, kHelpFileName, helpFile, sizeof helpFile)) {
+    MessageBoxA(owner, kHelpFileMissingText, kFileNotFoundCaption, MB_OK | MB_ICONERROR);
     return;
   }
   bool opened;
   if (viewer[0]) {
-    char parameters[PROGRAM_PATH_SIZE + sizeof HELP_START_PAGE + 4];
-    std::snprintf(parameters, sizeof parameters, "%s::/%s", helpFile, HELP_START_PAGE);
+    char parameters[kProgramPathSize + sizeof kHelpStartPage + 4];
+    std::snprintf(parameters, sizeof parameters, "%s::/%s", helpFile, kHelpStartPage);
     opened = ShellOpen(viewer, parameters, SW_SHOWMAXIMIZED);
   } else {
-    MessageBoxA(owner, VIEWER_MISSING_TEXT, VIEWER_MISSING_CAPTION, MB_OK | MB_ICONINFORMATION);
+    MessageBoxA(owner, kViewerMissingText, kViewerMissingCaption, MB_OK | MB_ICONINFORMATION);
     opened = ShellOpen(helpFile, nullptr, SW_SHOWMAXIMIZED);
   }
-  if (!opened) MessageBoxA(owner, HELP_FAILED_TEXT, HELP_FAILED_CAPTION, MB_OK | MB_ICONERROR);
+  if (!opened) MessageBoxA(owner, kHelpFailedText, kHelpFailedCaption, MB_OK | MB_ICONERROR);
 }
 
 void OpenHelp(HWND owner, const char* programDir) {
-  char systemDir[PROGRAM_PATH_SIZE];
-  char windowsDir[PROGRAM_PATH_SIZE];
+  char systemDir[kProgramPathSize];
+  char windowsDir[kProgramPathSize];
   UINT systemLength = GetSystemDirectoryA(systemDir, sizeof systemDir);
   if (systemLength == 0 || systemLength >= sizeof systemDir) systemDir[0] = '\0';
   UINT windowsLength = GetSystemWindowsDirectoryA(windowsDir, sizeof windowsDir);

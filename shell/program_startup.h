@@ -8,9 +8,9 @@
 #include "engine/engine_core.h"
 #include "shell/theme.h"
 
-constexpr Colour CHECKER_COLOUR_LIGHT = 0xebebf5;
-constexpr Colour CHECKER_COLOUR_DARK = 0x9391bf;
-constexpr int STARTUP_PUMP_LIMIT = 100;  // milliseconds
+constexpr Colour kCheckerColourLight = 0xebebf5;
+constexpr Colour kCheckerColourDark = 0x9391bf;
+constexpr int kStartupPumpLimit = 100;  // milliseconds
 
 // What differs between the programs. The hooks receive context.
 struct ProgramStartup {

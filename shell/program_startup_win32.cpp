@@ -23,15 +23,15 @@ bool RegisterMainClass(HINSTANCE instance, WNDPROC procedure, const Theme& theme
   windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // the arrow
   windowClass.hbrBackground = theme.windowBrush;
   windowClass.lpszMenuName = MAKEINTRESOURCEA(IDR_PROGRAM_MENU);
-  windowClass.lpszClassName = MAIN_WINDOW_CLASS;
+  windowClass.lpszClassName = kMainWindowClass;
   return RegisterClassExA(&windowClass) != 0;
 }
 
 bool FindProgramDir(char* programDir) {
-  char path[PROGRAM_PATH_SIZE];
+  char path[kProgramPathSize];
   DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
   if (length == 0 || length >= sizeof path) return false;
-  return ProgramDirFromPath(path, programDir, PROGRAM_PATH_SIZE);
+  return ProgramDirFromPath(path, programDir, kProgramPathSize);
 }
 
 // Creates, centres and shows the windows; the main window, or null.
@@ -47,7 +47,7 @@ HWND OpenWindows(HINSTANCE instance, const ProgramStartup& startup, Theme& theme
 
 WPARAM RunWindows(HINSTANCE instance, HWND main, HWND bar) {
   SetStatusText(bar, "START-UP\nStarting...");
-  PumpMessages(STARTUP_PUMP_LIMIT, false);
+  PumpMessages(kStartupPumpLimit, false);
   HACCEL accelerators = LoadAcceleratorsA(instance, MAKEINTRESOURCEA(IDA_PROGRAM_ACCELERATORS));
   SetStatusText(bar, "START-UP\nAll Systems GO!!");
   return RunMessageLoop(main, accelerators);
@@ -65,7 +65,7 @@ int RunProgram(HINSTANCE instance, const ProgramStartup& startup) {
   shellProgram.programName = startup.programName;
   if (!FindProgramDir(startup.programDir)) return 0;
   EngineInit();
-  SetCheckerPattern(CHECKER_COLOUR_LIGHT, CHECKER_COLOUR_DARK);
+  SetCheckerPattern(kCheckerColourLight, kCheckerColourDark);
   bool prepared = !startup.prepare || startup.prepare(startup.context);
   Theme theme = {};  // the run's one theme; the windows keep a pointer to it
   if (prepared && LoadTheme(theme)) {

@@ -7,8 +7,8 @@
 
 // ---- main windows of Calculator and Matrix ------------------------------------------------
 
-constexpr int32_t MAIN_WINDOW_SIZE = 500;  // initial and smallest width and height
-constexpr int32_t SIZING_CORNER = 16;
+constexpr int32_t kMainWindowSize = 500;  // initial and smallest width and height
+constexpr int32_t kSizingCorner = 16;
 
 // Whether the client point (x, y) lies in the 16 x 16 sizing corner at the bottom right.
 bool InSizingCorner(int32_t x, int32_t y, int32_t right, int32_t bottom);
@@ -26,10 +26,10 @@ void KeepMinimumSize(int32_t* left, int32_t* top, int32_t* right, int32_t* botto
 // ---- back buffers of the main windows and the status bar -----------------------------------
 
 // A back buffer is created this much larger than the client area on either side.
-constexpr int32_t BACK_BUFFER_SLACK = 32;
+constexpr int32_t kBackBufferSlack = 32;
 // Client areas whose width or height lies outside these bounds are not painted.
-constexpr int32_t PAINT_SMALLEST_SIDE = 4;
-constexpr int32_t PAINT_LARGEST_SIDE = 99999;
+constexpr int32_t kPaintSmallestSide = 4;
+constexpr int32_t kPaintLargestSide = 99999;
 
 // Whether a back buffer of bufferWidth x bufferHeight serves a client of width x height: at
 // least as large and at most 32 pixels larger either way.
@@ -39,7 +39,7 @@ bool PaintableClient(int32_t width, int32_t height);
 
 // ---- status bar ----------------------------------------------------------------------------
 
-constexpr int32_t STATUS_BAR_HEIGHT = 24;
+constexpr int32_t kStatusBarHeight = 24;
 
 // Whether a progress value shows a bar (1 to 99).
 bool ProgressVisible(int32_t percent);
@@ -50,9 +50,9 @@ int32_t StatusTextLeft(int32_t width, int32_t total);
 
 // ---- bubble tips ---------------------------------------------------------------------------
 
-constexpr int32_t BUBBLE_INITIAL_GAP = 24;
-constexpr int32_t BUBBLE_OPACITY = 232;
-constexpr int32_t BUBBLE_CLEARED_AGE = 9999;
+constexpr int32_t kBubbleInitialGap = 24;
+constexpr int32_t kBubbleOpacity = 232;
+constexpr int32_t kBubbleClearedAge = 9999;
 
 struct BubblePlacement {
   int32_t x;

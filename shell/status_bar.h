@@ -10,11 +10,11 @@
 #include "engine/engine.h"
 #include "shell/theme.h"
 
-constexpr char STATUS_BAR_CLASS[] = "PellixGlass_StatusBar";
+constexpr char kStatusBarClass[] = "PellixGlass_StatusBar";
 constexpr UINT WM_STATUS_PROGRESS = WM_APP + 1;  // lParam = percent; 0 removes the bar
-constexpr UINT_PTR STATUS_TIMER_ID = 1;
-constexpr UINT STATUS_TIMER_PERIOD = 1000;
-constexpr DWORD PROGRESS_TIMEOUT = 2000;
+constexpr UINT_PTR kStatusTimerId = 1;
+constexpr UINT kStatusTimerPeriod = 1000;
+constexpr DWORD kProgressTimeout = 2000;
 
 // The status bar's state record: one per program, kept by the program's main window record and
 // handed to the status bar window as its creation parameter (CreateStatusBar), which keeps it

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int GRIP_SIZE = 16;
+constexpr int kGripSize = 16;
 constexpr int kFirstSize = 32;  // until the parent's layout places the bar
 
 // The record of a status bar window: attached at WM_NCCREATE, null before and for a window
@@ -23,14 +23,14 @@ StatusBarState* BarState(HWND window, UINT message, LPARAM lParam) {
 LRESULT OnCreate(StatusBarState& statusBar, HWND window) {
   statusBar.window = window;
   statusBar.destroyed = false;
-  SetTimer(window, STATUS_TIMER_ID, STATUS_TIMER_PERIOD, nullptr);
+  SetTimer(window, kStatusTimerId, kStatusTimerPeriod, nullptr);
   InvalidateRect(window, nullptr, FALSE);
   return 0;
 }
 
 void OnDestroy(StatusBarState& statusBar, HWND window) {
   if (CanvasIsValid(&statusBar.statusCanvas)) CanvasDestroy(&statusBar.statusCanvas);
-  KillTimer(window, STATUS_TIMER_ID);
+  KillTimer(window, kStatusTimerId);
   if (statusBar.window == window) statusBar.destroyed = true;
 }
 
@@ -44,7 +44,7 @@ void OnPaint(StatusBarState& statusBar, HWND window) {
 void OnTimer(StatusBarState& statusBar, HWND window) {
   if (statusBar.progressPercent == 0) return;
   DWORD now = GetTickCount();
-  if (now < statusBar.progressTime || now - statusBar.progressTime > PROGRESS_TIMEOUT) {
+  if (now < statusBar.progressTime || now - statusBar.progressTime > kProgressTimeout) {
     statusBar.progressPercent = 0;
     InvalidateRect(window, nullptr, FALSE);
   }
@@ -63,8 +63,8 @@ LRESULT OnHitTest(HWND window, WPARAM wParam, LPARAM lParam) {
   ScreenToClient(window, &point);
   RECT client;
   GetClientRect(window, &client);
-  if (point.x >= client.right - GRIP_SIZE && point.x < client.right &&
-      point.y >= client.bottom - GRIP_SIZE && point.y < client.bottom) {
+  if (point.x >= client.right - kGripSize && point.x < client.right &&
+      point.y >= client.bottom - kGripSize && point.y < client.bottom) {
     return HTTRANSPARENT;
   }
   return DefWindowProcA(window, WM_NCHITTEST, wParam, lParam);
@@ -73,7 +73,7 @@ LRESULT OnHitTest(HWND window, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 bool RegisterStatusBarClass(HINSTANCE instance) {
-  return RegisterShellClass(instance, STATUS_BAR_CLASS, CS_PARENTDC, StatusBarWindowProc);
+  return RegisterShellClass(instance, kStatusBarClass, CS_PARENTDC, StatusBarWindowProc);
 }
 
 LRESULT CALLBACK StatusBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -92,7 +92,7 @@ LRESULT CALLBACK StatusBarWindowProc(HWND window, UINT message, WPARAM wParam, L
       OnPaint(*state, window);
       return 0;
     case WM_TIMER:
-      if (wParam == STATUS_TIMER_ID) OnTimer(*state, window);
+      if (wParam == kStatusTimerId) OnTimer(*state, window);
       return 0;
     case WM_NCHITTEST:
       return OnHitTest(window, wParam, lParam);
@@ -106,12 +106,12 @@ LRESULT CALLBACK StatusBarWindowProc(HWND window, UINT message, WPARAM wParam, L
 
 HWND CreateStatusBar(HINSTANCE instance, HWND parent, Theme& theme, StatusBarState* state) {
   state->theme = &theme;
-  return CreateWindowExA(0, STATUS_BAR_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 0, kFirstSize,
+  return CreateWindowExA(0, kStatusBarClass, "", WS_CHILD | WS_VISIBLE, 0, 0, kFirstSize,
                          kFirstSize, parent, nullptr, instance, state);
 }
 
 HWND StatusBarOf(HWND mainWindow) {
-  return mainWindow ? FindWindowExA(mainWindow, nullptr, STATUS_BAR_CLASS, nullptr) : nullptr;
+  return mainWindow ? FindWindowExA(mainWindow, nullptr, kStatusBarClass, nullptr) : nullptr;
 }
 
 int StoreStatusText(HWND bar, const char* text) {

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr const char* ALERT_WORDS[] = {"error", "warning", "fail", "::App!"};
+constexpr const char* kAlertWords[] = {"error", "warning", "fail", "::App!"};
 
 }  // namespace
 
@@ -21,15 +21,15 @@ const char* FindSubstring(const char* text, const char* needle) {
 }
 
 bool IsAlertStatusText(const char* text) {
-  for (const char* word : ALERT_WORDS) {
+  for (const char* word : kAlertWords) {
     if (FindSubstring(text, word)) return true;
   }
   return false;
 }
 
 void SplitStatusText(const char* text, StatusTextParts* parts) {
-  std::strncpy(parts->buffer, text ? text : "", STATUS_TEXT_LIMIT);
-  parts->buffer[STATUS_TEXT_LIMIT] = '\0';
+  std::strncpy(parts->buffer, text ? text : "", kStatusTextLimit);
+  parts->buffer[kStatusTextLimit] = '\0';
   size_t length = std::strlen(parts->buffer);
   char* lineFeed = std::strchr(parts->buffer, '\n');
   if (lineFeed) *lineFeed = '\0';

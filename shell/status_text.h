@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-constexpr int STATUS_TEXT_LIMIT = 255;
+constexpr int kStatusTextLimit = 255;
 
 // The first position of needle in text, ignoring ASCII case; null or empty text gives null, a
 // null or empty needle the start of the text.
@@ -15,7 +15,7 @@ bool IsAlertStatusText(const char* text);
 
 // A status text split for painting: category, and the message or an empty one.
 struct StatusTextParts {
-  char buffer[STATUS_TEXT_LIMIT + 1];
+  char buffer[kStatusTextLimit + 1];
   const char* category;
   const char* message;  // never null; empty when there is none
 };

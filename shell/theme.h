@@ -17,7 +17,7 @@ struct Theme {
   Canvas statusSkinCanvas;  // bitmap 101, 240 x 24
 };
 
-constexpr Colour WINDOW_BACKGROUND = 0xd7d9e9;
+constexpr Colour kWindowBackground = 0xd7d9e9;
 
 // The faces and pixel sizes of the four fonts, with or without Calibri installed.
 struct FontStyle {

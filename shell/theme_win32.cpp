@@ -38,7 +38,7 @@ void DeleteFont(HFONT* font) {
 bool LoadTheme(Theme& theme) {
   if (!LoadBitmapCanvas(IDB_PAPER_TILE, &theme.tileCanvas)) return false;
   if (!LoadBitmapCanvas(IDB_STATUS_SKIN, &theme.statusSkinCanvas)) return false;
-  theme.windowBrush = CreateSolidBrush(ColourSwapRB(WINDOW_BACKGROUND));
+  theme.windowBrush = CreateSolidBrush(ColourSwapRB(kWindowBackground));
   ThemeFontChoice choice;
   ChooseThemeFonts(FontFaceExists("Calibri"), &choice);
   theme.fontNormal = ThemeFont(choice.normal);

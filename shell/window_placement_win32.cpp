@@ -2,12 +2,12 @@
 
 namespace {
 
-constexpr int LARGEST_FRAME_WIDTH = 12;
-constexpr int FALLBACK_FRAME_WIDTH = 4;
-constexpr int LARGEST_FRAME_HEIGHT = 32;
-constexpr int FALLBACK_FRAME_HEIGHT = 20;
+constexpr int kLargestFrameWidth = 12;
+constexpr int kFallbackFrameWidth = 4;
+constexpr int kLargestFrameHeight = 32;
+constexpr int kFallbackFrameHeight = 20;
 
-constexpr UINT RESIZE_ONLY = SWP_NOMOVE | SWP_NOZORDER;
+constexpr UINT kResizeOnly = SWP_NOMOVE | SWP_NOZORDER;
 
 }  // namespace
 
@@ -38,14 +38,14 @@ bool SetClientSize(HWND window, int width, int height) {
   GetWindowRect(window, &frame);
   GetClientRect(window, &client);
   int frameWidth = frame.right - frame.left - client.right + 1;
-  if (frameWidth > LARGEST_FRAME_WIDTH) frameWidth = FALLBACK_FRAME_WIDTH;
+  if (frameWidth > kLargestFrameWidth) frameWidth = kFallbackFrameWidth;
   int frameHeight = frame.bottom - frame.top - client.bottom + 1;
-  if (frameHeight > LARGEST_FRAME_HEIGHT) frameHeight = FALLBACK_FRAME_HEIGHT;
-  SetWindowPos(window, nullptr, 0, 0, width + frameWidth, height + frameHeight, RESIZE_ONLY);
+  if (frameHeight > kLargestFrameHeight) frameHeight = kFallbackFrameHeight;
+  SetWindowPos(window, nullptr, 0, 0, width + frameWidth, height + frameHeight, kResizeOnly);
   GetClientRect(window, &client);
   if (client.right != width || client.bottom != height) {
     SetWindowPos(window, nullptr, 0, 0, width + frameWidth + width - client.right,
-                 height + frameHeight + height - client.bottom, RESIZE_ONLY);
+                 height + frameHeight + height - client.bottom, kResizeOnly);
   }
   return true;
 }

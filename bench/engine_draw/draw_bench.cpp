@@ -56,7 +56,7 @@ void BM_BlitBlendOver(benchmark::State& state) {
   Surface source(kWidth, kHeight, kHalfTransparent), destination(kWidth, kHeight, 0x00ffffff);
   for (auto _ : state) {
     BlitBlend(&destination.canvas, 0, 0, kWidth - 1, kHeight - 1, &source.canvas, 0, 0, kWidth - 1,
-              kHeight - 1, BLIT_OVER);
+              kHeight - 1, kBlitOver);
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
@@ -160,7 +160,7 @@ void BM_FloodFillWholeCanvas(benchmark::State& state) {
   int32_t turn = 0;
   for (auto _ : state) {
     turn ^= 1;
-    FloodFill(&destination.canvas, kWidth / 2, kHeight / 2, FLOOD_MATCH_SEED, colours[turn], 0, nullptr);
+    FloodFill(&destination.canvas, kWidth / 2, kHeight / 2, kFloodMatchSeed, colours[turn], 0, nullptr);
   }
   state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }

@@ -72,18 +72,18 @@ LaidOut LayOut(const std::string& text, AngleMode mode = DegreeMode, int32_t rig
 }
 
 // Short names for the expected pieces.
-constexpr TypesetFont N = kTypesetNormal;
-constexpr TypesetFont S = kTypesetSmall;
-constexpr TypesetFont T = kTypesetTiny;
-constexpr TypesetFont SF = kTypesetSerif;
-constexpr TypesetFont SS = kTypesetSerifSmall;
-constexpr uint32_t NUM = kTypesetNumberColour;
-constexpr uint32_t VAR = kTypesetConstantColour;
-constexpr uint32_t FACT = kTypesetFactorialColour;
-constexpr uint32_t DOT = kTypesetDotColour;
-constexpr uint32_t MARK = kTypesetMarkColour;
-constexpr uint32_t CUR = kTypesetCursorColour;
-constexpr uint32_t K = kTypesetPlainColour;
+constexpr TypesetFont kN = kTypesetNormal;
+constexpr TypesetFont kS = kTypesetSmall;
+constexpr TypesetFont kT = kTypesetTiny;
+constexpr TypesetFont kSf = kTypesetSerif;
+constexpr TypesetFont kSs = kTypesetSerifSmall;
+constexpr uint32_t kNum = kTypesetNumberColour;
+constexpr uint32_t kVar = kTypesetConstantColour;
+constexpr uint32_t kFact = kTypesetFactorialColour;
+constexpr uint32_t kDot = kTypesetDotColour;
+constexpr uint32_t kMark = kTypesetMarkColour;
+constexpr uint32_t kCur = kTypesetCursorColour;
+constexpr uint32_t kK = kTypesetPlainColour;
 
 struct Expected {
   const char* text;
@@ -103,120 +103,120 @@ struct LayoutCase {
 // characters 10 wide, exponent ones 6, the tiny "-1" 4.
 TEST(TypesetLayout, DrawsEachTokenAsTheRulesSay) {
   const LayoutCase cases[] = {
-      {"", DegreeMode, {{"_", N, CUR, 16, 8}}},
+      {"", DegreeMode, {{"_", kN, kCur, 16, 8}}},
       {" y=(5e-3x)(7sin(x)+j3)^(cos(x))",
        DegreeMode,
-       {{"y=", SF, VAR, 16, 8},   {"(", N, K, 36, 8},      {"0.005", N, NUM, 46, 8},
-        {"x", SF, VAR, 96, 8},    {")", N, K, 106, 8},     {"(", N, K, 116, 8},
-        {"7", N, NUM, 126, 8},    {"\xB7", N, DOT, 136, 8}, {"sin", N, K, 146, 8},
-        {"(", N, K, 176, 8},      {"x", SF, VAR, 186, 8},  {"\xB0", N, MARK, 196, 8},
-        {")", N, K, 206, 8},      {"+", N, K, 216, 8},     {"j3", N, NUM, 226, 8},
-        {")", N, K, 246, 8},      {"(", S, K, 256, 8},     {"cos", S, K, 262, 8},
-        {"(", S, K, 280, 8},      {"x", SS, VAR, 286, 8},  {"\xB0", S, MARK, 292, 8},
-        {")", S, K, 298, 8},      {")", S, K, 304, 8},     {"_", N, CUR, 310, 8}}},
+       {{"y=", kSf, kVar, 16, 8},   {"(", kN, kK, 36, 8},      {"0.005", kN, kNum, 46, 8},
+        {"x", kSf, kVar, 96, 8},    {")", kN, kK, 106, 8},     {"(", kN, kK, 116, 8},
+        {"7", kN, kNum, 126, 8},    {"\xB7", kN, kDot, 136, 8}, {"sin", kN, kK, 146, 8},
+        {"(", kN, kK, 176, 8},      {"x", kSf, kVar, 186, 8},  {"\xB0", kN, kMark, 196, 8},
+        {")", kN, kK, 206, 8},      {"+", kN, kK, 216, 8},     {"j3", kN, kNum, 226, 8},
+        {")", kN, kK, 246, 8},      {"(", kS, kK, 256, 8},     {"cos", kS, kK, 262, 8},
+        {"(", kS, kK, 280, 8},      {"x", kSs, kVar, 286, 8},  {"\xB0", kS, kMark, 292, 8},
+        {")", kS, kK, 298, 8},      {")", kS, kK, 304, 8},     {"_", kN, kCur, 310, 8}}},
       {"2^3+1",
        DegreeMode,
-       {{"2", N, NUM, 16, 8}, {"3", S, NUM, 26, 8}, {"+", N, K, 32, 8}, {"1", N, NUM, 42, 8},
-        {"_", N, CUR, 52, 8}}},
+       {{"2", kN, kNum, 16, 8}, {"3", kS, kNum, 26, 8}, {"+", kN, kK, 32, 8}, {"1", kN, kNum, 42, 8},
+        {"_", kN, kCur, 52, 8}}},
       {"2^x+1",
        DegreeMode,
-       {{"2", N, NUM, 16, 8}, {"x", SS, VAR, 26, 8}, {"+", N, K, 32, 8}, {"1", N, NUM, 42, 8},
-        {"_", N, CUR, 52, 8}}},
+       {{"2", kN, kNum, 16, 8}, {"x", kSs, kVar, 26, 8}, {"+", kN, kK, 32, 8}, {"1", kN, kNum, 42, 8},
+        {"_", kN, kCur, 52, 8}}},
       {"asin(x)",
        DegreeMode,
-       {{"sin", N, K, 16, 8}, {"-1", T, K, 46, 8}, {"(", N, K, 54, 8}, {"x", SF, VAR, 64, 8},
-        {")", N, K, 74, 8}, {"_", N, CUR, 84, 8}}},
+       {{"sin", kN, kK, 16, 8}, {"-1", kT, kK, 46, 8}, {"(", kN, kK, 54, 8}, {"x", kSf, kVar, 64, 8},
+        {")", kN, kK, 74, 8}, {"_", kN, kCur, 84, 8}}},
       {"sinh(x)",
        DegreeMode,
-       {{"sinh", N, K, 16, 8}, {"(", N, K, 56, 8}, {"x", SF, VAR, 66, 8},
-        {"\xB0", N, MARK, 76, 8}, {")", N, K, 86, 8}, {"_", N, CUR, 96, 8}}},
+       {{"sinh", kN, kK, 16, 8}, {"(", kN, kK, 56, 8}, {"x", kSf, kVar, 66, 8},
+        {"\xB0", kN, kMark, 76, 8}, {")", kN, kK, 86, 8}, {"_", kN, kCur, 96, 8}}},
       {"sinh(x)",
        RadianMode,
-       {{"sinh", N, K, 16, 8}, {"(", N, K, 56, 8}, {"x", SF, VAR, 66, 8}, {"`", N, MARK, 76, 8},
-        {")", N, K, 86, 8}, {"_", N, CUR, 96, 8}}},
+       {{"sinh", kN, kK, 16, 8}, {"(", kN, kK, 56, 8}, {"x", kSf, kVar, 66, 8}, {"`", kN, kMark, 76, 8},
+        {")", kN, kK, 86, 8}, {"_", kN, kCur, 96, 8}}},
       {"cos(x)",  // complex mode reads angles as radians but shows the degree sign
        ComplexMode,
-       {{"cos", N, K, 16, 8}, {"(", N, K, 46, 8}, {"x", SF, VAR, 56, 8},
-        {"\xB0", N, MARK, 66, 8}, {")", N, K, 76, 8}, {"_", N, CUR, 86, 8}}},
+       {{"cos", kN, kK, 16, 8}, {"(", kN, kK, 46, 8}, {"x", kSf, kVar, 56, 8},
+        {"\xB0", kN, kMark, 66, 8}, {")", kN, kK, 76, 8}, {"_", kN, kCur, 86, 8}}},
       {"(3)!",
        DegreeMode,
-       {{"(", N, K, 16, 8}, {"3", N, NUM, 26, 8}, {")", N, K, 36, 8}, {"!", N, FACT, 46, 8},
-        {"_", N, CUR, 56, 8}}},
+       {{"(", kN, kK, 16, 8}, {"3", kN, kNum, 26, 8}, {")", kN, kK, 36, 8}, {"!", kN, kFact, 46, 8},
+        {"_", kN, kCur, 56, 8}}},
       {"pi",  // two T's 10 wide, the second half a T further, both an eighth of 32 lower
        DegreeMode,
-       {{"T", SF, VAR, 16, 12}, {"T", SF, VAR, 21, 12}, {"_", N, CUR, 31, 8}}},
+       {{"T", kSf, kVar, 16, 12}, {"T", kSf, kVar, 21, 12}, {"_", kN, kCur, 31, 8}}},
       {"2^pi",
        DegreeMode,
-       {{"2", N, NUM, 16, 8}, {"T", SS, VAR, 26, 10}, {"T", SS, VAR, 29, 10},
-        {"_", N, CUR, 35, 8}}},
-      {"ans", DegreeMode, {{"ans", SF, VAR, 16, 12}, {"_", N, CUR, 46, 8}}},
+       {{"2", kN, kNum, 16, 8}, {"T", kSs, kVar, 26, 10}, {"T", kSs, kVar, 29, 10},
+        {"_", kN, kCur, 35, 8}}},
+      {"ans", DegreeMode, {{"ans", kSf, kVar, 16, 12}, {"_", kN, kCur, 46, 8}}},
       {"8*2/4",
        DegreeMode,
-       {{"8", N, NUM, 16, 8}, {"\xD7", N, K, 26, 8}, {"2", N, NUM, 36, 8},
-        {"\xF7", N, K, 46, 8}, {"4", N, NUM, 56, 8}, {"_", N, CUR, 66, 8}}},
+       {{"8", kN, kNum, 16, 8}, {"\xD7", kN, kK, 26, 8}, {"2", kN, kNum, 36, 8},
+        {"\xF7", kN, kK, 46, 8}, {"4", kN, kNum, 56, 8}, {"_", kN, kCur, 66, 8}}},
       {"sin 30",
        DegreeMode,
-       {{"sin", N, K, 16, 8}, {"\xB7", N, DOT, 46, 8}, {"30", N, NUM, 56, 8},
-        {"\xB0", N, MARK, 76, 8}, {"_", N, CUR, 86, 8}}},
+       {{"sin", kN, kK, 16, 8}, {"\xB7", kN, kDot, 46, 8}, {"30", kN, kNum, 56, 8},
+        {"\xB0", kN, kMark, 76, 8}, {"_", kN, kCur, 86, 8}}},
       {"sin((x+1))",
        DegreeMode,
-       {{"sin", N, K, 16, 8}, {"(", N, K, 46, 8}, {"(", N, K, 56, 8}, {"x", SF, VAR, 66, 8},
-        {"+", N, K, 76, 8}, {"1", N, NUM, 86, 8}, {")", N, K, 96, 8},
-        {"\xB0", N, MARK, 106, 8}, {")", N, K, 116, 8}, {"_", N, CUR, 126, 8}}},
+       {{"sin", kN, kK, 16, 8}, {"(", kN, kK, 46, 8}, {"(", kN, kK, 56, 8}, {"x", kSf, kVar, 66, 8},
+        {"+", kN, kK, 76, 8}, {"1", kN, kNum, 86, 8}, {")", kN, kK, 96, 8},
+        {"\xB0", kN, kMark, 106, 8}, {")", kN, kK, 116, 8}, {"_", kN, kCur, 126, 8}}},
       {"sin(2(x))",
        DegreeMode,
-       {{"sin", N, K, 16, 8}, {"(", N, K, 46, 8}, {"2", N, NUM, 56, 8},
-        {"\xB0", N, MARK, 66, 8}, {"\xB7", N, DOT, 76, 8}, {"(", N, K, 86, 8},
-        {"x", SF, VAR, 96, 8}, {")", N, K, 106, 8}, {")", N, K, 116, 8},
-        {"_", N, CUR, 126, 8}}},
-      {"2x", DegreeMode, {{"2", N, NUM, 16, 8}, {"x", SF, VAR, 26, 8}, {"_", N, CUR, 36, 8}}},
+       {{"sin", kN, kK, 16, 8}, {"(", kN, kK, 46, 8}, {"2", kN, kNum, 56, 8},
+        {"\xB0", kN, kMark, 66, 8}, {"\xB7", kN, kDot, 76, 8}, {"(", kN, kK, 86, 8},
+        {"x", kSf, kVar, 96, 8}, {")", kN, kK, 106, 8}, {")", kN, kK, 116, 8},
+        {"_", kN, kCur, 126, 8}}},
+      {"2x", DegreeMode, {{"2", kN, kNum, 16, 8}, {"x", kSf, kVar, 26, 8}, {"_", kN, kCur, 36, 8}}},
       {"(a)(b)",
        DegreeMode,
-       {{"(", N, K, 16, 8}, {"a", SF, VAR, 26, 8}, {")", N, K, 36, 8}, {"(", N, K, 46, 8},
-        {"b", SF, VAR, 56, 8}, {")", N, K, 66, 8}, {"_", N, CUR, 76, 8}}},
+       {{"(", kN, kK, 16, 8}, {"a", kSf, kVar, 26, 8}, {")", kN, kK, 36, 8}, {"(", kN, kK, 46, 8},
+        {"b", kSf, kVar, 56, 8}, {")", kN, kK, 66, 8}, {"_", kN, kCur, 76, 8}}},
       {"(2)3e",  // the dot after ")"; 'e' ends the number and converts to nothing
        DegreeMode,
-       {{"(", N, K, 16, 8}, {"2", N, NUM, 26, 8}, {")", N, K, 36, 8}, {"\xB7", N, DOT, 46, 8},
-        {"3", N, NUM, 56, 8}, {"_", N, CUR, 66, 8}}},
+       {{"(", kN, kK, 16, 8}, {"2", kN, kNum, 26, 8}, {")", kN, kK, 36, 8}, {"\xB7", kN, kDot, 46, 8},
+        {"3", kN, kNum, 56, 8}, {"_", kN, kCur, 66, 8}}},
       {"3!2",
        DegreeMode,
-       {{"3", N, NUM, 16, 8}, {"!", N, FACT, 26, 8}, {"\xB7", N, DOT, 36, 8},
-        {"2", N, NUM, 46, 8}, {"_", N, CUR, 56, 8}}},
+       {{"3", kN, kNum, 16, 8}, {"!", kN, kFact, 26, 8}, {"\xB7", kN, kDot, 36, 8},
+        {"2", kN, kNum, 46, 8}, {"_", kN, kCur, 56, 8}}},
       {"2(f)ln",  // dot before "(" after a number, after ")" before a function
        DegreeMode,
-       {{"2", N, NUM, 16, 8}, {"\xB7", N, DOT, 26, 8}, {"(", N, K, 36, 8},
-        {"f", SF, VAR, 46, 8}, {")", N, K, 56, 8}, {"\xB7", N, DOT, 66, 8},
-        {"ln", N, K, 76, 8}, {"_", N, CUR, 96, 8}}},
+       {{"2", kN, kNum, 16, 8}, {"\xB7", kN, kDot, 26, 8}, {"(", kN, kK, 36, 8},
+        {"f", kSf, kVar, 46, 8}, {")", kN, kK, 56, 8}, {"\xB7", kN, kDot, 66, 8},
+        {"ln", kN, kK, 76, 8}, {"_", kN, kCur, 96, 8}}},
       {"2^(x+1)2",  // the dot after the exponent's ")" is still small
        DegreeMode,
-       {{"2", N, NUM, 16, 8}, {"(", S, K, 26, 8}, {"x", SS, VAR, 32, 8}, {"+", S, K, 38, 8},
-        {"1", S, NUM, 44, 8}, {")", S, K, 50, 8}, {"\xB7", S, DOT, 56, 8},
-        {"2", N, NUM, 62, 8}, {"_", N, CUR, 72, 8}}},
+       {{"2", kN, kNum, 16, 8}, {"(", kS, kK, 26, 8}, {"x", kSs, kVar, 32, 8}, {"+", kS, kK, 38, 8},
+        {"1", kS, kNum, 44, 8}, {")", kS, kK, 50, 8}, {"\xB7", kS, kDot, 56, 8},
+        {"2", kN, kNum, 62, 8}, {"_", kN, kCur, 72, 8}}},
       {"2^(3^4)",  // an exponent inside an exponent is shown inline
        DegreeMode,
-       {{"2", N, NUM, 16, 8}, {"(", S, K, 26, 8}, {"3", S, NUM, 32, 8}, {"^", S, K, 38, 8},
-        {"4", S, NUM, 44, 8}, {")", S, K, 50, 8}, {"_", N, CUR, 56, 8}}},
+       {{"2", kN, kNum, 16, 8}, {"(", kS, kK, 26, 8}, {"3", kS, kNum, 32, 8}, {"^", kS, kK, 38, 8},
+        {"4", kS, kNum, 44, 8}, {")", kS, kK, 50, 8}, {"_", kN, kCur, 56, 8}}},
       {"2^sin(x)-1",
        DegreeMode,
-       {{"2", N, NUM, 16, 8}, {"sin", S, K, 26, 8}, {"(", S, K, 44, 8}, {"x", SS, VAR, 50, 8},
-        {"\xB0", S, MARK, 56, 8}, {")", S, K, 62, 8}, {"-", N, K, 68, 8},
-        {"1", N, NUM, 78, 8}, {"_", N, CUR, 88, 8}}},
+       {{"2", kN, kNum, 16, 8}, {"sin", kS, kK, 26, 8}, {"(", kS, kK, 44, 8}, {"x", kSs, kVar, 50, 8},
+        {"\xB0", kS, kMark, 56, 8}, {")", kS, kK, 62, 8}, {"-", kN, kK, 68, 8},
+        {"1", kN, kNum, 78, 8}, {"_", kN, kCur, 88, 8}}},
       {"2^)3",  // a stray ")" in an exponent ends it
        DegreeMode,
-       {{"2", N, NUM, 16, 8}, {")", S, K, 26, 8}, {"\xB7", S, DOT, 32, 8}, {"3", N, NUM, 38, 8},
-        {"_", N, CUR, 48, 8}}},
+       {{"2", kN, kNum, 16, 8}, {")", kS, kK, 26, 8}, {"\xB7", kS, kDot, 32, 8}, {"3", kN, kNum, 38, 8},
+        {"_", kN, kCur, 48, 8}}},
       {"2^((1)",  // an exponent bracket left open keeps the exponent font to the cursor
        DegreeMode,
-       {{"2", N, NUM, 16, 8}, {"(", S, K, 26, 8}, {"(", S, K, 32, 8}, {"1", S, NUM, 38, 8},
-        {")", S, K, 44, 8}, {"_", S, CUR, 50, 8}}},
+       {{"2", kN, kNum, 16, 8}, {"(", kS, kK, 26, 8}, {"(", kS, kK, 32, 8}, {"1", kS, kNum, 38, 8},
+        {")", kS, kK, 44, 8}, {"_", kS, kCur, 50, 8}}},
       {"sin()",  // the closing bracket of an empty argument completes it
        DegreeMode,
-       {{"sin", N, K, 16, 8}, {"(", N, K, 46, 8}, {")", N, K, 56, 8}, {"\xB0", N, MARK, 66, 8},
-        {"_", N, CUR, 76, 8}}},
+       {{"sin", kN, kK, 16, 8}, {"(", kN, kK, 46, 8}, {")", kN, kK, 56, 8}, {"\xB0", kN, kMark, 66, 8},
+        {"_", kN, kCur, 76, 8}}},
       {"y=1e6-3j+ghk",  // skipped letters leave no trace; operators without operands show
        DegreeMode,
-       {{"y=", SF, VAR, 16, 8}, {"1e+006", N, NUM, 36, 8}, {"-", N, K, 96, 8},
-        {"j3", N, NUM, 106, 8}, {"+", N, K, 126, 8}, {"_", N, CUR, 136, 8}}},
+       {{"y=", kSf, kVar, 16, 8}, {"1e+006", kN, kNum, 36, 8}, {"-", kN, kK, 96, 8},
+        {"j3", kN, kNum, 106, 8}, {"+", kN, kK, 126, 8}, {"_", kN, kCur, 136, 8}}},
   };
   for (const LayoutCase& c : cases) {
     LaidOut laid = LayOut(c.text, c.mode);
@@ -236,7 +236,7 @@ TEST(TypesetLayout, LeavesTheTokenizersWarningInTheMessage) {
   TypesetSurface surface = {&recorder, StubMeasure, StubDraw};
   EXPECT_EQ(LayOutExpression(surface, kX0, kY0, kWide, "3j", nullptr, DegreeMode), kY0);
   ASSERT_EQ(recorder.pieces.size(), 2u);
-  EXPECT_EQ(recorder.pieces[0], Describe("j3", N, NUM, 16, 8));
+  EXPECT_EQ(recorder.pieces[0], Describe("j3", kN, kNum, 16, 8));
 }
 
 // Lines wrap after a token when the pen plus the last piece's width plus 64 passes right; the
@@ -248,22 +248,22 @@ TEST(TypesetLayout, WrapsLongLines) {
   LaidOut ones = LayOut("1+1+1+1+1+1+1+1+1+1+1+1+1+1", DegreeMode, kRight);
   const auto& pieces = ones.recorder.pieces;
   ASSERT_EQ(pieces.size(), 28u);
-  EXPECT_EQ(pieces[11], Describe("+", N, K, 126, 8));
-  EXPECT_EQ(pieces[12], Describe("1", N, NUM, 48, 58));
-  EXPECT_EQ(pieces[19], Describe("+", N, K, 118, 58));
-  EXPECT_EQ(pieces[20], Describe("1", N, NUM, 48, 108));
-  EXPECT_EQ(pieces[27], Describe("_", N, CUR, 118, 108));
+  EXPECT_EQ(pieces[11], Describe("+", kN, kK, 126, 8));
+  EXPECT_EQ(pieces[12], Describe("1", kN, kNum, 48, 58));
+  EXPECT_EQ(pieces[19], Describe("+", kN, kK, 118, 58));
+  EXPECT_EQ(pieces[20], Describe("1", kN, kNum, 48, 108));
+  EXPECT_EQ(pieces[27], Describe("_", kN, kCur, 118, 108));
   EXPECT_EQ(ones.y, 108);
 
   // The last piece's width counts too: a 120-wide number ending at 136 wraps at once.
   LaidOut wide = LayOut("12345678+1", DegreeMode, kRight);
   ASSERT_EQ(wide.recorder.pieces.size(), 4u);
-  EXPECT_EQ(wide.recorder.pieces[0], Describe("1.23457e+007", N, NUM, 16, 8));
-  EXPECT_EQ(wide.recorder.pieces[1], Describe("+", N, K, 48, 58));
+  EXPECT_EQ(wide.recorder.pieces[0], Describe("1.23457e+007", kN, kNum, 16, 8));
+  EXPECT_EQ(wide.recorder.pieces[1], Describe("+", kN, kK, 48, 58));
 
   // A line that fills up on its last token puts the cursor on the next line.
   LaidOut full = LayOut("1+1+1+1+1+1", DegreeMode, 16 + 120 + 64 - 1);
-  EXPECT_EQ(full.recorder.pieces.back(), Describe("_", N, CUR, 48, 58));
+  EXPECT_EQ(full.recorder.pieces.back(), Describe("_", kN, kCur, 48, 58));
   EXPECT_EQ(full.y, 58);
 
   // A fixed 50 pixels per line, whatever the fonts measure.
@@ -310,7 +310,7 @@ TEST(TypesetLayout, LaysOutVeryLongLines) {
     EXPECT_EQ(laid.y > kY0, c.wraps) << c.text.substr(0, 20);
   }
   EXPECT_EQ(LayOut(std::string(255, '1')).recorder.pieces[0],
-            Describe("1.11111e+254", N, NUM, 16, 8));
+            Describe("1.11111e+254", kN, kNum, 16, 8));
 }
 
 // Deep brackets in an exponent: the exponent ends only with the bracket that opened it.
@@ -318,16 +318,16 @@ TEST(TypesetLayout, DeepExponentBracketsCloseInOrder) {
   const std::string text = "2^" + std::string(200, '(') + "1" + std::string(200, ')') + "+1";
   const auto& raw = LayOut(text).recorder.raw;
   ASSERT_EQ(raw.size(), 1 + 200 + 1 + 200 + 2 + 1u);
-  for (size_t i = 1; i <= 401; ++i) EXPECT_EQ(raw[i].font, S) << i;
-  EXPECT_EQ(raw[402].font, N);  // "+"
-  EXPECT_EQ(raw[404].font, N);  // cursor
+  for (size_t i = 1; i <= 401; ++i) EXPECT_EQ(raw[i].font, kS) << i;
+  EXPECT_EQ(raw[402].font, kN);  // "+"
+  EXPECT_EQ(raw[404].font, kN);  // cursor
 
   // Nested trigonometric functions: one pending mark, after the first operand at the outer
   // function's own level.
   LaidOut nested = LayOut("sin(cos(tan(x)))");
-  EXPECT_EQ(nested.recorder.pieces[7], Describe("\xB0", N, MARK, 146, 8));
+  EXPECT_EQ(nested.recorder.pieces[7], Describe("\xB0", kN, kMark, 146, 8));
   EXPECT_EQ(std::count_if(nested.recorder.raw.begin(), nested.recorder.raw.end(),
-                          [](const TypesetPiece& p) { return p.colour == MARK; }),
+                          [](const TypesetPiece& p) { return p.colour == kMark; }),
             1);
 }
 
@@ -341,15 +341,15 @@ TEST(TypesetLayout, FontStylesFollowTheSizeAndTheInstalledFaces) {
     bool italic;
   };
   const StyleCase cases[] = {
-      {N, true, true, "Calibri", 32, false},
-      {S, true, true, "Calibri", 19, false},
-      {T, true, true, "Calibri", 12, false},
-      {SF, true, true, "MS Reference Serif", 32, true},
-      {SS, true, true, "MS Reference Serif", 19, true},
-      {N, false, true, "Arial", 32, false},
-      {T, false, false, "Arial", 12, false},
-      {SF, true, false, "Arial", 32, true},
-      {SS, false, false, "Arial", 19, true},
+      {kN, true, true, "Calibri", 32, false},
+      {kS, true, true, "Calibri", 19, false},
+      {kT, true, true, "Calibri", 12, false},
+      {kSf, true, true, "MS Reference Serif", 32, true},
+      {kSs, true, true, "MS Reference Serif", 19, true},
+      {kN, false, true, "Arial", 32, false},
+      {kT, false, false, "Arial", 12, false},
+      {kSf, true, false, "Arial", 32, true},
+      {kSs, false, false, "Arial", 19, true},
   };
   for (const StyleCase& c : cases) {
     TypesetFontStyle style = TypesetFontStyleFor(c.font, 32, c.calibri, c.serif);
@@ -358,8 +358,8 @@ TEST(TypesetLayout, FontStylesFollowTheSizeAndTheInstalledFaces) {
     EXPECT_EQ(style.italic, c.italic) << FontName(c.font);
   }
   // The divisions truncate.
-  EXPECT_EQ(TypesetFontStyleFor(S, 14, true, true).height, 8);
-  EXPECT_EQ(TypesetFontStyleFor(T, 14, true, true).height, 5);
+  EXPECT_EQ(TypesetFontStyleFor(kS, 14, true, true).height, 8);
+  EXPECT_EQ(TypesetFontStyleFor(kT, 14, true, true).height, 5);
 }
 
 }  // namespace

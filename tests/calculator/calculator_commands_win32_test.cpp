@@ -76,8 +76,8 @@ TEST_F(Commands, UpAndDownRecallTheLinesSolvedInThisRun) {
     const char* shows;
   };
   const Step steps[] = {
-      {VK_UP, "sin 30"},  {VK_UP, "2*3"},   {VK_UP, "1+1"},     {VK_UP, CALCULATOR_SAMPLE_INPUT},
-      {VK_UP, CALCULATOR_SAMPLE_INPUT},     {VK_DOWN, "1+1"},   {VK_DOWN, "2*3"},
+      {VK_UP, "sin 30"},  {VK_UP, "2*3"},   {VK_UP, "1+1"},     {VK_UP, kCalculatorSampleInput},
+      {VK_UP, kCalculatorSampleInput},     {VK_DOWN, "1+1"},   {VK_DOWN, "2*3"},
       {VK_ESCAPE, "7-"},  {VK_ESCAPE, "7-"}, {VK_DOWN, "7-"},   {VK_UP, "sin 30"},
       {VK_DOWN, "7-"},    {VK_UP, "sin 30"}, {VK_UP, "2*3"},
   };

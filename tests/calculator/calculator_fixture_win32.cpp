@@ -3,7 +3,7 @@
 namespace {
 
 // The popup the menu tests open: the program brings every item up to date whichever opens.
-constexpr int FILE_MENU = 0;
+constexpr int kFileMenu = 0;
 
 }  // namespace
 
@@ -26,10 +26,10 @@ bool CalculatorWindowTest::PressAcceleratedKey(UINT key, bool control) {
 }
 
 std::string CalculatorWindowTest::MenuText(int id) {
-  HMENU menu = OpenMenuPopup(FILE_MENU);
+  HMENU menu = OpenMenuPopup(kFileMenu);
   char text[256] = "";
   GetMenuStringA(menu, static_cast<UINT>(id), text, sizeof text, MF_BYCOMMAND);
   return text;
 }
 
-UINT CalculatorWindowTest::MenuState(int id) { return MenuItemState(FILE_MENU, id); }
+UINT CalculatorWindowTest::MenuState(int id) { return MenuItemState(kFileMenu, id); }

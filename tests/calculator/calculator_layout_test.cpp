@@ -82,12 +82,12 @@ TEST(CalculatorTexts, MenuItemsAndDialogTitlesNameTheVariables) {
   CalculatorState state;
   ResetCalculatorState(state);
   state.y = Complex{2.0, 3.0};
-  const char* items[VARIABLE_COUNT] = {"A = 1", "B = 1", "C = 1", "D = 1",
+  const char* items[kVariableCount] = {"A = 1", "B = 1", "C = 1", "D = 1",
                                        "E = 1", "F = 1", "X = 1", "Y = 2+j3"};
-  const char* titles[VARIABLE_COUNT] = {
+  const char* titles[kVariableCount] = {
       "Set Variable \"a\"", "Set Variable \"b\"", "Set Variable \"c\"", "Set Variable \"d\"",
       "Set Variable \"e\"", "Set Variable \"f\"", "Set Variable \"x\"", "Set Variable \"y\""};
-  for (int i = 0; i < VARIABLE_COUNT; ++i) {
+  for (int i = 0; i < kVariableCount; ++i) {
     char text[64];
     FormatVariableItem(i, *VariableByIndex(state, i), text, sizeof text);
     EXPECT_STREQ(text, items[i]);
@@ -100,7 +100,7 @@ TEST(CalculatorTexts, MenuItemsAndDialogTitlesNameTheVariables) {
 }
 
 TEST(CalculatorTexts, HelpTextUsesTheSingleByteDivisionSignAndTabs) {
-  std::string help = PANEL_HELP_TEXT;
+  std::string help = kPanelHelpText;
   EXPECT_EQ(help.find("SYMBOLS: \t+  -  x  \xf7  ^  !  (  )\n"), 0u);
   EXPECT_NE(help.find("GRAPHING: \tuse the form y = fn(x) \te.g. y = 3 + sin(x)\n"),
             std::string::npos);

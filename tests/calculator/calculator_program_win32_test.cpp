@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr DWORD STEP_TIMEOUT = PROGRAM_STEP_TIMEOUT;
+constexpr DWORD kStepTimeout = kProgramStepTimeout;
 
 class CalculatorProgram : public testing::Test {
  protected:
@@ -37,7 +37,7 @@ class CalculatorProgram : public testing::Test {
     EXPECT_EQ(ControlText(GetDlgItem(dialog, IDC_INPUT_VALUE)), shown) << title;
     SetDlgItemTextA(dialog, IDC_INPUT_VALUE, entered);
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
-    PumpUntil([&] { return !IsWindow(dialog); }, STEP_TIMEOUT);
+    PumpUntil([&] { return !IsWindow(dialog); }, kStepTimeout);
   }
   void PressEnter() {
     PostMessageA(edit, WM_KEYDOWN, VK_RETURN, 1);
@@ -92,7 +92,7 @@ TEST_F(CalculatorProgram, StartsPlotsAnswersAndExitsCleanly) {
   int panelTop = client.bottom - 152;
   EXPECT_TRUE(PumpUntil([&] { return CountOnScreen(client.right / 2, panelTop - 60,
                                                    client.right - 16, panelTop - 16, 0xc04040,
-                                                   40) > 20; }, STEP_TIMEOUT));
+                                                   40) > 20; }, kStepTimeout));
   EXPECT_EQ(CountOnScreen(client.right / 2, 40, client.right, panelTop, 0xc000ff, 60), 0);
 
   // The start-up plot left x at its last sample, as the Variables menu shows it (read here as

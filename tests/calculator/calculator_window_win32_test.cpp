@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr Colour ANSWER_LABEL_RED = 0xff0000;
-constexpr Colour ANSWER_PURPLE = 0xc00080;
+constexpr Colour kAnswerLabelRed = 0xff0000;
+constexpr Colour kAnswerPurple = 0xc00080;
 
 RECT ChildRect(HWND parent, HWND child) {
   RECT rect;
@@ -233,8 +233,8 @@ TEST_F(MainWindow, PaintDrawsAnswerPanelsAndHelpText) {
   RECT client = Client();
   int panelTop = client.bottom - 152;
   // "Answer = " in red, the answer in purple, on one line near the top.
-  EXPECT_GT(CountNear(32, 40, 140, 110, ANSWER_LABEL_RED), 20);
-  EXPECT_GT(CountNear(60, 40, 200, 110, ANSWER_PURPLE), 5);
+  EXPECT_GT(CountNear(32, 40, 140, 110, kAnswerLabelRed), 20);
+  EXPECT_GT(CountNear(60, 40, 200, 110, kAnswerPurple), 5);
   // The variables box: purple values and a blue title at the right, above the panel.
   EXPECT_GT(CountNear(client.right / 2, 40, client.right - 12, panelTop - 12, 0xc000ff, 60), 20);
   EXPECT_GT(CountNear(client.right / 2, 40, client.right - 12, panelTop - 12, 0x0000ff, 60), 10);

@@ -42,7 +42,7 @@ class GraphSolve : public testing::Test {
     host = CreateHostWindow(kClientWidth, kClientHeight);
     shellProgram.mainWindow = host;
     bar = CreateStatusBar(GetModuleHandleA(nullptr), host, ShellTheme(), &barState);
-    MoveWindow(bar, 0, kClientHeight - STATUS_BAR_HEIGHT, kClientWidth, STATUS_BAR_HEIGHT, TRUE);
+    MoveWindow(bar, 0, kClientHeight - kStatusBarHeight, kClientWidth, kStatusBarHeight, TRUE);
     graph = std::make_unique<GraphPlot>();
     ResetGraphPlot(*graph);
   }

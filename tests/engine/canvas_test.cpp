@@ -48,10 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CanvasRecordTest, PageFileCanvasIsMarked) {
   ASSERT_EQ(CanvasCreate(&canvas_, 64, 32, CANVAS_PAGEFILE), 1);
-  EXPECT_EQ(canvas_.kind, CANVAS_KIND_ENGINE + CANVAS_KIND_SECTION);
+  EXPECT_EQ(canvas_.kind, kCanvasKindEngine + kCanvasKindSection);
   Canvas plain = {};
   ASSERT_EQ(CanvasCreate(&plain, 64, 32, 0), 1);
-  EXPECT_EQ(plain.kind, CANVAS_KIND_ENGINE);
+  EXPECT_EQ(plain.kind, kCanvasKindEngine);
   CanvasDestroy(&plain);
 }
 

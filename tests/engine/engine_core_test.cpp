@@ -83,8 +83,8 @@ TEST_F(EngineCoreTest, FirstRecordOfAFreshTableIsZero) {
 TEST_F(EngineCoreTest, SixtyFifthLiveThreadSharesSlotZero) {
   ThreadGroup group;
   std::vector<EngineThreadState*> slots;
-  for (int i = 0; i < ENGINE_THREAD_SLOTS; ++i) slots.push_back(group.Start());
-  for (int i = 0; i < ENGINE_THREAD_SLOTS; ++i) EXPECT_EQ(slots[i], slots[0] + i);
+  for (int i = 0; i < kEngineThreadSlots; ++i) slots.push_back(group.Start());
+  for (int i = 0; i < kEngineThreadSlots; ++i) EXPECT_EQ(slots[i], slots[0] + i);
   EngineThreadState* extra = group.Start();
   EXPECT_EQ(extra, slots[0]);
 }

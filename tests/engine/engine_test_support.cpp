@@ -90,7 +90,7 @@ Colour RasterOp(Colour p, Colour c, int operation, int x, int y, bool vector) {
     case 7:
       return colourOnly([&](int a, int b) { return vector ? a * b / 256 : (a + (a >> 7)) * b / 256; });
     case 8: {
-      const int offsets[3] = {ROP_SHIFT_BLUE, ROP_SHIFT_GREEN, ROP_SHIFT_RED};
+      const int offsets[3] = {kRopShiftBlue, kRopShiftGreen, kRopShiftRed};
       return PerChannel([&](int i) { return i == 3 ? Channel(p, 3) : (Channel(p, i) - offsets[i]) & 0xff; });
     }
     case 9: return colourOnly([](int a, int b) { return std::min(255, std::max(0, a + b - 128)); });

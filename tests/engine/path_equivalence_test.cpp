@@ -81,7 +81,7 @@ TEST_F(PathEquivalenceTest, EveryRasterOperation) {
       const Rect r = RandomRect(&random);
       const Colour colour = random.AnyColour();
       auto draw = [&](Canvas* canvas) { FillRectOp(canvas, r.x1, r.y1, r.x2, r.y2, colour, operation, r.flags); };
-      if (operation != ROP_MULTIPLY && operation != ROP_SCREEN) {
+      if (operation != kRopMultiply && operation != kRopScreen) {
         ExpectSame(seed, draw, "FillRectOp");
         continue;
       }

@@ -46,8 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         OpCase{"sum less white", 6, 0xff80ff10, 0x40c0ff20, 0x4041ff00},
         OpCase{"signed sum", 9, 0xff10f080, 0x30208080, 0x3000f080},
         OpCase{"signed sum: 128 keeps the channel", 9, 0x00123456, 0x00808080, 0x00123456},
-        OpCase{"channel offsets, transparency kept", 8, 0x7f000000 | (ROP_SHIFT_RED << 16) | 0x0f0f,
-               0xffffffff, 0x7f000000 | (((0x0f - ROP_SHIFT_GREEN) & 0xff) << 8) | ((0x0f - ROP_SHIFT_BLUE) & 0xff)},
+        OpCase{"channel offsets, transparency kept", 8, 0x7f000000 | (kRopShiftRed << 16) | 0x0f0f,
+               0xffffffff, 0x7f000000 | (((0x0f - kRopShiftGreen) & 0xff) << 8) | ((0x0f - kRopShiftBlue) & 0xff)},
         // red through HSL (0x0080ff) comes back as 0xff0101 (lightness 128 of 24000 is not
         // exact)
         OpCase{"hue of red on red", 10, 0x00ff0000, 0x40ff0000, 0x40ff0101},
@@ -71,8 +71,8 @@ TEST_F(RasterOpRoundingTest, MultiplyAndScreenPerPath) {
   // Multiply: 255 counts as 256 on the plain path (255 x 255 -> 255, not 254), and 128 as 129
   // (128 x 255 -> 128, not 127). Screen: 255 - 255 x 255 / 256 gives 0 plain and 1 vector.
   const PathCase cases[] = {
-      {ROP_MULTIPLY, 0x00ffff80, 0x40ff80ff, 0x40ff8080, 0x40fe7f7f},
-      {ROP_SCREEN, 0x00000080, 0x40000080, 0x400000c0, 0x400101c0},
+      {kRopMultiply, 0x00ffff80, 0x40ff80ff, 0x40ff8080, 0x40fe7f7f},
+      {kRopScreen, 0x00000080, 0x40000080, 0x400000c0, 0x400101c0},
   };
   const bool hasVector = DetectedCpuLevel() >= 2;
   for (const PathCase& c : cases) {
@@ -130,9 +130,9 @@ TEST_F(CheckerPreviewTest, PatternFollowsCanvasPosition) {
   for (int32_t level : {0, DetectedCpuLevel()}) {
     ScopedCpuLevel scoped(level);
     MakeCanvas(40, 20, 0x80402010);
-    FillRectOp(&canvas_, 0, 0, 39, 9, 0x00000000, ROP_CHECKER_PREVIEW, 0);
-    FillRectOp(&canvas_, 0, 10, 39, 19, 0xff000000, ROP_CHECKER_PREVIEW, 0);
-    FillRectOp(&canvas_, 3, 15, 36, 15, 0x80000000, ROP_CHECKER_PREVIEW, 0);
+    FillRectOp(&canvas_, 0, 0, 39, 9, 0x00000000, kRopCheckerPreview, 0);
+    FillRectOp(&canvas_, 0, 10, 39, 19, 0xff000000, kRopCheckerPreview, 0);
+    FillRectOp(&canvas_, 3, 15, 36, 15, 0x80000000, kRopCheckerPreview, 0);
     for (int32_t y = 0; y < 20; ++y) {
       for (int32_t x = 0; x < 40; ++x) {
         const Colour k = CheckerPattern[(y % 16) * 16 + x % 16];

@@ -23,8 +23,8 @@ class GuardedCanvas {
     record_.height = height;
     record_.stride = static_cast<uint32_t>(stride_);
     record_.pixels = buffer_.data() + kGuardPixels;
-    record_.kind = CANVAS_KIND_ENGINE;
-    record_.bitsPerPixel = CANVAS_BITS_PER_PIXEL;
+    record_.kind = kCanvasKindEngine;
+    record_.bitsPerPixel = kCanvasBitsPerPixel;
     for (int32_t y = 0; y < height; ++y) {
       for (int32_t x = 0; x < width; ++x) record_.pixels[y * stride_ + x] = 0x10203040;
     }
@@ -68,7 +68,7 @@ TEST(SafetyTest, FillsWithExtremeCornersStayInsideTheCanvas) {
             FillRectGradientBlend(canvas, b, b, a, a, half, opaque, 0xff000000, 0x40000000, flags);
             FillRectGradientBlend(canvas, a, b, a, b, half, opaque, 0xff000000, 0x40000000, flags);
             FillRectOp(canvas, a, b, b, a, half, static_cast<int32_t>(a % 17), flags);
-            FillRectOp(canvas, a, a, b, b, half, ROP_CHECKER_PREVIEW, flags);
+            FillRectOp(canvas, a, a, b, b, half, kRopCheckerPreview, flags);
           }
         }
       }
@@ -109,9 +109,9 @@ TEST(SafetyTest, CanvasCreateWithExtremeSizes) {
       if (result != 0) {
         EXPECT_GT(canvas.width, 0);
         EXPECT_GT(canvas.height, 0);
-        EXPECT_LE(canvas.width, CANVAS_MAX_SIDE);
-        EXPECT_LE(canvas.height, CANVAS_MAX_SIDE);
-        EXPECT_LE(int64_t{canvas.width} * canvas.height, CANVAS_PIXEL_BUDGET);
+        EXPECT_LE(canvas.width, kCanvasMaxSide);
+        EXPECT_LE(canvas.height, kCanvasMaxSide);
+        EXPECT_LE(int64_t{canvas.width} * canvas.height, kCanvasPixelBudget);
         ASSERT_NE(CanvasLock(&canvas, 0), nullptr);
         FillRect(&canvas, INT32_MIN, INT32_MIN, INT32_MAX, 0, 0x00ffffff, 0);
       }

@@ -164,32 +164,32 @@ TEST_F(BlitTest, ResizeAndClone) {
   MakeCanvas(6, 4);
   FillRandomPixels(&canvas_, &random);
   const std::vector<Colour> before = CopyPixels(&canvas_);
-  EXPECT_EQ(CanvasResize(&canvas_, 6, 4, RESIZE_DISCARD), 1);
+  EXPECT_EQ(CanvasResize(&canvas_, 6, 4, kResizeDiscard), 1);
   EXPECT_EQ(CopyPixels(&canvas_), before);
 
   Canvas copy = {};
   EXPECT_EQ(CanvasClone(&copy, &canvas_), 1);
   ASSERT_NE(CanvasLock(&copy, 0), nullptr);
   EXPECT_EQ(CopyPixels(&copy), before);
-  EXPECT_EQ(CanvasResize(&copy, 12, 4, RESIZE_NEAREST), 1);
+  EXPECT_EQ(CanvasResize(&copy, 12, 4, kResizeNearest), 1);
   ASSERT_NE(CanvasLock(&copy, 0), nullptr);
   EXPECT_EQ(copy.width, 12);
   for (int32_t x = 0; x < 12; ++x) EXPECT_EQ(PixelRow(&copy, 3)[x], before[3 * 6 + x / 2]);
-  EXPECT_EQ(CanvasResize(&copy, 3, 2, RESIZE_RESAMPLE), 1);
-  EXPECT_EQ(CanvasResize(&copy, 7, 5, RESIZE_RESAMPLE_HIGH_QUALITY), 1);
-  EXPECT_EQ(CanvasResize(&copy, 40000, 10, RESIZE_RESAMPLE), RESIZE_SMALLER);
+  EXPECT_EQ(CanvasResize(&copy, 3, 2, kResizeResample), 1);
+  EXPECT_EQ(CanvasResize(&copy, 7, 5, kResizeResampleHighQuality), 1);
+  EXPECT_EQ(CanvasResize(&copy, 40000, 10, kResizeResample), kResizeSmaller);
   EXPECT_EQ(copy.width, 32768);
-  EXPECT_EQ(CanvasResize(&copy, 40000, 20, RESIZE_DISCARD), CANVAS_CREATED_SMALLER);
-  EXPECT_EQ(CanvasResize(&copy, 5, 5, RESIZE_DISCARD), 1);
+  EXPECT_EQ(CanvasResize(&copy, 40000, 20, kResizeDiscard), kCanvasCreatedSmaller);
+  EXPECT_EQ(CanvasResize(&copy, 5, 5, kResizeDiscard), 1);
   ASSERT_NE(CanvasLock(&copy, 0), nullptr);
   EXPECT_EQ(PixelRow(&copy, 4)[4], 0u);  // the picture is gone
-  EXPECT_EQ(CanvasResize(&copy, 0, 5, RESIZE_RESAMPLE), 0);
-  EXPECT_EQ(CanvasResize(nullptr, 5, 5, RESIZE_RESAMPLE), 0);
+  EXPECT_EQ(CanvasResize(&copy, 0, 5, kResizeResample), 0);
+  EXPECT_EQ(CanvasResize(nullptr, 5, 5, kResizeResample), 0);
   EXPECT_EQ(CanvasClone(&copy, &copy), 1);
   EXPECT_EQ(CanvasClone(&copy, nullptr), 0);
   CanvasDestroy(&copy);
   // An empty record is simply created.
-  EXPECT_EQ(CanvasResize(&copy, 3, 3, RESIZE_RESAMPLE), 1);
+  EXPECT_EQ(CanvasResize(&copy, 3, 3, kResizeResample), 1);
   EXPECT_EQ(copy.width, 3);
   CanvasDestroy(&copy);
 }

@@ -46,8 +46,8 @@ struct GappedCanvas {
     record.height = height;
     record.stride = static_cast<uint32_t>(width + gap);
     record.pixels = pixels.data();
-    record.kind = CANVAS_KIND_ENGINE;
-    record.bitsPerPixel = CANVAS_BITS_PER_PIXEL;
+    record.kind = kCanvasKindEngine;
+    record.bitsPerPixel = kCanvasBitsPerPixel;
     for (int32_t y = 0; y < height; ++y) {
       std::memset(&pixels[static_cast<size_t>(y) * record.stride], 0x40, width * sizeof(Colour));
     }

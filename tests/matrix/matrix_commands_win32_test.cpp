@@ -34,7 +34,7 @@ void KeepAllBut(std::vector<InputAnswer>& seen, size_t from, size_t edited, cons
 TEST_F(MatrixCommands, CopyResultGivesTheReport) {
   EXPECT_EQ(MenuState(IDM_COPY_RESULT) & MF_GRAYED, 0u);
   Command(IDM_COPY_RESULT);
-  EXPECT_EQ(ClipboardText(), STARTUP_REPORT);
+  EXPECT_EQ(ClipboardText(), kStartupReport);
 }
 
 // The order dialog comes back with a rejected text until a valid order or Cancel.
@@ -605,11 +605,11 @@ TEST_F(MatrixSolve, PaintOfAnOrderThirtyTwoSystem) {
   SetSystem(32, rows);
   SetWindowPos(main, nullptr, 0, 0, 1260, 1000, SWP_NOZORDER);
   Settle();
-  constexpr int PAINTS = 20;
+  constexpr int kPaints = 20;
   auto start = std::chrono::steady_clock::now();
-  for (int k = 0; k < PAINTS; ++k) Repaint();
+  for (int k = 0; k < kPaints; ++k) Repaint();
   double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                  .count() / PAINTS;
+                  .count() / kPaints;
   std::printf("[ FIGURE   ] order-32 paint: %.1f ms per WM_PAINT\n", ms);
   EXPECT_LT(ms, 500.0);
 }

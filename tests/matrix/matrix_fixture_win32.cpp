@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int EDIT_MENU = 1;  // the popup that holds Copy Result
+constexpr int kEditMenu = 1;  // the popup that holds Copy Result
 
 void RecordInput(InputAnswer* seen, HWND box) {
   if (!seen) return;
@@ -51,7 +51,7 @@ void MatrixWindowTest::Solve() {
   Settle();
 }
 
-UINT MatrixWindowTest::MenuState(int id) { return MenuItemState(EDIT_MENU, id); }
+UINT MatrixWindowTest::MenuState(int id) { return MenuItemState(kEditMenu, id); }
 
 POINT MatrixWindowTest::CellCentre(const RECT& grid, int columns, int rows, int row,
                                    int column) {

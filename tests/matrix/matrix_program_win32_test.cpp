@@ -39,7 +39,7 @@ TEST_F(MatrixProgram, StartsSolvedCopiesChangesOrderAndExitsCleanly) {
 
   // The solution is there to copy.
   Command(IDM_COPY_RESULT);
-  EXPECT_EQ(ClipboardText(), STARTUP_REPORT);
+  EXPECT_EQ(ClipboardText(), kStartupReport);
 
   // Set Order 4 from the menu; Enter (the accelerator) solves the identity.
   PostMessageA(matrix.main, WM_COMMAND, IDM_SET_ORDER, 0);
@@ -49,7 +49,7 @@ TEST_F(MatrixProgram, StartsSolvedCopiesChangesOrderAndExitsCleanly) {
   EXPECT_EQ(ControlText(GetDlgItem(dialog, IDC_INPUT_VALUE)), "3");
   SetDlgItemTextA(dialog, IDC_INPUT_VALUE, "4");
   PostMessageA(dialog, WM_COMMAND, IDOK, 0);
-  ASSERT_TRUE(PumpUntil([&] { return !IsWindow(dialog); }, PROGRAM_STEP_TIMEOUT));
+  ASSERT_TRUE(PumpUntil([&] { return !IsWindow(dialog); }, kProgramStepTimeout));
   PostMessageA(matrix.main, WM_KEYDOWN, VK_RETURN, 1);
   PostMessageA(matrix.main, WM_KEYUP, VK_RETURN, 0xC0000001);
   ASSERT_TRUE(matrix.WaitForStatus("MATRIX\nDone...")) << matrix.Status();

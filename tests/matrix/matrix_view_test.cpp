@@ -42,7 +42,7 @@ TEST(MatrixView, TipTextsNameTheElementFromOne) {
   SetStartupSystem(model);
   model.solution.order = 3;
   model.solution.elements[2] = Complex{0.72, -0.96};
-  char tip[MATRIX_TIP_SIZE];
+  char tip[kMatrixTipSize];
   FormatCoefficientTip(model, 1, 1, tip);
   EXPECT_STREQ(tip, "Coefficient Matrix [2,2]\nValue = 3+j4 ... Click to change");
   FormatCoefficientTip(model, 0, 2, tip);
@@ -53,12 +53,12 @@ TEST(MatrixView, TipTextsNameTheElementFromOne) {
   EXPECT_STREQ(tip, "Outputs Matrix [2]\nValue = 4 ... Click to change");
   FormatSolutionTip(model, 2, tip);
   EXPECT_STREQ(tip, "Solution to Variables Matrix [3]\nValue = 0.72-j0.96");
-  EXPECT_STREQ(ANYWHERE_TIP, "Click matrices to edit");
+  EXPECT_STREQ(kAnywhereTip, "Click matrices to edit");
 }
 
 TEST(MatrixView, RippleGrowsAndFades) {
-  const int32_t radii[RIPPLE_FRAMES] = {0, 2, 5, 8, 11, 14, 17, 20, 23, 26};
-  for (int i = 0; i < RIPPLE_FRAMES; ++i) EXPECT_EQ(RippleRadius(i), radii[i]) << i;
+  const int32_t radii[kRippleFrames] = {0, 2, 5, 8, 11, 14, 17, 20, 23, 26};
+  for (int i = 0; i < kRippleFrames; ++i) EXPECT_EQ(RippleRadius(i), radii[i]) << i;
   EXPECT_EQ(RippleRim(0), 0x80c0ffffu);
   // Weight 230 of 256 towards the end colour at the last frame: mostly faded.
   EXPECT_EQ(RippleRim(9) >> 24, 0x80u + (0xffu - 0x80u) * 230 / 256);
@@ -112,7 +112,7 @@ TEST(MatrixView, CopyReportOfTheStartupSystem) {
   SetStartupSystem(model);
   model.solution.order = 3;
   model.determinant = Complex{-117, 44};
-  EXPECT_EQ(FormatCopyReport(model), STARTUP_REPORT);
+  EXPECT_EQ(FormatCopyReport(model), kStartupReport);
 }
 
 // Order 32 with the longest element texts: the report holds them all.

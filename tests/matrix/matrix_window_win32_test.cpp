@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr Colour DETERMINANT_GREEN = 0x007f00;
-constexpr Colour INVITATION_GREEN = 0x00cf00;
-constexpr Colour SOLUTION_RED = 0xcf0000;
+constexpr Colour kDeterminantGreen = 0x007f00;
+constexpr Colour kInvitationGreen = 0x00cf00;
+constexpr Colour kSolutionRed = 0xcf0000;
 
 std::string Text(const Complex& z) {
   char text[kComplexTextSize];
@@ -47,12 +47,12 @@ TEST_F(MatrixStartup, ShowsTheSampleSystemSolved) {
   EXPECT_EQ(Text(model.solution.elements[2]), "0.72-j0.96");
   EXPECT_EQ(StatusText(), "MATRIX\nDone...");
   // The determinant line and the red solution grid are painted; the invitation is not.
-  EXPECT_GT(CountBelowGrid(16, 40, DETERMINANT_GREEN), 20);
-  EXPECT_EQ(CountBelowGrid(16, 48, INVITATION_GREEN), 0);
+  EXPECT_GT(CountBelowGrid(16, 40, kDeterminantGreen), 20);
+  EXPECT_EQ(CountBelowGrid(16, 48, kInvitationGreen), 0);
   const RECT& x = state.solutionRect;
   EXPECT_EQ(x.left, 160);
   EXPECT_EQ(x.top, state.coefficientsRect.bottom + 48);
-  EXPECT_GT(CountPixelsNear(&state.backBuffer, x.left, x.top, x.right, x.bottom, SOLUTION_RED, 40),
+  EXPECT_GT(CountPixelsNear(&state.backBuffer, x.left, x.top, x.right, x.bottom, kSolutionRed, 40),
             20);
 }
 
@@ -87,8 +87,8 @@ TEST_F(MatrixStartup, BracketsDarkenTheBackground) {
 TEST_F(MatrixStartup, InvitationReplacesTheSolutionOnceItIsCleared) {
   state.model.solution.order = 0;
   Repaint();
-  EXPECT_GT(CountBelowGrid(16, 48, INVITATION_GREEN), 20);
-  EXPECT_EQ(CountBelowGrid(16, 40, DETERMINANT_GREEN), 0);
+  EXPECT_GT(CountBelowGrid(16, 48, kInvitationGreen), 20);
+  EXPECT_EQ(CountBelowGrid(16, 40, kDeterminantGreen), 0);
   EXPECT_EQ(MenuState(IDM_COPY_RESULT) & MF_GRAYED, static_cast<UINT>(MF_GRAYED));
 }
 
@@ -129,7 +129,7 @@ TEST_F(MatrixEditing, ReleaseOnACoefficientEditsItAndClearsTheSolution) {
   EXPECT_EQ(seen.shown, "0");
   EXPECT_EQ(Text(state.model.coefficients.elements[1]), "5-j2");
   EXPECT_EQ(state.model.solution.order, 0);
-  EXPECT_GT(CountBelowGrid(16, 48, INVITATION_GREEN), 20);
+  EXPECT_GT(CountBelowGrid(16, 48, kInvitationGreen), 20);
 }
 
 TEST_F(MatrixEditing, ReleaseOnAnOutputEditsIt) {
@@ -232,7 +232,7 @@ TEST_F(MatrixDrop, ATextFileReplacesTheSystem) {
   EXPECT_EQ(Text(model.outputs.elements[1]), "6");
   EXPECT_EQ(StatusText(), "MATRIX\nSystem loaded from system two.txt");
   EXPECT_EQ(state.outputsRect.bottom, state.coefficientsRect.bottom);  // two rows each
-  EXPECT_GT(CountBelowGrid(16, 48, INVITATION_GREEN), 20);
+  EXPECT_GT(CountBelowGrid(16, 48, kInvitationGreen), 20);
 }
 
 // A loaded value keeps every digit when its element is offered and OK is pressed unchanged,
@@ -345,7 +345,7 @@ TEST_F(MatrixPaste, CtrlVLoadsASystemCopiedFromASpreadsheet) {
   EXPECT_EQ(Text(model.coefficients.elements[8]), "2.5+j");
   EXPECT_EQ(Text(model.outputs.elements[2]), "-0.001");
   EXPECT_EQ(StatusText(), "MATRIX\nSystem loaded from the clipboard");
-  EXPECT_GT(CountBelowGrid(16, 48, INVITATION_GREEN), 20);
+  EXPECT_GT(CountBelowGrid(16, 48, kInvitationGreen), 20);
   // The same through the menu, and a solve of what was pasted.
   PutOnClipboard("2 1 1 3 1 -1 1");
   Command(IDM_PASTE_SYSTEM);

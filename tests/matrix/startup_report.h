@@ -1,7 +1,7 @@
 // What Copy Result puts on the clipboard for the start-up system.
 #pragma once
 
-constexpr char STARTUP_REPORT[] =
+constexpr char kStartupReport[] =
     "Matrix\r\n\r\nOrder = 3 , 3 \r\n\r\n"
     "Determinant = -117+j44 \r\n\r\n"
     "Values = \r\n\r\n//================================\r\n"

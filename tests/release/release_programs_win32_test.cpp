@@ -213,7 +213,7 @@ TEST_F(ReleasePrograms, MatrixStartsSolvedAsTheReferenceBuild) {
   const Seen release = RunMatrix(kRelease);
   ExpectSameAsTheReference("matrix", RunMatrix(kReference), release);
   ASSERT_EQ(release.answers.size(), 1u);
-  EXPECT_EQ(release.answers[0], STARTUP_REPORT);
+  EXPECT_EQ(release.answers[0], kStartupReport);
 }
 
 }  // namespace

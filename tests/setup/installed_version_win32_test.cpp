@@ -41,8 +41,8 @@ TEST(IsNewerVersionInstalled, FollowsTheKeyToTheInstalledSetupsVersion) {
 
   ASSERT_TRUE(CopyProgram(NewerFakeSetup(), setup));
   EXPECT_TRUE(IsNewerVersionInstalled());
-  char directory[SETUP_PATH_SIZE];
-  char setupPath[SETUP_PATH_SIZE];
+  char directory[kSetupPathSize];
+  char setupPath[kSetupPathSize];
   ASSERT_TRUE(FindInstalledSetup(directory, setupPath));
   EXPECT_EQ(std::string(directory), dir);
   EXPECT_EQ(std::string(setupPath), setup);
@@ -76,8 +76,8 @@ TEST(FindInstalledSetup, ReadsTheKeyInThe64BitViewThenThe32BitView) {
     if (c.value32) {
       ASSERT_TRUE(keys.view32.Set(c.value32));
     }
-    char directory[SETUP_PATH_SIZE];
-    char setupPath[SETUP_PATH_SIZE];
+    char directory[kSetupPathSize];
+    char setupPath[kSetupPathSize];
     EXPECT_EQ(FindInstalledSetup(directory, setupPath), c.found != nullptr);
     EXPECT_EQ(std::string(directory), c.found ? c.found : "");
     EXPECT_EQ(std::string(setupPath), c.found ? JoinTestPath(c.found, "Setup.exe") : "");

@@ -65,8 +65,8 @@ TEST(RemoveOldInstallation, RunsTheOldSetupThenDeletesWhatIsLeftAndTheKey) {
   EXPECT_EQ(OldInstallation::Removed, RemoveOldInstallation(context));
   EXPECT_EQ(ReadWholeFile(trace.path), " /remove_for_upgrade ");
   EXPECT_FALSE(PathExists(old));
-  EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, KEY_WOW64_64KEY));
-  EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, KEY_WOW64_32KEY));
+  EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, kInstallPathKey, KEY_WOW64_64KEY));
+  EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, kInstallPathKey, KEY_WOW64_32KEY));
   EXPECT_EQ(WindowText(context.pleaseWait), "Waiting for old EXE to be cleaned up...");
   DestroyWindow(context.pleaseWait);
 }
@@ -87,7 +87,7 @@ TEST(RemoveOldInstallation, LeavesADirectoryThatIsNoInstallationOfTheSuite) {
   EXPECT_EQ(ReadWholeFile(JoinTestPath(foreign, "letter.txt")), "mine");
   EXPECT_TRUE(PathExists(JoinTestPath(foreign, "Setup.exe")));
   EXPECT_FALSE(PathExists(trace.path));  // its Setup was not run either
-  EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY));
+  EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, kInstallPathKey));
 }
 
 TEST(RemoveOldInstallation, EndsAnOldSetupThatDoesNotFinish) {

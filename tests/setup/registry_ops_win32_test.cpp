@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr const char* TEST_KEY = "Software\\Orvelle Setup Tests\\Tree";
+constexpr const char* kTestKey = "Software\\Orvelle Setup Tests\\Tree";
 
 void MakeKey(HKEY root, const std::string& subkey, REGSAM view = 0) {
   HKEY key;
@@ -20,15 +20,15 @@ void MakeKey(HKEY root, const std::string& subkey, REGSAM view = 0) {
 }
 
 TEST(DeleteRegistryTree, RemovesTheKeyWithAllItsSubkeys) {
-  std::string root = TEST_KEY;
+  std::string root = kTestKey;
   MakeKey(HKEY_CURRENT_USER, root + "\\a\\b\\c");
   MakeKey(HKEY_CURRENT_USER, root + "\\a\\b2");
   MakeKey(HKEY_CURRENT_USER, root + "\\d");
   MakeKey(HKEY_CURRENT_USER, "Software\\Orvelle Setup Tests\\Sibling");
-  EXPECT_TRUE(DeleteRegistryTree(HKEY_CURRENT_USER, TEST_KEY));
-  EXPECT_FALSE(RegistryKeyExists(HKEY_CURRENT_USER, TEST_KEY));
+  EXPECT_TRUE(DeleteRegistryTree(HKEY_CURRENT_USER, kTestKey));
+  EXPECT_FALSE(RegistryKeyExists(HKEY_CURRENT_USER, kTestKey));
   EXPECT_TRUE(RegistryKeyExists(HKEY_CURRENT_USER, "Software\\Orvelle Setup Tests\\Sibling"));
-  EXPECT_TRUE(DeleteRegistryTree(HKEY_CURRENT_USER, TEST_KEY));  // nothing left to delete
+  EXPECT_TRUE(DeleteRegistryTree(HKEY_CURRENT_USER, kTestKey));  // nothing left to delete
   EXPECT_FALSE(DeleteRegistryTree(HKEY_CURRENT_USER, ""));
   EXPECT_FALSE(DeleteRegistryTree(HKEY_CURRENT_USER, nullptr));
   EXPECT_TRUE(DeleteRegistryTree(HKEY_CURRENT_USER, "Software\\Orvelle Setup Tests"));
@@ -45,15 +45,15 @@ TEST(RemoveRegistrySettings, DeletesTheInstallPathKeyInBothViews) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.in64 ? "64-bit view " : "") + (c.in32 ? "32-bit view" : ""));
     InstallPathKeys keys;
-    const std::string child = std::string(INSTALL_PATH_KEY) + "\\child";
+    const std::string child = std::string(kInstallPathKey) + "\\child";
     if (c.in64) MakeKey(HKEY_CLASSES_ROOT, child, KEY_WOW64_64KEY);
     if (c.in32) MakeKey(HKEY_CLASSES_ROOT, child, KEY_WOW64_32KEY);
     // Wine keeps the views of HKEY_CLASSES_ROOT apart: a key of one does not show in the other.
-    ASSERT_EQ(RegistryKeyExists(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, KEY_WOW64_64KEY), c.in64);
-    ASSERT_EQ(RegistryKeyExists(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, KEY_WOW64_32KEY), c.in32);
+    ASSERT_EQ(RegistryKeyExists(HKEY_CLASSES_ROOT, kInstallPathKey, KEY_WOW64_64KEY), c.in64);
+    ASSERT_EQ(RegistryKeyExists(HKEY_CLASSES_ROOT, kInstallPathKey, KEY_WOW64_32KEY), c.in32);
     RemoveRegistrySettings();
-    EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, KEY_WOW64_64KEY));
-    EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, KEY_WOW64_32KEY));
+    EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, kInstallPathKey, KEY_WOW64_64KEY));
+    EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, kInstallPathKey, KEY_WOW64_32KEY));
   }
 }
 

@@ -28,7 +28,7 @@ TEST(JoinPath, OneBackslashBetweenExceptAfterADriveRoot) {
       {"D:\\dir", "", "D:\\dir\\"},
   };
   for (const JoinCase& c : cases) {
-    char base[SETUP_PATH_SIZE];
+    char base[kSetupPathSize];
     std::strcpy(base, c.base);
     EXPECT_TRUE(JoinPath(base, sizeof base, c.tail)) << c.base << " + " << c.tail;
     EXPECT_STREQ(base, c.joined) << c.base << " + " << c.tail;
@@ -37,7 +37,7 @@ TEST(JoinPath, OneBackslashBetweenExceptAfterADriveRoot) {
 
 TEST(JoinPath, AResultThatDoesNotFitLeavesAnEmptyPathAndNothingWrittenBeyond) {
   struct Guarded {
-    char path[SETUP_PATH_SIZE];
+    char path[kSetupPathSize];
     char guard[16];
   } buffer;
   std::memset(buffer.guard, 'G', sizeof buffer.guard);
@@ -55,7 +55,7 @@ TEST(JoinPath, AResultThatDoesNotFitLeavesAnEmptyPathAndNothingWrittenBeyond) {
 
 TEST(JoinPath, IntoAnotherBufferLeavesTheBaseAsItWasAndRefusesWhatDoesNotFit) {
   const char base[] = "C:\\Program Files\\";
-  char out[SETUP_PATH_SIZE] = "old";
+  char out[kSetupPathSize] = "old";
   EXPECT_TRUE(JoinPathInto(out, sizeof out, base, "Setup.exe"));
   EXPECT_STREQ(out, "C:\\Program Files\\Setup.exe");
   EXPECT_STREQ(base, "C:\\Program Files\\");
@@ -80,7 +80,7 @@ TEST(TrimBaseDirectory, SpacesThenSlashesThenBackslashesEachOnce) {
       {"C:\\", "", "C:"},
   };
   for (const JoinCase& c : cases) {
-    char base[SETUP_PATH_SIZE];
+    char base[kSetupPathSize];
     std::strcpy(base, c.base);
     TrimBaseDirectory(base);
     EXPECT_STREQ(base, c.joined) << '"' << c.base << '"';
@@ -96,7 +96,7 @@ TEST(LastPathComponent, AfterTheLastBackslashElseTheLastSlash) {
 }
 
 TEST(OwnDirectoryFromPath, CutsTheLastComponent) {
-  char dir[SETUP_PATH_SIZE];
+  char dir[kSetupPathSize];
   EXPECT_TRUE(OwnDirectoryFromPath("C:\\x\\y\\Setup.exe", dir, sizeof dir));
   EXPECT_STREQ(dir, "C:\\x\\y");
   EXPECT_TRUE(OwnDirectoryFromPath("/tmp/a/Setup.exe", dir, sizeof dir));

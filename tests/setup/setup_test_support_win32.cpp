@@ -123,12 +123,12 @@ HANDLE StartProgram(const std::string& program, const std::string& arguments) {
 }
 
 bool DefaultPlaceIsEmpty() {
-  char directory[SETUP_PATH_SIZE];
-  char setupPath[SETUP_PATH_SIZE];
+  char directory[kSetupPathSize];
+  char setupPath[kSetupPathSize];
   InstallPathKeys keys;
   return !FindInstalledSetup(directory, setupPath);
 }
 
 InstallPathKeys::InstallPathKeys() {
-  for (REGSAM view : kSetupKeyViews) DeleteRegistryTree(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, view);
+  for (REGSAM view : kSetupKeyViews) DeleteRegistryTree(HKEY_CLASSES_ROOT, kInstallPathKey, view);
 }

@@ -53,8 +53,8 @@ class RegistryValueGuard {
 // Setup's key HKEY_CLASSES_ROOT\OrvelleMath.Path in both registry views: remembered, deleted
 // for the test and put back after.
 struct InstallPathKeys {
-  RegistryValueGuard view64{HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, nullptr, KEY_WOW64_64KEY};
-  RegistryValueGuard view32{HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, nullptr, KEY_WOW64_32KEY};
+  RegistryValueGuard view64{HKEY_CLASSES_ROOT, kInstallPathKey, nullptr, KEY_WOW64_64KEY};
+  RegistryValueGuard view32{HKEY_CLASSES_ROOT, kInstallPathKey, nullptr, KEY_WOW64_32KEY};
   InstallPathKeys();
 };
 

@@ -100,9 +100,9 @@ TEST(CreateShortcut, FailsWhenTheLinkCannotBeSaved) {
                               nullptr, nullptr));
 }
 
-constexpr const char* SHELL_FOLDERS =
+constexpr const char* kShellFolders =
     "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
-constexpr const char* USER_SHELL_FOLDERS =
+constexpr const char* kUserShellFolders =
     "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
 
 struct FolderCase {
@@ -129,18 +129,18 @@ TEST(GetShellFolder, TakesTheKnownFoldersNotTheShellFoldersValues) {
                 {HKEY_CURRENT_USER, "Desktop"},          {HKEY_CURRENT_USER, "AppData"}};
   std::vector<std::unique_ptr<RegistryValueGuard>> guards;
   for (const auto& value : values) {
-    guards.emplace_back(new RegistryValueGuard(value.root, SHELL_FOLDERS, value.valueName));
+    guards.emplace_back(new RegistryValueGuard(value.root, kShellFolders, value.valueName));
     ASSERT_TRUE(guards.back()->Set(std::string("C:\\not the folder of ") + value.valueName));
   }
   for (size_t k = 0; k < expected.size(); ++k) {
     const FolderCase& c = kFolderCases[k];
     SCOPED_TRACE(std::string(c.name) + (c.perUserOnly ? ", per user" : ", all users"));
     ASSERT_NE(expected[k], "");
-    char out[SETUP_PATH_SIZE] = "stale";
+    char out[kSetupPathSize] = "stale";
     EXPECT_EQ(GetShellFolder(out, sizeof out, c.name, c.perUserOnly), out);
     EXPECT_EQ(std::string(out), expected[k]);
   }
-  char out[SETUP_PATH_SIZE] = "stale";
+  char out[kSetupPathSize] = "stale";
   EXPECT_EQ(GetShellFolder(out, sizeof out, "Startup", false), nullptr);
   EXPECT_STREQ(out, "");
 }
@@ -152,8 +152,8 @@ TEST(GetShellFolder, AFolderTheCodePageCannotNameCountsAsMissing) {
   std::wstring folder = L"C:\\users\\Public\\\x041C\x0435\x043D\x044E";  // Cyrillic "menu"
   ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr) ||
               GetLastError() == ERROR_ALREADY_EXISTS);
-  RegistryValueGuard commonPrograms(HKEY_LOCAL_MACHINE, USER_SHELL_FOLDERS, "Common Programs");
-  RegistryValueGuard shellFolders(HKEY_LOCAL_MACHINE, SHELL_FOLDERS, "Common Programs");
+  RegistryValueGuard commonPrograms(HKEY_LOCAL_MACHINE, kUserShellFolders, "Common Programs");
+  RegistryValueGuard shellFolders(HKEY_LOCAL_MACHINE, kShellFolders, "Common Programs");
   HKEY key;
   ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Microsoft\\Windows\\CurrentVersion"
                           L"\\Explorer\\User Shell Folders", 0, KEY_SET_VALUE, &key),
@@ -168,7 +168,7 @@ TEST(GetShellFolder, AFolderTheCodePageCannotNameCountsAsMissing) {
   CoTaskMemFree(wide);
   ASSERT_TRUE(given == folder) << "the shell did not take the folder";
 
-  char out[SETUP_PATH_SIZE];
+  char out[kSetupPathSize];
   EXPECT_EQ(GetShellFolder(out, sizeof out, "Programs", false), out);
   EXPECT_EQ(std::string(out), KnownFolderPath(FOLDERID_Programs));
   RemoveDirectoryW(folder.c_str());
@@ -194,7 +194,7 @@ TEST(WidePathToAnsi, ExactlyRepresentableAndShortEnoughOrNothing) {
   int row = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(row++);
-    char out[SETUP_PATH_SIZE + 8];
+    char out[kSetupPathSize + 8];
     std::memset(out, 'x', sizeof out);
     EXPECT_EQ(WidePathToAnsi(c.wide.c_str(), out, sizeof out), c.converts);
     EXPECT_EQ(std::string(out), c.text);

@@ -42,7 +42,7 @@ TEST(RemoveRegistrySettings, DeletesTheUninstallEntryInBothViews) {
   RemoveRegistrySettings();
   for (REGSAM view : kSetupKeyViews) {
     EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, kUninstallEntryKey, view)) << view;
-    EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, INSTALL_PATH_KEY, view)) << view;
+    EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, kInstallPathKey, view)) << view;
   }
 }
 

@@ -38,7 +38,7 @@ std::string MakeInstallation(const std::string& directory) {
   return directory;
 }
 
-const EraseAttempts QUICK_ATTEMPTS = {3, 10};
+const EraseAttempts kQuickAttempts = {3, 10};
 
 struct MalformedCase {
   const char* before;  // the command line up to the directory
@@ -58,7 +58,7 @@ TEST(EraseInstallation, MalformedCommandLinesAreReportedAndDeleteNothing) {
     std::string line = std::string(c.before) + install + c.after;
     SeenErrorBox seen;
     OnNextDialog(RecordErrorBox(&seen));
-    EXPECT_EQ(EraseInstallation(line.c_str(), QUICK_ATTEMPTS), ERASE_EXIT_CODE) << line;
+    EXPECT_EQ(EraseInstallation(line.c_str(), kQuickAttempts), kEraseExitCode) << line;
     EXPECT_EQ(CancelDialogActions(), 0) << line;
     EXPECT_EQ(seen.box.caption, "Uninstall Error") << line;
     EXPECT_EQ(seen.box.text, c.text) << line;
@@ -83,7 +83,7 @@ TEST(EraseInstallation, RefusesAtOnceADirectoryThatIsNoInstallation) {
     SeenErrorBox seen;
     OnNextDialog(RecordErrorBox(&seen));
     DWORD start = GetTickCount();
-    EXPECT_EQ(EraseInstallation(line.c_str()), ERASE_EXIT_CODE) << line;  // 20 x 500 ms
+    EXPECT_EQ(EraseInstallation(line.c_str()), kEraseExitCode) << line;  // 20 x 500 ms
     EXPECT_LT(GetTickCount() - start, 5000u) << line;                    // never waited for
     EXPECT_EQ(seen.box.caption, "Uninstall Error") << line;
     std::string directory = line.substr(12, line.size() - 13);
@@ -103,7 +103,7 @@ TEST(EraseInstallation, ADirectoryThatWillNotGoIsReportedAfterTheAttempts) {
   SeenErrorBox seen;
   OnNextDialog(RecordErrorBox(&seen));
   std::string line = " /erase_me \"" + install + "\"";
-  EXPECT_EQ(EraseInstallation(line.c_str(), QUICK_ATTEMPTS), ERASE_EXIT_CODE);
+  EXPECT_EQ(EraseInstallation(line.c_str(), kQuickAttempts), kEraseExitCode);
   CloseHandle(held);
   EXPECT_EQ(seen.box.text, "Invalid out-of-process directory \"" + install + "\"");
   EXPECT_TRUE(PathExists(busy));
@@ -113,7 +113,7 @@ TEST(EraseInstallation, ADirectoryThatWillNotGoIsReportedAfterTheAttempts) {
   std::string missing = FreshTestDir("erase_missing") + "\\Tervane's Lab\\Orvelle Math";
   OnNextDialog(RecordErrorBox(&seen));
   line = " /erase_me \"" + missing + "\"";
-  EXPECT_EQ(EraseInstallation(line.c_str(), QUICK_ATTEMPTS), ERASE_EXIT_CODE);
+  EXPECT_EQ(EraseInstallation(line.c_str(), kQuickAttempts), kEraseExitCode);
   EXPECT_EQ(seen.box.text, "Invalid out-of-process directory \"" + missing + "\"");
 }
 
@@ -141,7 +141,7 @@ TEST(EraseInstallation, ErasesAnInstallationAndItsEmptyMakerFolders) {
     if (c.neighbour) WriteTextFile(JoinTestPath(root, c.neighbour), "other");
     OnNextDialog([](HWND box) { PressDialogButton(box, IDOK); });
     std::string line = "\"C:\\temp\\erase_me.exe\" /erase_me \"" + install + "\"";
-    EXPECT_EQ(EraseInstallation(line.c_str()), ERASE_EXIT_CODE) << c.name;
+    EXPECT_EQ(EraseInstallation(line.c_str()), kEraseExitCode) << c.name;
     EXPECT_EQ(CancelDialogActions(), 1) << c.name << ": no box expected";
     EXPECT_FALSE(PathExists(JoinTestPath(root, c.gone))) << c.name;
     EXPECT_TRUE(PathExists(*c.remaining ? JoinTestPath(root, c.remaining) : root)) << c.name;
@@ -199,7 +199,7 @@ TEST(LaunchSelfErase, StartsNothingWhenSetupCannotBeCopied) {
 
 // ---- installed items -----------------------------------------------------------------------
 
-constexpr const char* EXPLORER_KEY = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\";
+constexpr const char* kExplorerKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\";
 
 // The known folders the removal asks for, pointed at folders of the test through the values
 // the shell reads them from ("User Shell Folders"), and restored after; the "Shell Folders"
@@ -212,7 +212,7 @@ struct TestShellFolders {
     for (const char* name : {"Programs", "AppData", "Desktop"}) {
       const std::string common = std::string("Common ") + name;
       for (const char* key : {"Shell Folders", "User Shell Folders"}) {
-        const std::string subkey = std::string(EXPLORER_KEY) + key;
+        const std::string subkey = std::string(kExplorerKey) + key;
         guards.push_back(std::make_unique<RegistryValueGuard>(HKEY_LOCAL_MACHINE, subkey.c_str(),
                                                               common.c_str()));
         guards.push_back(

@@ -45,8 +45,8 @@ void Inspect(HWND dialog, AboutView* view) {
       view->clearCredits += (pixel >> 24) == 0xFF;
     }
   }
-  for (int y = 0; y < ABOUT_HEIGHT; y += 13) {
-    for (int x = 0; x < ABOUT_WIDTH; x += 17) {
+  for (int y = 0; y < kAboutHeight; y += 13) {
+    for (int x = 0; x < kAboutWidth; x += 17) {
       if (CanvasPixel(&about.background, x, y) !=
           CanvasPixel(&ShellTheme().tileCanvas, x % 128, y % 128)) {
         view->backgroundIsTiled = false;
@@ -55,9 +55,9 @@ void Inspect(HWND dialog, AboutView* view) {
   }
   // Frame 0: the credits are still below the window; only the bands darken the background.
   about.frame = 0;
-  RECT all = {0, 0, ABOUT_WIDTH, ABOUT_HEIGHT};
+  RECT all = {0, 0, kAboutWidth, kAboutHeight};
   ComposeAboutFrame(&all);
-  for (int y = 0; y < ABOUT_HEIGHT; ++y) {
+  for (int y = 0; y < kAboutHeight; ++y) {
     Colour background = CanvasPixel(&about.background, 150, y);
     Colour expected = background;
     if (y == 4 || y == 265) expected = Over(background, 0xc0000040);
@@ -69,7 +69,7 @@ void Inspect(HWND dialog, AboutView* view) {
     }
   }
   // Half-way through the cycle the credits fill the middle: dark text pixels appear there.
-  about.frame = ABOUT_HEIGHT + about.credits.height / 2 - 130;
+  about.frame = kAboutHeight + about.credits.height / 2 - 130;
   ComposeAboutFrame(&all);
   for (int y = 60; y < 200; ++y) {
     for (int x = 4; x < 316; ++x) {
@@ -91,8 +91,8 @@ TEST(AboutBox, OpensSizedTitledAnimatedAndCloses) {
                                    AboutDialogProc, 0);
   EXPECT_EQ(result, IDCANCEL);
   EXPECT_EQ(view.title, "About Orvelle Math 1.41 | Matrix");
-  EXPECT_EQ(view.client.right, ABOUT_WIDTH);
-  EXPECT_EQ(view.client.bottom, ABOUT_HEIGHT);
+  EXPECT_EQ(view.client.right, kAboutWidth);
+  EXPECT_EQ(view.client.bottom, kAboutHeight);
   RECT ownerRect;
   GetWindowRect(owner, &ownerRect);
   int width = view.window.right - view.window.left;

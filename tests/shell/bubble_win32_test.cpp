@@ -61,7 +61,7 @@ TEST_F(Bubble, OneLineTipBesideTheCursorPaintedAndShown) {
   EXPECT_EQ(rect.top, 224);
   EXPECT_EQ(rect.right - rect.left, bubble.lineWidth + 12);
   EXPECT_EQ(rect.bottom - rect.top, bubble.lineHeight + 6);
-  EXPECT_EQ(Opacity(bubble.window), BUBBLE_OPACITY);
+  EXPECT_EQ(Opacity(bubble.window), kBubbleOpacity);
   EXPECT_TRUE(GetWindowLongA(bubble.window, GWL_EXSTYLE) & WS_EX_TOPMOST);
   EXPECT_EQ(GetWindow(bubble.window, GW_OWNER), owner);
   // Gradient from white at the top to light yellow at the bottom, outline blended over it.
@@ -131,8 +131,8 @@ TEST_F(Bubble, FadesAndHidesAfterTwoAndAHalfSeconds) {
   DWORD shown = GetTickCount();
   PumpFor(1500);
   EXPECT_TRUE(IsWindowVisible(bubble.window));
-  EXPECT_EQ(Opacity(bubble.window), BUBBLE_OPACITY);
-  EXPECT_TRUE(PumpUntil([this] { return Opacity(bubble.window) < BUBBLE_OPACITY; }, 3000));
+  EXPECT_EQ(Opacity(bubble.window), kBubbleOpacity);
+  EXPECT_TRUE(PumpUntil([this] { return Opacity(bubble.window) < kBubbleOpacity; }, 3000));
   EXPECT_TRUE(IsWindowVisible(bubble.window));
   EXPECT_EQ(bubble.bubbleTimerPeriod, 25);
   EXPECT_TRUE(PumpUntil([this] { return !IsWindowVisible(bubble.window); }, 3000));
@@ -144,7 +144,7 @@ TEST_F(Bubble, FadesAndHidesAfterTwoAndAHalfSeconds) {
   // A fade-in request brings the current tip back.
   SendMessageA(bubble.window, WM_BUBBLE_FADEIN, 0, 0);
   EXPECT_TRUE(IsWindowVisible(bubble.window));
-  EXPECT_EQ(Opacity(bubble.window), BUBBLE_OPACITY);
+  EXPECT_EQ(Opacity(bubble.window), kBubbleOpacity);
   EXPECT_EQ(bubble.bubbleAge, 0);
 }
 
@@ -157,7 +157,7 @@ TEST_F(Bubble, ClearingAndTheMouseHideTheTip) {
   EXPECT_TRUE(IsWindowVisible(bubble.window));
   EXPECT_EQ(ShowBubble(bubble, owner, ""), 1);
   EXPECT_FALSE(IsWindowVisible(bubble.window));
-  EXPECT_EQ(bubble.bubbleAge, BUBBLE_CLEARED_AGE);
+  EXPECT_EQ(bubble.bubbleAge, kBubbleClearedAge);
   EXPECT_STREQ(bubble.title, "");
   SendMessageA(bubble.window, WM_BUBBLE_FADEIN, 0, 0);  // no title: stays hidden
   EXPECT_FALSE(IsWindowVisible(bubble.window));

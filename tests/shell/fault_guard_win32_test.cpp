@@ -29,8 +29,8 @@ constexpr UINT WM_QUIT_AFTER = WM_APP + 16;
 constexpr UINT WM_INNER_PUMP = WM_APP + 17;  // runs PumpMessages from inside a guarded step
 constexpr UINT WM_OVERFLOW = WM_APP + 18;    // recurses until the stack runs out
 constexpr UINT WM_FAULT_IN_X87 = WM_APP + 19;    // faults with the x87 register stack full
-constexpr char PROBE_CLASS[] = "OrvelleFaultProbe";
-constexpr char REPORT_CAPTION[] = "Internal Error Report";
+constexpr char kProbeClass[] = "OrvelleFaultProbe";
+constexpr char kReportCaption[] = "Internal Error Report";
 
 volatile int zeroDivisor = 0;
 int* volatile nullTarget = nullptr;
@@ -104,7 +104,7 @@ LRESULT CALLBACK ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 class FaultGuard : public testing::Test {
  protected:
   void SetUp() override {
-    window = CreateTestWindow(RegisterTestClass(PROBE_CLASS, ProbeProc), "probe",
+    window = CreateTestWindow(RegisterTestClass(kProbeClass, ProbeProc), "probe",
                               WS_OVERLAPPEDWINDOW, 0, 20, 20, 200, 100, nullptr);
     ASSERT_NE(window, nullptr);
     shellProgram.mainWindow = window;
@@ -157,7 +157,7 @@ struct FaultCase {
   const char* description;
 };
 
-const FaultCase FAULT_CASES[] = {
+const FaultCase kFaultCases[] = {
     {"divide", WM_DIVIDE_BY_ZERO, 0, 0, 0xC0000094, "Integer Divide By Zero"},
     {"read", WM_READ_NULL, 0, 0, 0xC0000005, "Access Violation Reading at 0x00000000"},
     {"write", WM_WRITE_NULL, 0, 0, 0xC0000005, "Access Violation Writing at 0x00000000"},
@@ -168,11 +168,11 @@ const FaultCase FAULT_CASES[] = {
 };
 
 TEST_F(FaultGuard, PumpReportsEachFaultAndGoesOn) {
-  for (const FaultCase& fault : FAULT_CASES) {
+  for (const FaultCase& fault : kFaultCases) {
     SCOPED_TRACE(fault.name);
     handledCount = 0;
     SeenBox seen = FaultThroughPump(fault.message, fault.wParam, fault.lParam);
-    EXPECT_EQ(seen.caption, REPORT_CAPTION);
+    EXPECT_EQ(seen.caption, kReportCaption);
     EXPECT_EQ(seen.text.rfind("Error at 0x", 0), 0u) << seen.text;
     EXPECT_NE(seen.text.find(std::string(":\n   ") + fault.description +
                              "\n\nAttempting to continue execution..."),
@@ -187,7 +187,7 @@ TEST_F(FaultGuard, PumpReportsEachFaultAndGoesOn) {
 // with the continuing wording, and the message after it is handled. (The 32-bit build is also
 // run under an emulator that reports faults with other codes; this holds there too.)
 TEST_F(FaultGuard, EveryFaultIsReportedOnceAndThePumpGoesOn) {
-  for (const FaultCase& fault : FAULT_CASES) {
+  for (const FaultCase& fault : kFaultCases) {
     SCOPED_TRACE(fault.name);
     handledCount = 0;
     int boxes = 0;
@@ -203,7 +203,7 @@ TEST_F(FaultGuard, EveryFaultIsReportedOnceAndThePumpGoesOn) {
     PumpMessages(0, false);
     PumpUntilIdle();
     EXPECT_EQ(boxes, 1);
-    EXPECT_EQ(seen.caption, REPORT_CAPTION);
+    EXPECT_EQ(seen.caption, kReportCaption);
     EXPECT_EQ(seen.text.rfind("Error at 0x", 0), 0u) << seen.text;
     const std::string ending = "\n\nAttempting to continue execution...";
     EXPECT_TRUE(seen.text.size() > ending.size() &&
@@ -251,7 +251,7 @@ TEST_F(FaultGuard, SurvivesManyFaultsInARow) {
     OnNextDialog(RecordAndPress(&seen, IDOK));
     MSG message = {window, static_cast<UINT>(i % 2 ? WM_WRITE_NULL : WM_NESTED), 0, 0, 0, {}};
     ASSERT_EQ(DispatchGuarded(&message, nullptr, nullptr), 0) << i;
-    ASSERT_EQ(seen.caption, REPORT_CAPTION) << i;
+    ASSERT_EQ(seen.caption, kReportCaption) << i;
   }
   MSG count = {window, WM_COUNT, 0, 0, 0, {}};
   EXPECT_EQ(DispatchGuarded(&count, nullptr, nullptr), 1);
@@ -264,7 +264,7 @@ TEST_F(FaultGuard, InnerPumpCatchesItsOwnFaultAndTheOuterStepCompletes) {
   MSG message = {window, WM_INNER_PUMP, 0, 0, 0, {}};
   EXPECT_EQ(DispatchGuarded(&message, nullptr, nullptr), 1);
   EXPECT_EQ(afterInnerPump, 1);
-  EXPECT_EQ(seen.caption, REPORT_CAPTION);
+  EXPECT_EQ(seen.caption, kReportCaption);
 }
 
 TEST_F(FaultGuard, MainLoopReportsAndRunsOnToTheQuit) {
@@ -272,7 +272,7 @@ TEST_F(FaultGuard, MainLoopReportsAndRunsOnToTheQuit) {
   PressThenQuit(&seen, true, 7);
   PostMessageA(window, WM_READ_NULL, 0, 0);
   EXPECT_EQ(RunMessageLoop(window, nullptr), 7u);
-  EXPECT_EQ(seen.caption, REPORT_CAPTION);
+  EXPECT_EQ(seen.caption, kReportCaption);
   EXPECT_NE(seen.text.find("Access Violation Reading at 0x00000000"), std::string::npos);
   EXPECT_EQ(handledCount, 1);
 }
@@ -296,23 +296,23 @@ TEST_F(FaultGuard, MainLoopTranslatesAcceleratorsAndGuardsTheirCommands) {
 
 // ---- exceptions that the step handles itself -------------------------------------------------
 
-constexpr DWORD OWN_CODE = 0xE0000042;
+constexpr DWORD kOwnCode = 0xE0000042;
 int ownHandlerCalls = 0;
 
 EXCEPTION_DISPOSITION ContinueAfterOwnCode(EXCEPTION_RECORD* record, void*, CONTEXT*, void*) {
-  if (record->ExceptionCode != OWN_CODE) return ExceptionContinueSearch;
+  if (record->ExceptionCode != kOwnCode) return ExceptionContinueSearch;
   ++ownHandlerCalls;
   return ExceptionContinueExecution;
 }
 
 EXCEPTION_DISPOSITION LeaveOnOwnCode(EXCEPTION_RECORD* record, void* frame, CONTEXT*,
                                      void* dispatcher) {
-  if (record->ExceptionCode != OWN_CODE) return ExceptionContinueSearch;
+  if (record->ExceptionCode != kOwnCode) return ExceptionContinueSearch;
   ++ownHandlerCalls;
   LeaveExceptionFrame(record, frame, dispatcher);
 }
 
-void RaiseOwnCode(void*) { RaiseException(OWN_CODE, 0, 0, nullptr); }
+void RaiseOwnCode(void*) { RaiseException(kOwnCode, 0, 0, nullptr); }
 
 // Each step returns 1 in *result when it saw what a step that handles its own exception sees.
 struct HandledCase {
@@ -320,7 +320,7 @@ struct HandledCase {
   void (*step)(void* result);
 };
 
-const HandledCase HANDLED_CASES[] = {
+const HandledCase kHandledCases[] = {
     {"IsBadReadPtr on a bad address",
      [](void* result) {
        *static_cast<int*>(result) = IsBadReadPtr(reinterpret_cast<void*>(16), 4) ? 1 : 0;
@@ -377,7 +377,7 @@ std::string CaseName(const testing::TestParamInfo<HandledCase>& info) {
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FaultGuardHandled, testing::ValuesIn(HANDLED_CASES), CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, FaultGuardHandled, testing::ValuesIn(kHandledCases), CaseName);
 
 TEST_F(FaultGuard, OwnFrameDoesNotTakeOtherCodesFromTheGuard) {
   // The step's frame handles only its own code; a fault below it still reaches the guard.
@@ -421,7 +421,7 @@ TEST_F(FaultGuard, FaultInTheMiddleOfX87ArithmeticLeavesTheUnitUsable) {
 TEST_F(FaultGuard, FaultInX87ArithmeticPutsBackTheControlWord) {
   const uint16_t before = X87ControlWord();
   SeenBox seen = FaultThroughPump(WM_FAULT_IN_X87);
-  EXPECT_EQ(seen.caption, REPORT_CAPTION);
+  EXPECT_EQ(seen.caption, kReportCaption);
   EXPECT_EQ(handledCount, 1);
   EXPECT_EQ(X87ControlWord(), before);
   volatile long double a = 2.0L;

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr char PROBE_CLASS[] = "OrvelleMainWindowProbe";
-constexpr int PROBE_SIZE = 200;
+constexpr char kProbeClass[] = "OrvelleMainWindowProbe";
+constexpr int kProbeSize = 200;
 
 // A program's state record: what reached the program's own handling.
 struct ProbeState {
@@ -31,14 +31,14 @@ LRESULT CALLBACK ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 HWND CreateProbe(ProbeState* state) {
-  return CreateWindowExA(0, RegisterTestClass(PROBE_CLASS, ProbeProc), "",
-                         WS_POPUP | WS_VISIBLE, 50, 50, PROBE_SIZE, PROBE_SIZE, nullptr, nullptr,
+  return CreateWindowExA(0, RegisterTestClass(kProbeClass, ProbeProc), "",
+                         WS_POPUP | WS_VISIBLE, 50, 50, kProbeSize, kProbeSize, nullptr, nullptr,
                          GetModuleHandleA(nullptr), state);
 }
 
 // The hit test at the client area's bottom-right pixel.
 LRESULT HitBottomRight(HWND window) {
-  POINT corner = {PROBE_SIZE - 1, PROBE_SIZE - 1};
+  POINT corner = {kProbeSize - 1, kProbeSize - 1};
   ClientToScreen(window, &corner);
   return SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(corner.x, corner.y));
 }

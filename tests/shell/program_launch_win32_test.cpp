@@ -36,7 +36,7 @@ class HelpViewer : public testing::Test {
  protected:
   void SetUp() override {
     dir = MakeEmptyTestDir("orvelle_help_");
-    helpFile = dir + "\\" + HELP_FILE_NAME;
+    helpFile = dir + "\\" + kHelpFileName;
     trace = dir + "\\viewer_trace.txt";
     std::ofstream(helpFile, std::ios::binary) << "not a help file";
     SetEnvironmentVariableA("ORVELLE_HELP_TRACE", trace.c_str());
@@ -54,7 +54,7 @@ class HelpViewer : public testing::Test {
     }
     // The viewer ends a moment after writing its trace; until then its file cannot be deleted,
     // and the next test (whose folder has the same name) would find it.
-    for (const std::string& file : {helpFile, trace, dir + "\\" + HELP_VIEWER_NAME}) {
+    for (const std::string& file : {helpFile, trace, dir + "\\" + kHelpViewerName}) {
       const char* path = file.c_str();
       EXPECT_TRUE(PumpUntil(
           [&] { return DeleteFileA(path) || GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES; },
@@ -83,7 +83,7 @@ class HelpViewer : public testing::Test {
 // The viewer beside the program is found before the system's and receives the help file's
 // full path with "::/index.htm", maximised; no box is shown.
 TEST_F(HelpViewer, ReceivesTheHelpFilesStartPageMaximised) {
-  const std::string viewer = dir + "\\" + HELP_VIEWER_NAME;
+  const std::string viewer = dir + "\\" + kHelpViewerName;
   ASSERT_TRUE(CopyFileA(WindowsPathOf(FAKE_HELP_VIEWER_EXE).c_str(), viewer.c_str(), FALSE));
   char fullPath[MAX_PATH];
   ASSERT_GT(GetFullPathNameA(helpFile.c_str(), sizeof fullPath, fullPath, nullptr), 0u);
@@ -99,7 +99,7 @@ TEST_F(HelpViewer, ReceivesTheHelpFilesStartPageMaximised) {
 // Without a viewer: the notice first, then the help file opened itself (here with the fake
 // viewer as its program), maximised.
 TEST_F(HelpViewer, WithoutAViewerTheNoticeComesThenTheFileOpensItself) {
-  const std::string viewer = dir + "\\" + HELP_VIEWER_NAME;
+  const std::string viewer = dir + "\\" + kHelpViewerName;
   ASSERT_EQ(GetFileAttributesA(viewer.c_str()), INVALID_FILE_ATTRIBUTES);  // none left behind
   formerHelpClass = DefaultValue(kHelpFileType);
   helpClassReplaced = true;

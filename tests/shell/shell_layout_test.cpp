@@ -38,14 +38,14 @@ TEST(StatusLayout, BackBufferKeptWithin32PixelsOfSlack) {
   EXPECT_FALSE(BackBufferFits(532, 56, 500, 23));
 }
 
-constexpr int32_t SCREEN_WIDTH = 1280;
-constexpr int32_t SCREEN_HEIGHT = 1024;
+constexpr int32_t kScreenWidth = 1280;
+constexpr int32_t kScreenHeight = 1024;
 
 TEST(BubbleLayout, OneLineTipRightOfAndBelowTheCursor) {
-  int32_t xGap = BUBBLE_INITIAL_GAP;
-  int32_t yGap = BUBBLE_INITIAL_GAP;
+  int32_t xGap = kBubbleInitialGap;
+  int32_t yGap = kBubbleInitialGap;
   BubblePlacement placement;
-  PlaceBubble(100, 200, SCREEN_WIDTH, SCREEN_HEIGHT, 120, 15, false, &xGap, &yGap, &placement);
+  PlaceBubble(100, 200, kScreenWidth, kScreenHeight, 120, 15, false, &xGap, &yGap, &placement);
   EXPECT_EQ(placement.x, 124);
   EXPECT_EQ(placement.y, 224);
   EXPECT_EQ(placement.width, 132);
@@ -55,10 +55,10 @@ TEST(BubbleLayout, OneLineTipRightOfAndBelowTheCursor) {
 }
 
 TEST(BubbleLayout, TwoLineTipNearTheBottomGoesAboveByOneLine) {
-  int32_t xGap = BUBBLE_INITIAL_GAP;
-  int32_t yGap = BUBBLE_INITIAL_GAP;
+  int32_t xGap = kBubbleInitialGap;
+  int32_t yGap = kBubbleInitialGap;
   BubblePlacement placement;
-  PlaceBubble(100, 1000, SCREEN_WIDTH, SCREEN_HEIGHT, 120, 15, true, &xGap, &yGap, &placement);
+  PlaceBubble(100, 1000, kScreenWidth, kScreenHeight, 120, 15, true, &xGap, &yGap, &placement);
   EXPECT_EQ(placement.y, 1000 - 15 - 30);
   EXPECT_EQ(placement.height, 36);
   EXPECT_EQ(yGap, 48);
@@ -68,41 +68,41 @@ TEST(BubbleLayout, TwoLineTipNearTheBottomGoesAboveByOneLine) {
 // with 48 pixels of room.
 TEST(BubbleLayout, HorizontalFlipIsSticky) {
   const int32_t lineWidth = 200;
-  int32_t xGap = BUBBLE_INITIAL_GAP;
-  int32_t yGap = BUBBLE_INITIAL_GAP;
+  int32_t xGap = kBubbleInitialGap;
+  int32_t yGap = kBubbleInitialGap;
   BubblePlacement placement;
   // Before any tip the gap is 24: 1280 - 200 - 24 = 1056.
-  PlaceBubble(1055, 300, SCREEN_WIDTH, SCREEN_HEIGHT, lineWidth, 15, false, &xGap, &yGap,
+  PlaceBubble(1055, 300, kScreenWidth, kScreenHeight, lineWidth, 15, false, &xGap, &yGap,
               &placement);
   EXPECT_EQ(placement.x, 1079);
   EXPECT_EQ(xGap, 30);
   // Now 30: 1050 is the limit, so 1051 flips although it is below the first limit.
-  PlaceBubble(1051, 300, SCREEN_WIDTH, SCREEN_HEIGHT, lineWidth, 15, false, &xGap, &yGap,
+  PlaceBubble(1051, 300, kScreenWidth, kScreenHeight, lineWidth, 15, false, &xGap, &yGap,
               &placement);
   EXPECT_EQ(placement.x, 1051 - 200 - 30);
   EXPECT_EQ(xGap, 48);
   // On the left it needs cx < 1280 - 200 - 48 = 1032 to come back.
-  PlaceBubble(1040, 300, SCREEN_WIDTH, SCREEN_HEIGHT, lineWidth, 15, false, &xGap, &yGap,
+  PlaceBubble(1040, 300, kScreenWidth, kScreenHeight, lineWidth, 15, false, &xGap, &yGap,
               &placement);
   EXPECT_EQ(placement.x, 1040 - 230);
-  PlaceBubble(1031, 300, SCREEN_WIDTH, SCREEN_HEIGHT, lineWidth, 15, false, &xGap, &yGap,
+  PlaceBubble(1031, 300, kScreenWidth, kScreenHeight, lineWidth, 15, false, &xGap, &yGap,
               &placement);
   EXPECT_EQ(placement.x, 1055);
   EXPECT_EQ(xGap, 30);
 }
 
 TEST(BubbleLayout, VerticalFlipIsSticky) {
-  int32_t xGap = BUBBLE_INITIAL_GAP;
-  int32_t yGap = BUBBLE_INITIAL_GAP;
+  int32_t xGap = kBubbleInitialGap;
+  int32_t yGap = kBubbleInitialGap;
   BubblePlacement placement;
   // One line of 20: below while cy < 1024 - 20 - gap.
-  PlaceBubble(10, 979, SCREEN_WIDTH, SCREEN_HEIGHT, 50, 20, false, &xGap, &yGap, &placement);
+  PlaceBubble(10, 979, kScreenWidth, kScreenHeight, 50, 20, false, &xGap, &yGap, &placement);
   EXPECT_EQ(placement.y, 1003);
-  PlaceBubble(10, 975, SCREEN_WIDTH, SCREEN_HEIGHT, 50, 20, false, &xGap, &yGap, &placement);
+  PlaceBubble(10, 975, kScreenWidth, kScreenHeight, 50, 20, false, &xGap, &yGap, &placement);
   EXPECT_EQ(placement.y, 975 - 50);
-  PlaceBubble(10, 960, SCREEN_WIDTH, SCREEN_HEIGHT, 50, 20, false, &xGap, &yGap, &placement);
+  PlaceBubble(10, 960, kScreenWidth, kScreenHeight, 50, 20, false, &xGap, &yGap, &placement);
   EXPECT_EQ(placement.y, 910);
-  PlaceBubble(10, 955, SCREEN_WIDTH, SCREEN_HEIGHT, 50, 20, false, &xGap, &yGap, &placement);
+  PlaceBubble(10, 955, kScreenWidth, kScreenHeight, 50, 20, false, &xGap, &yGap, &placement);
   EXPECT_EQ(placement.y, 979);
 }
 
@@ -148,14 +148,14 @@ TEST(BubbleLayout, ShowsTwoSecondsThenFadesToHiddenAt2500) {
 }
 
 TEST(BubbleLayout, ClearedTipStaysHidden) {
-  int32_t age = BUBBLE_CLEARED_AGE;
+  int32_t age = kBubbleClearedAge;
   for (int i = 0; i < 5; ++i) {
     BubbleTick tick = BubbleTimerStep(&age, 100);
     EXPECT_TRUE(tick.hidden);
     EXPECT_EQ(tick.opacity, 0);
     EXPECT_EQ(tick.nextPeriod, 100);
   }
-  EXPECT_EQ(age, BUBBLE_CLEARED_AGE);
+  EXPECT_EQ(age, kBubbleClearedAge);
 }
 
 }  // namespace

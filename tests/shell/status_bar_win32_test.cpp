@@ -12,18 +12,18 @@
 
 namespace {
 
-constexpr int BAR_WIDTH = 500;
+constexpr int kBarWidth = 500;
 
 class StatusBar : public testing::Test {
  protected:
   void SetUp() override {
     PrepareShell();
     statusBar.theme = &ShellTheme();
-    host = CreateHostWindow(BAR_WIDTH, 100);
-    bar = CreateTestWindow(STATUS_BAR_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 32, 32, host,
+    host = CreateHostWindow(kBarWidth, 100);
+    bar = CreateTestWindow(kStatusBarClass, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 32, 32, host,
                            &statusBar);
     ASSERT_NE(bar, nullptr);
-    MoveWindow(bar, 0, 100 - STATUS_BAR_HEIGHT, BAR_WIDTH, STATUS_BAR_HEIGHT, TRUE);
+    MoveWindow(bar, 0, 100 - kStatusBarHeight, kBarWidth, kStatusBarHeight, TRUE);
     UpdateWindow(bar);
   }
   void TearDown() override {
@@ -34,7 +34,7 @@ class StatusBar : public testing::Test {
   // Columns of the back buffer in [left, right) that hold the given colour in any row.
   int CountColour(int left, int right, Colour colour) {
     int count = 0;
-    for (int y = 0; y < STATUS_BAR_HEIGHT; ++y) {
+    for (int y = 0; y < kStatusBarHeight; ++y) {
       for (int x = left; x < right; ++x) count += Pixel(x, y) == colour;
     }
     return count;
@@ -51,7 +51,7 @@ TEST(StatusBarLifecycle, SetStatusTextBeforeCreationReturnsZero) {
   HWND bar = nullptr;
   EXPECT_EQ(SetStatusText(bar, "START-UP\nStarting..."), 0);
   HWND host = CreateHostWindow(300, 60);
-  bar = CreateTestWindow(STATUS_BAR_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 32, 32, host,
+  bar = CreateTestWindow(kStatusBarClass, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 32, 32, host,
                          &statusBar);
   EXPECT_EQ(statusBar.window, bar);
   EXPECT_EQ(WindowText(bar), "");
@@ -68,11 +68,11 @@ TEST(StatusBarLifecycle, SetStatusTextBeforeCreationReturnsZero) {
 TEST_F(StatusBar, CategoryAloneIsCentredWithoutBullet) {
   SetStatusText(bar, "CALC");
   SIZE category = MeasureText(ShellTheme().fontNormal, "CALC");
-  int left = StatusTextLeft(BAR_WIDTH, category.cx);
+  int left = StatusTextLeft(kBarWidth, category.cx);
   EXPECT_GT(CountColour(left, left + category.cx + 2, 0x4040C0), 0);
   EXPECT_EQ(CountColour(0, left, 0x4040C0), 0);
-  EXPECT_EQ(CountColour(left + category.cx + 2, BAR_WIDTH, 0x4040C0), 0);
-  EXPECT_EQ(CountColour(0, BAR_WIDTH, 0x8040C0), 0);
+  EXPECT_EQ(CountColour(left + category.cx + 2, kBarWidth, 0x4040C0), 0);
+  EXPECT_EQ(CountColour(0, kBarWidth, 0x8040C0), 0);
   EXPECT_FALSE(statusBar.alert);
 }
 
@@ -83,13 +83,13 @@ TEST_F(StatusBar, CategoryMessageAndBulletInOrdinaryColours) {
   SetStatusText(bar, "CALC\nSolving Equation");
   SIZE category = MeasureText(ShellTheme().fontNormal, "CALC");
   SIZE message = MeasureText(ShellTheme().fontNormal, "Solving Equation");
-  int left = StatusTextLeft(BAR_WIDTH, category.cx + message.cx + 4);
+  int left = StatusTextLeft(kBarWidth, category.cx + message.cx + 4);
   int messageLeft = left + category.cx + 16;
   EXPECT_GT(CountColour(left, left + category.cx + 2, 0x4040C0), 0);
-  EXPECT_GT(CountColour(messageLeft, BAR_WIDTH - 126, 0x8040C0), 0);
+  EXPECT_GT(CountColour(messageLeft, kBarWidth - 126, 0x8040C0), 0);
   // The bullet: 6 x 6 pixels from 11 to 6 pixels left of the message, 64 taken from red and
   // green of the bare skin there.
-  int y = STATUS_BAR_HEIGHT / 2;
+  int y = kStatusBarHeight / 2;
   for (int row = y - 3; row <= y + 2; ++row) {
     for (int column = messageLeft - 11; column <= messageLeft - 6; ++column) {
       Colour skin = CanvasPixel(&before, column, row) & 0xFFFFFF;
@@ -110,13 +110,13 @@ TEST_F(StatusBar, AlertWordsTurnBothLinesAndTheBulletRed) {
   for (const char* text : texts) {
     SetStatusText(bar, text);
     EXPECT_TRUE(statusBar.alert) << text;
-    EXPECT_GT(CountColour(0, BAR_WIDTH, 0xC04040), 0) << text;
-    EXPECT_GT(CountColour(0, BAR_WIDTH, 0xC08040), 0) << text;
-    EXPECT_EQ(CountColour(0, BAR_WIDTH, 0x4040C0), 0) << text;
+    EXPECT_GT(CountColour(0, kBarWidth, 0xC04040), 0) << text;
+    EXPECT_GT(CountColour(0, kBarWidth, 0xC08040), 0) << text;
+    EXPECT_EQ(CountColour(0, kBarWidth, 0x4040C0), 0) << text;
   }
   SetStatusText(bar, "MATRIX\nDone...");
   EXPECT_FALSE(statusBar.alert);
-  EXPECT_EQ(CountColour(0, BAR_WIDTH, 0xC04040), 0);
+  EXPECT_EQ(CountColour(0, kBarWidth, 0xC04040), 0);
 }
 
 TEST_F(StatusBar, ProgressBarWidthAndItsTimeout) {
@@ -128,11 +128,11 @@ TEST_F(StatusBar, ProgressBarWidthAndItsTimeout) {
     SendMessageA(bar, WM_STATUS_PROGRESS, 0, percent);
     EXPECT_EQ(statusBar.progressPercent, percent);
     UpdateWindow(bar);
-    int done = ProgressDoneWidth(percent, BAR_WIDTH);
-    int right = BAR_WIDTH - 144;
+    int done = ProgressDoneWidth(percent, kBarWidth);
+    int right = kBarWidth - 144;
     int row = 12;
     // Inside the outline every column changed; outside it none did.
-    for (int x = 0; x < BAR_WIDTH; ++x) {
+    for (int x = 0; x < kBarWidth; ++x) {
       bool changed = (CanvasPixel(&statusBar.statusCanvas, x, row) & 0xFFFFFF) !=
                      (CanvasPixel(&plain, x, row) & 0xFFFFFF);
       if (x < 24 || x > right) {
@@ -154,7 +154,7 @@ TEST_F(StatusBar, ProgressBarWidthAndItsTimeout) {
   for (int percent : hidden) {
     SendMessageA(bar, WM_STATUS_PROGRESS, 0, percent);
     UpdateWindow(bar);
-    for (int x = 20; x < BAR_WIDTH - 130; x += 7) {
+    for (int x = 20; x < kBarWidth - 130; x += 7) {
       EXPECT_EQ(CanvasPixel(&statusBar.statusCanvas, x, 12), CanvasPixel(&plain, x, 12))
           << percent << " at " << x;
     }
@@ -186,11 +186,11 @@ TEST_F(StatusBar, ScreenShowsTheBackBuffer) {
   SendMessageA(bar, WM_STATUS_PROGRESS, 0, 30);
   UpdateWindow(bar);
   ClientPixels screen = CaptureClient(bar);
-  ASSERT_EQ(screen.width, BAR_WIDTH);
-  ASSERT_EQ(screen.height, STATUS_BAR_HEIGHT);
+  ASSERT_EQ(screen.width, kBarWidth);
+  ASSERT_EQ(screen.height, kStatusBarHeight);
   int differing = 0;
-  for (int y = 0; y < STATUS_BAR_HEIGHT; ++y) {
-    for (int x = 0; x < BAR_WIDTH; ++x) differing += screen.At(x, y) != Pixel(x, y);
+  for (int y = 0; y < kStatusBarHeight; ++y) {
+    for (int x = 0; x < kBarWidth; ++x) differing += screen.At(x, y) != Pixel(x, y);
   }
   EXPECT_EQ(differing, 0);
 }
@@ -201,26 +201,26 @@ TEST_F(StatusBar, SizeGripCornerPassesTheHitTestOn) {
   auto hit = [this, &rect](int x, int y) {
     return SendMessageA(bar, WM_NCHITTEST, 0, MAKELPARAM(rect.left + x, rect.top + y));
   };
-  EXPECT_EQ(hit(BAR_WIDTH - 1, 23), HTTRANSPARENT);
-  EXPECT_EQ(hit(BAR_WIDTH - 16, 8), HTTRANSPARENT);
-  EXPECT_EQ(hit(BAR_WIDTH - 17, 23), HTCLIENT);
-  EXPECT_EQ(hit(BAR_WIDTH - 1, 7), HTCLIENT);
+  EXPECT_EQ(hit(kBarWidth - 1, 23), HTTRANSPARENT);
+  EXPECT_EQ(hit(kBarWidth - 16, 8), HTTRANSPARENT);
+  EXPECT_EQ(hit(kBarWidth - 17, 23), HTCLIENT);
+  EXPECT_EQ(hit(kBarWidth - 1, 7), HTCLIENT);
   EXPECT_EQ(hit(10, 10), HTCLIENT);
 }
 
 TEST_F(StatusBar, BackBufferKeptForSmallResizesAndRenewedForLargeOnes) {
   SetStatusText(bar, "CALC\nDone...");
-  EXPECT_EQ(statusBar.statusCanvas.width, BAR_WIDTH + 32);
-  EXPECT_EQ(statusBar.statusCanvas.height, STATUS_BAR_HEIGHT + 32);
-  MoveWindow(bar, 0, 76, BAR_WIDTH + 20, STATUS_BAR_HEIGHT, TRUE);
+  EXPECT_EQ(statusBar.statusCanvas.width, kBarWidth + 32);
+  EXPECT_EQ(statusBar.statusCanvas.height, kStatusBarHeight + 32);
+  MoveWindow(bar, 0, 76, kBarWidth + 20, kStatusBarHeight, TRUE);
   UpdateWindow(bar);
-  EXPECT_EQ(statusBar.statusCanvas.width, BAR_WIDTH + 32);
-  MoveWindow(bar, 0, 76, BAR_WIDTH + 40, STATUS_BAR_HEIGHT, TRUE);
+  EXPECT_EQ(statusBar.statusCanvas.width, kBarWidth + 32);
+  MoveWindow(bar, 0, 76, kBarWidth + 40, kStatusBarHeight, TRUE);
   UpdateWindow(bar);
-  EXPECT_EQ(statusBar.statusCanvas.width, BAR_WIDTH + 40 + 32);
-  MoveWindow(bar, 0, 76, BAR_WIDTH, STATUS_BAR_HEIGHT, TRUE);
+  EXPECT_EQ(statusBar.statusCanvas.width, kBarWidth + 40 + 32);
+  MoveWindow(bar, 0, 76, kBarWidth, kStatusBarHeight, TRUE);
   UpdateWindow(bar);
-  EXPECT_EQ(statusBar.statusCanvas.width, BAR_WIDTH + 32);
+  EXPECT_EQ(statusBar.statusCanvas.width, kBarWidth + 32);
 }
 
 TEST_F(StatusBar, SkinPiecesAndTinyWidths) {
@@ -228,8 +228,8 @@ TEST_F(StatusBar, SkinPiecesAndTinyWidths) {
   Canvas* skin = &ShellTheme().statusSkinCanvas;
   for (int y = 0; y < 24; y += 5) {
     EXPECT_EQ(Pixel(5, y), CanvasPixel(skin, 5, y) & 0xFFFFFF);
-    EXPECT_EQ(Pixel(BAR_WIDTH - 1, y), CanvasPixel(skin, 239, y) & 0xFFFFFF);
-    EXPECT_EQ(Pixel(BAR_WIDTH - 120, y), CanvasPixel(skin, 120, y) & 0xFFFFFF);
+    EXPECT_EQ(Pixel(kBarWidth - 1, y), CanvasPixel(skin, 239, y) & 0xFFFFFF);
+    EXPECT_EQ(Pixel(kBarWidth - 120, y), CanvasPixel(skin, 120, y) & 0xFFFFFF);
     EXPECT_EQ(Pixel(24, y), CanvasPixel(skin, 32, y) & 0xFFFFFF);
     EXPECT_EQ(Pixel(24 + 81, y), CanvasPixel(skin, 32, y) & 0xFFFFFF);
   }
@@ -237,7 +237,7 @@ TEST_F(StatusBar, SkinPiecesAndTinyWidths) {
   DestroyWindow(bar);
   statusBar = {};
   statusBar.theme = &ShellTheme();
-  bar = CreateTestWindow(STATUS_BAR_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 3, 24, host,
+  bar = CreateTestWindow(kStatusBarClass, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 3, 24, host,
                          &statusBar);
   UpdateWindow(bar);
   EXPECT_FALSE(CanvasIsValid(&statusBar.statusCanvas));

@@ -15,7 +15,7 @@ bool ProgramProcess::Start(const char* exe, const char* arguments) {
                       &startup, &process)) {
     return false;
   }
-  if (!PumpUntil([&] { return (main = Find().main) != nullptr; }, PROGRAM_START_TIMEOUT)) {
+  if (!PumpUntil([&] { return (main = Find().main) != nullptr; }, kProgramStartTimeout)) {
     return false;
   }
   statusBar = FindWindowExA(main, nullptr, "PellixGlass_StatusBar", nullptr);
@@ -25,7 +25,7 @@ bool ProgramProcess::Start(const char* exe, const char* arguments) {
 void ProgramProcess::Close() {
   if (!process.hProcess) return;
   if (IsWindow(main)) PostMessageA(main, WM_CLOSE, 0, 0);
-  if (WaitForSingleObject(process.hProcess, PROGRAM_STEP_TIMEOUT) != WAIT_OBJECT_0) {
+  if (WaitForSingleObject(process.hProcess, kProgramStepTimeout) != WAIT_OBJECT_0) {
     TerminateProcess(process.hProcess, 1);
   }
   CloseHandle(process.hThread);
@@ -34,7 +34,7 @@ void ProgramProcess::Close() {
 }
 
 long ProgramProcess::WaitForExit() {
-  if (WaitForSingleObject(process.hProcess, PROGRAM_STEP_TIMEOUT) != WAIT_OBJECT_0) return -1;
+  if (WaitForSingleObject(process.hProcess, kProgramStepTimeout) != WAIT_OBJECT_0) return -1;
   DWORD code = 1;
   GetExitCodeProcess(process.hProcess, &code);
   return static_cast<long>(code);
@@ -45,7 +45,7 @@ ProcessWindows ProgramProcess::Find() const { return FindProcessWindows(process.
 std::string ProgramProcess::Status() const { return WindowText(statusBar); }
 
 bool ProgramProcess::WaitForStatus(const char* text) const {
-  return PumpUntil([&] { return Status() == text; }, PROGRAM_STEP_TIMEOUT);
+  return PumpUntil([&] { return Status() == text; }, kProgramStepTimeout);
 }
 
 HWND ProgramProcess::WaitForDialog() const {
@@ -56,15 +56,15 @@ HWND ProgramProcess::WaitForDialog() const {
         dialog = found.dialogs.empty() ? nullptr : found.dialogs.front();
         return dialog != nullptr;
       },
-      PROGRAM_STEP_TIMEOUT);
+      kProgramStepTimeout);
   return dialog;
 }
 
 namespace {
 
-constexpr DWORD FILE_VERSION_MS = 0x00010004;  // 1.4
-constexpr DWORD FILE_VERSION_LS = 0x00010000;  // .1.0
-constexpr WORD MANIFEST_RESOURCE_ID = 1;
+constexpr DWORD kFileVersionMs = 0x00010004;  // 1.4
+constexpr DWORD kFileVersionLs = 0x00010000;  // .1.0
+constexpr WORD kManifestResourceId = 1;
 
 std::string VersionProblems(const std::string& exe) {
   DWORD handle = 0;
@@ -77,7 +77,7 @@ std::string VersionProblems(const std::string& exe) {
       !VerQueryValueA(version.data(), "\\", reinterpret_cast<void**>(&fixed), &length)) {
     return "unreadable version record\n";
   }
-  if (fixed->dwFileVersionMS != FILE_VERSION_MS || fixed->dwFileVersionLS != FILE_VERSION_LS) {
+  if (fixed->dwFileVersionMS != kFileVersionMs || fixed->dwFileVersionLS != kFileVersionLs) {
     return "file version is not 1.4.1.0\n";
   }
   return "";
@@ -86,7 +86,7 @@ std::string VersionProblems(const std::string& exe) {
 std::string ResourceProblems(HMODULE file, const char* name) {
   std::string problems;
   HRSRC manifest =
-      FindResourceA(file, MAKEINTRESOURCEA(MANIFEST_RESOURCE_ID), MAKEINTRESOURCEA(24));
+      FindResourceA(file, MAKEINTRESOURCEA(kManifestResourceId), MAKEINTRESOURCEA(24));
   if (!manifest) return "no manifest\n";
   std::string text(static_cast<const char*>(LockResource(LoadResource(file, manifest))),
                    SizeofResource(file, manifest));

@@ -8,8 +8,8 @@
 
 #include "tests/support/win32_test_support.h"
 
-constexpr DWORD PROGRAM_START_TIMEOUT = 30000;  // milliseconds
-constexpr DWORD PROGRAM_STEP_TIMEOUT = 10000;
+constexpr DWORD kProgramStartTimeout = 30000;  // milliseconds
+constexpr DWORD kProgramStepTimeout = 10000;
 
 struct ProgramProcess {
   PROCESS_INFORMATION process = {};
@@ -35,7 +35,7 @@ struct ProgramProcess {
 // user would: the text Copy Result gives (the answer, or the error shown). When Calculator does
 // not finish within timeout, "(no answer: <status>)".
 std::string EvaluateInCalculator(const ProgramProcess& calculator, const char* line,
-                                 DWORD timeout = PROGRAM_STEP_TIMEOUT);
+                                 DWORD timeout = kProgramStepTimeout);
 
 // Copy Result of a program's main window: what it puts on the clipboard, emptied first.
 std::string CopyResult(HWND main);

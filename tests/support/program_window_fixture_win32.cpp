@@ -21,7 +21,7 @@ void PrepareProgram(const char* programName, WNDPROC mainProcedure) {
   if (prepared) return;
   prepared = true;
   EngineInit();
-  SetCheckerPattern(CHECKER_COLOUR_LIGHT, CHECKER_COLOUR_DARK);
+  SetCheckerPattern(kCheckerColourLight, kCheckerColourDark);
   LoadTheme(ProgramTheme());
   RegisterProgramClasses(GetModuleHandleA(nullptr), mainProcedure, ProgramTheme());
   shellProgram.programName = programName;

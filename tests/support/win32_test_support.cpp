@@ -7,10 +7,10 @@
 
 namespace {
 
-constexpr char HOST_CLASS[] = "OrvelleTestHost";
-constexpr char DIALOG_CLASS[] = "#32770";
-constexpr UINT DRIVER_PERIOD = 20;
-constexpr int MESSAGE_BOX_TEXT_ID = 0xFFFF;
+constexpr char kHostClass[] = "OrvelleTestHost";
+constexpr char kDialogClass[] = "#32770";
+constexpr UINT kDriverPeriod = 20;
+constexpr int kMessageBoxTextId = 0xFFFF;
 
 std::deque<DialogAction> pendingActions;
 std::vector<HWND> handledBoxes;
@@ -27,7 +27,7 @@ bool IsHandled(HWND box) {
 // handled yet (a nested modal box disables the one below it, so the enabled one is the top).
 BOOL CALLBACK FindActiveBox(HWND window, LPARAM found) {
   char name[16];
-  if (GetClassNameA(window, name, sizeof name) && lstrcmpA(name, DIALOG_CLASS) == 0 &&
+  if (GetClassNameA(window, name, sizeof name) && lstrcmpA(name, kDialogClass) == 0 &&
       IsWindowVisible(window) && IsWindowEnabled(window) && !IsHandled(window)) {
     *reinterpret_cast<HWND*>(found) = window;
   }
@@ -63,7 +63,7 @@ const char* RegisterTestClass(const char* name, WNDPROC procedure) {
   return name;
 }
 
-const char* TestHostClass() { return RegisterTestClass(HOST_CLASS, DefWindowProcA); }
+const char* TestHostClass() { return RegisterTestClass(kHostClass, DefWindowProcA); }
 
 HWND CreateHostWindow(int width, int height, int x, int y) {
   RECT frame = {0, 0, width, height};
@@ -259,7 +259,7 @@ bool ColourNear(uint32_t a, uint32_t b, int tolerance) {
 
 void OnNextDialog(const DialogAction& action) {
   pendingActions.push_back(action);
-  if (!driverTimer) driverTimer = SetTimer(nullptr, 0, DRIVER_PERIOD, DriverTick);
+  if (!driverTimer) driverTimer = SetTimer(nullptr, 0, kDriverPeriod, DriverTick);
 }
 
 int CancelDialogActions() {
@@ -279,7 +279,7 @@ void PressDialogButton(HWND box, int id) {
 }
 
 std::string MessageBoxText(HWND box) {
-  return DialogItemText(box, MESSAGE_BOX_TEXT_ID);
+  return DialogItemText(box, kMessageBoxTextId);
 }
 
 DialogAction RecordAndPress(SeenBox* seen, int id) {
@@ -348,7 +348,7 @@ BOOL CALLBACK CollectProcessWindow(HWND window, LPARAM context) {
   if (owner != found->processId || !IsWindowVisible(window)) return TRUE;
   char name[64] = "";
   GetClassNameA(window, name, sizeof name);
-  if (std::strcmp(name, DIALOG_CLASS) == 0) found->dialogs.push_back(window);
+  if (std::strcmp(name, kDialogClass) == 0) found->dialogs.push_back(window);
   if (std::strcmp(name, "PellixGlass_Main") == 0) found->main = window;
   return TRUE;
 }

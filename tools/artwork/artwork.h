@@ -4,9 +4,9 @@
 
 #include "engine/engine.h"
 
-constexpr int32_t SKIN_WIDTH = 240;
-constexpr int32_t SKIN_HEIGHT = 24;
-constexpr int32_t TILE_SIZE = 128;
+constexpr int32_t kSkinWidth = 240;
+constexpr int32_t kSkinHeight = 24;
+constexpr int32_t kTileSize = 128;
 
 // Each creates the canvas and draws into it; returns 1 on success.
 int DrawStatusSkin(Canvas* canvas);

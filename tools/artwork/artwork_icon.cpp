@@ -5,13 +5,13 @@
 
 namespace {
 
-constexpr Colour CLEAR = 0xff000000;
-constexpr Colour GLASS_TOP = 0x5b82e0;
-constexpr Colour GLASS_BOTTOM = 0x1c3a8c;
-constexpr Colour GRID = 0xd0ffffff;
-constexpr Colour AXIS = 0x40ffffff;
-constexpr Colour WAVE = 0x00ffb020;
-constexpr Colour SHINE = 0x90ffffff;
+constexpr Colour kClear = 0xff000000;
+constexpr Colour kGlassTop = 0x5b82e0;
+constexpr Colour kGlassBottom = 0x1c3a8c;
+constexpr Colour kGrid = 0xd0ffffff;
+constexpr Colour kAxis = 0x40ffffff;
+constexpr Colour kWave = 0x00ffb020;
+constexpr Colour kShine = 0x90ffffff;
 
 }  // namespace
 
@@ -19,23 +19,23 @@ int DrawProgramIcon(Canvas* canvas, int32_t size) {
   if (!CanvasCreate(canvas, size, size, 0) || !CanvasLock(canvas, 0)) return 0;
   int32_t last = size - 1;
   int32_t corner = size / 8;
-  FillRect(canvas, 0, 0, last, last, CLEAR, 0);
-  FillRectGradient(canvas, corner, 0, last - corner, last, GLASS_TOP, GLASS_TOP, GLASS_BOTTOM,
-                   GLASS_BOTTOM, 0);
-  FillRectGradient(canvas, 0, corner, last, last - corner, GLASS_TOP, GLASS_TOP, GLASS_BOTTOM,
-                   GLASS_BOTTOM, 0);
-  FillEllipse(canvas, 0, 0, 2 * corner, 2 * corner, GLASS_TOP, 0);
-  FillEllipse(canvas, last - 2 * corner, 0, last, 2 * corner, GLASS_TOP, 0);
-  FillEllipse(canvas, 0, last - 2 * corner, 2 * corner, last, GLASS_BOTTOM, 0);
-  FillEllipse(canvas, last - 2 * corner, last - 2 * corner, last, last, GLASS_BOTTOM, 0);
+  FillRect(canvas, 0, 0, last, last, kClear, 0);
+  FillRectGradient(canvas, corner, 0, last - corner, last, kGlassTop, kGlassTop, kGlassBottom,
+                   kGlassBottom, 0);
+  FillRectGradient(canvas, 0, corner, last, last - corner, kGlassTop, kGlassTop, kGlassBottom,
+                   kGlassBottom, 0);
+  FillEllipse(canvas, 0, 0, 2 * corner, 2 * corner, kGlassTop, 0);
+  FillEllipse(canvas, last - 2 * corner, 0, last, 2 * corner, kGlassTop, 0);
+  FillEllipse(canvas, 0, last - 2 * corner, 2 * corner, last, kGlassBottom, 0);
+  FillEllipse(canvas, last - 2 * corner, last - 2 * corner, last, last, kGlassBottom, 0);
   int32_t step = size >= 32 ? size / 8 : size / 4;
   for (int32_t at = step; at < last; at += step) {
-    FillRectBlend(canvas, at, 2, at, last - 2, GRID, 0);
-    FillRectBlend(canvas, 2, at, last - 2, at, GRID, 0);
+    FillRectBlend(canvas, at, 2, at, last - 2, kGrid, 0);
+    FillRectBlend(canvas, 2, at, last - 2, at, kGrid, 0);
   }
   int32_t middle = size / 2;
-  FillRectBlend(canvas, 2, middle, last - 2, middle, AXIS, 0);
-  FillRectBlend(canvas, size / 4, 2, size / 4, last - 2, AXIS, 0);
+  FillRectBlend(canvas, 2, middle, last - 2, middle, kAxis, 0);
+  FillRectBlend(canvas, size / 4, 2, size / 4, last - 2, kAxis, 0);
   CanvasUnlock(canvas);
 
   int32_t width = size >= 32 ? size / 12 : 1;
@@ -44,12 +44,12 @@ int DrawProgramIcon(Canvas* canvas, int32_t size) {
   for (int32_t x = 3; x <= last - 2; ++x) {
     double phase = (x - 2) * 2.0 * 3.14159265 / (size - 4) * 1.5;
     int32_t y = middle - static_cast<int32_t>(std::lround(std::sin(phase) * size * 0.28));
-    DrawThickLine(canvas, lastX, lastY, x, y, width, WAVE, 0);
+    DrawThickLine(canvas, lastX, lastY, x, y, width, kWave, 0);
     lastX = x;
     lastY = y;
   }
   if (CanvasLock(canvas, 0)) {
-    FillRectGradientBlend(canvas, corner, 1, last - corner, size / 3, SHINE, SHINE, CLEAR, CLEAR,
+    FillRectGradientBlend(canvas, corner, 1, last - corner, size / 3, kShine, kShine, kClear, kClear,
                           0);
     CanvasUnlock(canvas);
   }

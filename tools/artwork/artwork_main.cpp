@@ -13,9 +13,9 @@
 
 namespace {
 
-constexpr int32_t ICON_SIZES[] = {16, 32, 48};
-constexpr int ICON_COUNT = sizeof ICON_SIZES / sizeof ICON_SIZES[0];
-constexpr int32_t LOGO_MAX_SIZE = 256;
+constexpr int32_t kIconSizes[] = {16, 32, 48};
+constexpr int kIconCount = sizeof kIconSizes / sizeof kIconSizes[0];
+constexpr int32_t kLogoMaxSize = 256;
 
 typedef int (*IconDrawing)(Canvas* canvas, int32_t size);
 
@@ -34,9 +34,9 @@ int WriteBitmap(const std::string& path, int (*draw)(Canvas*)) {
 
 // One icon file with an image of each size.
 int WriteIcon(const std::string& path, IconDrawing draw, const int32_t* sizes, int count) {
-  Canvas icons[ICON_COUNT] = {};
-  Canvas* images[ICON_COUNT];
-  int ok = count <= ICON_COUNT;
+  Canvas icons[kIconCount] = {};
+  Canvas* images[kIconCount];
+  int ok = count <= kIconCount;
   for (int i = 0; ok && i < count; ++i) {
     ok &= draw(&icons[i], sizes[i]);
     images[i] = &icons[i];
@@ -49,8 +49,8 @@ int WriteIcon(const std::string& path, IconDrawing draw, const int32_t* sizes, i
 int WriteArtwork(const std::string& root) {
   int ok = WriteBitmap(root + "/bitmaps/status_skin.bmp", DrawStatusSkin);
   ok &= WriteBitmap(root + "/bitmaps/paper_tile.bmp", DrawPaperTile);
-  ok &= WriteIcon(root + "/icons/program.ico", DrawProgramIcon, ICON_SIZES, ICON_COUNT);
-  ok &= WriteIcon(root + "/icons/setup.ico", DrawSetupIcon, ICON_SIZES, ICON_COUNT);
+  ok &= WriteIcon(root + "/icons/program.ico", DrawProgramIcon, kIconSizes, kIconCount);
+  ok &= WriteIcon(root + "/icons/setup.ico", DrawSetupIcon, kIconSizes, kIconCount);
   return ok;
 }
 
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
   const bool logo = argc == 4 && std::string(argv[1]) == "--logo";
   if (argc != 2 && !logo) return Usage();
   const int32_t logoSize = logo ? std::atoi(argv[2]) : 0;
-  if (logo && (logoSize < 16 || logoSize > LOGO_MAX_SIZE)) return Usage();
+  if (logo && (logoSize < 16 || logoSize > kLogoMaxSize)) return Usage();
   EngineInit();
   int ok = logo ? WriteIcon(argv[3], DrawProgramIcon, &logoSize, 1) : WriteArtwork(argv[1]);
   EngineShutdown(0);

@@ -4,10 +4,10 @@
 
 namespace {
 
-constexpr Colour BADGE_RING = 0x00ffffff;
-constexpr Colour BADGE_CENTRE = 0x0062e07a;
-constexpr Colour BADGE_EDGE = 0x00178a36;
-constexpr Colour ARROW = 0x00ffffff;
+constexpr Colour kBadgeRing = 0x00ffffff;
+constexpr Colour kBadgeCentre = 0x0062e07a;
+constexpr Colour kBadgeEdge = 0x00178a36;
+constexpr Colour kArrow = 0x00ffffff;
 
 }  // namespace
 
@@ -17,16 +17,16 @@ int DrawSetupIcon(Canvas* canvas, int32_t size) {
   const int32_t badge = size * 9 / 16;
   const int32_t left = size - badge;
   const int32_t ring = size >= 32 ? size / 24 : 1;
-  FillEllipse(canvas, left, left, last, last, BADGE_RING, 0);
-  FillEllipseRadial(canvas, left + ring, left + ring, last - ring, last - ring, BADGE_CENTRE,
-                    BADGE_EDGE, 0);
+  FillEllipse(canvas, left, left, last, last, kBadgeRing, 0);
+  FillEllipseRadial(canvas, left + ring, left + ring, last - ring, last - ring, kBadgeCentre,
+                    kBadgeEdge, 0);
   const int32_t middle = left + badge / 2;
   const int32_t stem = badge / 8;  // half the stem's width beside its middle column
   const int32_t head = badge / 4;
   const int32_t top = left + badge / 5;
   const int32_t tip = last - badge / 6;
-  FillRect(canvas, middle - stem, top, middle + stem, tip - head, ARROW, 0);
-  FillTriangle(canvas, middle - head, tip - head, middle + head, tip - head, middle, tip, ARROW,
+  FillRect(canvas, middle - stem, top, middle + stem, tip - head, kArrow, 0);
+  FillTriangle(canvas, middle - head, tip - head, middle + head, tip - head, middle, tip, kArrow,
                0);
   CanvasUnlock(canvas);
   return 1;

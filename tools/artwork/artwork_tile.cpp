@@ -4,20 +4,20 @@
 
 namespace {
 
-constexpr Colour PAPER = 0xf6f8fd;
-constexpr Colour FINE_LINE = 0xe2e7f4;
-constexpr Colour MAJOR_LINE = 0xc9d3ec;
-constexpr int32_t FINE_STEP = 8;
-constexpr int32_t MAJOR_STEP = 32;
+constexpr Colour kPaper = 0xf6f8fd;
+constexpr Colour kFineLine = 0xe2e7f4;
+constexpr Colour kMajorLine = 0xc9d3ec;
+constexpr int32_t kFineStep = 8;
+constexpr int32_t kMajorStep = 32;
 
 }  // namespace
 
 int DrawPaperTile(Canvas* canvas) {
-  if (!CanvasCreate(canvas, TILE_SIZE, TILE_SIZE, 0) || !CanvasLock(canvas, 0)) return 0;
-  int32_t last = TILE_SIZE - 1;
-  FillRect(canvas, 0, 0, last, last, PAPER, 0);
-  for (int32_t at = 0; at < TILE_SIZE; at += FINE_STEP) {
-    Colour colour = at % MAJOR_STEP == 0 ? MAJOR_LINE : FINE_LINE;
+  if (!CanvasCreate(canvas, kTileSize, kTileSize, 0) || !CanvasLock(canvas, 0)) return 0;
+  int32_t last = kTileSize - 1;
+  FillRect(canvas, 0, 0, last, last, kPaper, 0);
+  for (int32_t at = 0; at < kTileSize; at += kFineStep) {
+    Colour colour = at % kMajorStep == 0 ? kMajorLine : kFineLine;
     FillRect(canvas, at, 0, at, last, colour, 0);
     FillRect(canvas, 0, at, last, at, colour, 0);
   }

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr DWORD POLL_PERIOD = 50;  // milliseconds
+constexpr DWORD kPollPeriod = 50;  // milliseconds
 
 struct Found {
   DWORD processId;
@@ -32,11 +32,11 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM context) {
 }  // namespace
 
 HWND WaitForProcessWindow(DWORD processId, const char* className, DWORD timeout) {
-  for (DWORD waited = 0; waited < timeout; waited += POLL_PERIOD) {
+  for (DWORD waited = 0; waited < timeout; waited += kPollPeriod) {
     Found found = {processId, className, nullptr};
     EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&found));
     if (found.window) return found.window;
-    Sleep(POLL_PERIOD);
+    Sleep(kPollPeriod);
   }
   return nullptr;
 }
@@ -68,9 +68,9 @@ std::string TextOf(HWND window) {
 }
 
 bool WaitForText(HWND window, const char* text, DWORD timeout) {
-  for (DWORD waited = 0; waited < timeout; waited += POLL_PERIOD) {
+  for (DWORD waited = 0; waited < timeout; waited += kPollPeriod) {
     if (TextOf(window) == text) return true;
-    Sleep(POLL_PERIOD);
+    Sleep(kPollPeriod);
   }
   return false;
 }
@@ -81,8 +81,8 @@ bool AnswerInputDialog(DWORD processId, const char* value, DWORD timeout) {
   SendMessageA(GetDlgItem(dialog, IDC_INPUT_VALUE), WM_SETTEXT, 0,
                reinterpret_cast<LPARAM>(value));
   PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-  for (DWORD waited = 0; IsWindow(dialog) && waited < timeout; waited += POLL_PERIOD) {
-    Sleep(POLL_PERIOD);
+  for (DWORD waited = 0; IsWindow(dialog) && waited < timeout; waited += kPollPeriod) {
+    Sleep(kPollPeriod);
   }
   return !IsWindow(dialog);
 }

@@ -15,10 +15,10 @@
 
 namespace {
 
-constexpr DWORD START_TIMEOUT = 60000;
-constexpr DWORD STEP_TIMEOUT = 15000;
-constexpr DWORD SETTLE_TIME = 1500;  // lets the bubble and the status bar's animation settle
-constexpr char READY_STATUS[] = "START-UP\nAll Systems GO!!";
+constexpr DWORD kStartTimeout = 60000;
+constexpr DWORD kStepTimeout = 15000;
+constexpr DWORD kSettleTime = 1500;  // lets the bubble and the status bar's animation settle
+constexpr char kReadyStatus[] = "START-UP\nAll Systems GO!!";
 
 // Types a line into the input box and solves it, as Enter would.
 void SolveLine(HWND main, HWND edit, const char* line) {
@@ -38,32 +38,32 @@ int main(int argc, char** argv) {
   const std::string outputDir = argv[2];
   EngineInit();
   PROCESS_INFORMATION process = {};
-  HWND main = StartProgram(argv[1], &process, START_TIMEOUT);
+  HWND main = StartProgram(argv[1], &process, kStartTimeout);
   if (!main) return Fail("no Calculator window");
   const DWORD id = process.dwProcessId;
   HWND status = FindWindowExA(main, nullptr, "PellixGlass_StatusBar", nullptr);
   HWND edit = GetDlgItem(main, IDC_INPUT_EDIT);
   int result = 0;
-  if (!WaitForText(status, READY_STATUS, START_TIMEOUT)) result = Fail("start-up never ended");
-  Sleep(SETTLE_TIME);
+  if (!WaitForText(status, kReadyStatus, kStartTimeout)) result = Fail("start-up never ended");
+  Sleep(kSettleTime);
   CaptureWindow(main, outputDir + "\\calculator_graph.bmp");
 
   SolveLine(main, edit, " (3+j4)(1-j2)/2+abs(3+j4)");
-  if (!WaitForText(status, "CALC\nDone...", STEP_TIMEOUT)) result = Fail("no answer");
-  Sleep(SETTLE_TIME);
+  if (!WaitForText(status, "CALC\nDone...", kStepTimeout)) result = Fail("no answer");
+  Sleep(kSettleTime);
   CaptureWindow(main, outputDir + "\\calculator_answer.bmp");
 
   // Radian mode solves the line again; the graph then asks for both axis steps.
   SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(" y=sin(x)"));
   PostMessageA(main, WM_COMMAND, MAKEWPARAM(IDM_RADIAN, 0), 0);
-  if (!AnswerInputDialog(id, "0.5", STEP_TIMEOUT) || !AnswerInputDialog(id, "0.25", STEP_TIMEOUT)) {
+  if (!AnswerInputDialog(id, "0.5", kStepTimeout) || !AnswerInputDialog(id, "0.25", kStepTimeout)) {
     result = Fail("the step dialogs did not appear");
   }
-  if (!WaitForText(status, "GRAPH\nDone...", STEP_TIMEOUT)) result = Fail("no graph");
-  Sleep(SETTLE_TIME);
+  if (!WaitForText(status, "GRAPH\nDone...", kStepTimeout)) result = Fail("no graph");
+  Sleep(kSettleTime);
   CaptureWindow(main, outputDir + "\\calculator_sine.bmp");
 
-  CloseProgram(main, &process, STEP_TIMEOUT);
+  CloseProgram(main, &process, kStepTimeout);
   EngineShutdown(1);
   return result;
 }

@@ -1,7 +1,7 @@
 // Screenshots of the real Matrix for the README: starts Matrix.exe, drives it from outside
 // with the messages a user's actions send, and captures its window from the screen into
 // OUTPUT_DIR/<name>.bmp at each stage: start-up, an order-8 complex system solved, and the
-// progress of an order-11 solve.
+// progress of an order-14 solve.
 //   matrix_shots.exe MATRIX_EXE OUTPUT_DIR
 #include <windows.h>
 
@@ -14,18 +14,22 @@
 
 namespace {
 
-constexpr DWORD START_TIMEOUT = 60000;
-constexpr DWORD STEP_TIMEOUT = 15000;
-constexpr DWORD SOLVE_TIMEOUT = 120000;
-constexpr DWORD SETTLE_TIME = 1500;   // lets the bubble and the status bar's animation settle
-constexpr DWORD PROGRESS_POLL = 5;  // milliseconds between looks at the status during a solve
-constexpr char PROGRESS_STATUS[] = "MATRIX Solution\nFinding Determinant, Block 6 of 11";
-constexpr int LARGE_WIDTH = 960;   // the window for the larger systems
-constexpr int LARGE_HEIGHT = 720;
-constexpr int LARGE_LEFT = 40;  // the whole window on the 1280 x 1024 screen
-constexpr int LARGE_TOP = 40;
-constexpr char READY_STATUS[] = "START-UP\nAll Systems GO!!";
-constexpr char DONE_STATUS[] = "MATRIX\nDone...";
+constexpr DWORD kStartTimeout = 60000;
+constexpr DWORD kStepTimeout = 15000;
+constexpr DWORD kSolveTimeout = 120000;
+constexpr DWORD kSettleTime = 1500;   // lets the bubble and the status bar's animation settle
+constexpr DWORD kProgressPoll = 5;  // milliseconds between looks at the status during a solve
+// An order-14 solve counts 24024 blocks in its determinant phase, a few seconds under Wine:
+// the picture is taken a while into that phase, whichever block it has reached by then.
+constexpr char kProgressOrder[] = "14";
+constexpr char kProgressPrefix[] = "MATRIX Solution\nFinding Determinant, Block ";
+constexpr DWORD kProgressShotDelay = 1000;
+constexpr int kLargeWidth = 960;   // the window for the larger systems
+constexpr int kLargeHeight = 720;
+constexpr int kLargeLeft = 40;  // the whole window on the 1280 x 1024 screen
+constexpr int kLargeTop = 40;
+constexpr char kReadyStatus[] = "START-UP\nAll Systems GO!!";
+constexpr char kDoneStatus[] = "MATRIX\nDone...";
 
 int Fail(const char* what) {
   std::fprintf(stderr, "matrix_shots: %s\n", what);
@@ -41,34 +45,34 @@ std::string SampleElement(int r, int c) {
 
 bool SetOrder(DWORD id, HWND main, const char* order) {
   PostMessageA(main, WM_COMMAND, IDM_SET_ORDER, 0);
-  return AnswerInputDialog(id, order, STEP_TIMEOUT);
+  return AnswerInputDialog(id, order, kStepTimeout);
 }
 
 bool EnterSample(DWORD id, HWND main) {
   PostMessageA(main, WM_COMMAND, IDM_SET_ELEMENTS, 0);
   for (int r = 0; r < 8; ++r) {
     for (int c = 0; c < 8; ++c) {
-      if (!AnswerInputDialog(id, SampleElement(r, c).c_str(), STEP_TIMEOUT)) return false;
+      if (!AnswerInputDialog(id, SampleElement(r, c).c_str(), kStepTimeout)) return false;
     }
   }
   for (int r = 0; r < 8; ++r) {
-    if (!AnswerInputDialog(id, SampleElement(r, 8).c_str(), STEP_TIMEOUT)) return false;
+    if (!AnswerInputDialog(id, SampleElement(r, 8).c_str(), kStepTimeout)) return false;
   }
   return true;
 }
 
-// Waits, looking often, for a status text that stands only briefly.
-bool CatchStatus(HWND status, const char* text, DWORD timeout) {
-  for (DWORD waited = 0; waited < timeout; waited += PROGRESS_POLL) {
-    if (TextOf(status) == text) return true;
-    Sleep(PROGRESS_POLL);
+// Waits, looking often, for a status text that begins with prefix.
+bool CatchStatus(HWND status, const char* prefix, DWORD timeout) {
+  for (DWORD waited = 0; waited < timeout; waited += kProgressPoll) {
+    if (TextOf(status).rfind(prefix, 0) == 0) return true;
+    Sleep(kProgressPoll);
   }
   return false;
 }
 
 // Answers "Continue Long Operation?" with Yes.
 bool AnswerYes(DWORD id) {
-  HWND box = WaitForProcessWindow(id, "#32770", STEP_TIMEOUT);
+  HWND box = WaitForProcessWindow(id, "#32770", kStepTimeout);
   if (!box) return false;
   PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDYES, BN_CLICKED), 0);
   return true;
@@ -81,30 +85,31 @@ int main(int argc, char** argv) {
   const std::string outputDir = argv[2];
   EngineInit();
   PROCESS_INFORMATION process = {};
-  HWND main = StartProgram(argv[1], &process, START_TIMEOUT);
+  HWND main = StartProgram(argv[1], &process, kStartTimeout);
   if (!main) return Fail("no Matrix window");
   const DWORD id = process.dwProcessId;
   HWND status = FindWindowExA(main, nullptr, "PellixGlass_StatusBar", nullptr);
   int result = 0;
-  if (!WaitForText(status, READY_STATUS, START_TIMEOUT)) result = Fail("start-up never ended");
-  Sleep(SETTLE_TIME);
+  if (!WaitForText(status, kReadyStatus, kStartTimeout)) result = Fail("start-up never ended");
+  Sleep(kSettleTime);
   CaptureWindow(main, outputDir + "\\matrix_startup.bmp");
 
-  SetWindowPos(main, nullptr, LARGE_LEFT, LARGE_TOP, LARGE_WIDTH, LARGE_HEIGHT, SWP_NOZORDER);
+  SetWindowPos(main, nullptr, kLargeLeft, kLargeTop, kLargeWidth, kLargeHeight, SWP_NOZORDER);
   if (!SetOrder(id, main, "8") || !EnterSample(id, main)) result = Fail("no order-8 system");
   PostMessageA(main, WM_COMMAND, IDM_EVALUATE, 0);
-  if (!WaitForText(status, DONE_STATUS, SOLVE_TIMEOUT)) result = Fail("order 8 not solved");
-  Sleep(SETTLE_TIME);
+  if (!WaitForText(status, kDoneStatus, kSolveTimeout)) result = Fail("order 8 not solved");
+  Sleep(kSettleTime);
   CaptureWindow(main, outputDir + "\\matrix_complex8.bmp");
 
-  if (!SetOrder(id, main, "11")) result = Fail("no order 11");
+  if (!SetOrder(id, main, kProgressOrder)) result = Fail("no order 14");
   PostMessageA(main, WM_COMMAND, IDM_EVALUATE, 0);
   if (!AnswerYes(id)) result = Fail("no long-operation question");
-  if (!CatchStatus(status, PROGRESS_STATUS, SOLVE_TIMEOUT)) result = Fail("no progress seen");
+  if (!CatchStatus(status, kProgressPrefix, kSolveTimeout)) result = Fail("no progress seen");
+  Sleep(kProgressShotDelay);
   CaptureWindow(main, outputDir + "\\matrix_progress.bmp");
-  if (!WaitForText(status, DONE_STATUS, SOLVE_TIMEOUT)) result = Fail("order 11 not solved");
+  if (!WaitForText(status, kDoneStatus, kSolveTimeout)) result = Fail("order 14 not solved");
 
-  CloseProgram(main, &process, STEP_TIMEOUT);
+  CloseProgram(main, &process, kStepTimeout);
   EngineShutdown(1);
   return result;
 }

@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr UINT DRIVER_PERIOD = 100;   // milliseconds between looks at the page
-constexpr DWORD SETTLE_TIME = 800;    // a page is captured this long after it appeared
-constexpr DWORD PAGE_TIMEOUT = 15000;
+constexpr UINT kDriverPeriod = 100;   // milliseconds between looks at the page
+constexpr DWORD kSettleTime = 800;    // a page is captured this long after it appeared
+constexpr DWORD kPageTimeout = 15000;
 
 // The page being photographed: set before each page opens, read by the driver's timer.
 struct PageShot {
@@ -55,7 +55,7 @@ void CALLBACK DriverTick(HWND, UINT, UINT_PTR, DWORD) {
   }
   const DWORD waited = GetTickCount() - shot.seen;
   const bool accepted = IsWindowEnabled(GetDlgItem(shot.page, IDC_LICENSE_ACCEPT)) != FALSE;
-  if (waited < SETTLE_TIME || (shot.waitForAccept && !accepted && waited < PAGE_TIMEOUT)) return;
+  if (waited < kSettleTime || (shot.waitForAccept && !accepted && waited < kPageTimeout)) return;
   CaptureScreen(shot.path);
   shot.taken = true;
   PostMessageA(shot.page, WM_COMMAND, MAKEWPARAM(shot.button, BN_CLICKED), 0);
@@ -89,8 +89,8 @@ int main(int argc, char** argv) {
       !CreateSetupBackground(context, &picture)) {
     return 1;
   }
-  PumpFor(SETTLE_TIME);
-  const UINT_PTR driver = SetTimer(nullptr, 0, DRIVER_PERIOD, DriverTick);
+  PumpFor(kSettleTime);
+  const UINT_PTR driver = SetTimer(nullptr, 0, kDriverPeriod, DriverTick);
 
   PreparePageShot("setup_welcome", IDOK, false);
   ShowWelcomePage(context);
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
   HWND pleaseWait = CreatePleaseWait(context);
   SetWindowTextA(pleaseWait, "Installing \"Calculator.exe\" ...");
   ShowWindow(pleaseWait, SW_SHOW);
-  PumpFor(SETTLE_TIME);
+  PumpFor(kSettleTime);
   CaptureScreen(outputDir + "\\setup_progress.bmp");
 
   DestroyWindow(pleaseWait);

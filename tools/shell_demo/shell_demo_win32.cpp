@@ -19,12 +19,12 @@
 
 namespace {
 
-constexpr char DEMO_CLASS[] = "PellixGlass_Main";
-constexpr int CLIENT_WIDTH = 520;
-constexpr int CLIENT_HEIGHT = 220;
-constexpr UINT_PTR STAGE_TIMER = 7;
-constexpr UINT STAGE_PERIOD = 700;
-constexpr int CAPTURE_MARGIN = 24;
+constexpr char kDemoClass[] = "PellixGlass_Main";
+constexpr int kClientWidth = 520;
+constexpr int kClientHeight = 220;
+constexpr UINT_PTR kStageTimer = 7;
+constexpr UINT kStagePeriod = 700;
+constexpr int kCaptureMargin = 24;
 
 std::string outputDir = ".";
 HWND statusWindow = nullptr;
@@ -87,10 +87,10 @@ void RunStage(HWND window) {
       PumpMessages(200, false);
       RECT area;
       GetWindowRect(bubble.window, &area);
-      area.left -= 120 + CAPTURE_MARGIN;
-      area.top -= 60 + CAPTURE_MARGIN;
-      area.right += CAPTURE_MARGIN;
-      area.bottom += CAPTURE_MARGIN;
+      area.left -= 120 + kCaptureMargin;
+      area.top -= 60 + kCaptureMargin;
+      area.right += kCaptureMargin;
+      area.bottom += kCaptureMargin;
       CaptureScreen(area, "bubble");
       break;
     }
@@ -144,7 +144,7 @@ LRESULT CALLBACK DemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       PaintBackground(window);
       return 0;
     case WM_TIMER:
-      if (wParam == STAGE_TIMER) RunStage(window);
+      if (wParam == kStageTimer) RunStage(window);
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
@@ -171,23 +171,23 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
   windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_PROGRAM));
   windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
   windowClass.hbrBackground = theme.windowBrush;
-  windowClass.lpszClassName = DEMO_CLASS;
+  windowClass.lpszClassName = kDemoClass;
   RegisterClassExA(&windowClass);
   RegisterStatusBarClass(instance);
   RegisterBubbleClass(instance);
 
-  HWND window = CreateWindowExA(0, DEMO_CLASS, ORVELLE_PRODUCT_TITLE " | Shell demo",
+  HWND window = CreateWindowExA(0, kDemoClass, ORVELLE_PRODUCT_TITLE " | Shell demo",
                                 WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 300, 200, nullptr,
                                 nullptr, instance, nullptr);
   shellProgram.mainWindow = window;
   shellProgram.programName = "Matrix";
   statusWindow = CreateStatusBar(instance, window, theme, &statusBarState);
-  SetClientSize(window, CLIENT_WIDTH, CLIENT_HEIGHT);
+  SetClientSize(window, kClientWidth, kClientHeight);
   CenterWindowOver(window, nullptr);
   ShowWindow(window, SW_SHOWNORMAL);
   SetStatusText(statusWindow, "START-UP\nStarting...");
   PumpMessages(100, false);
-  SetTimer(window, STAGE_TIMER, STAGE_PERIOD, nullptr);
+  SetTimer(window, kStageTimer, kStagePeriod, nullptr);
   RunMessageLoop(window, nullptr);
   FreeTheme(theme);
   EngineShutdown(0);

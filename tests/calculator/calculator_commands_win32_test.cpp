@@ -271,6 +271,25 @@ TEST_F(Commands, ModeChangeClearsTheAnswerUntilTheSolveRuns) {
   EXPECT_STREQ(state.answerText, "ERROR: Bracket Mismatch");
 }
 
+// The keys are pressed in the input box, where they are typed. Ctrl+1 looks for Matrix beside
+// Calculator only, F1 for the help file; the test's program folder is empty.
+TEST_F(Commands, AcceleratorsSendTheirCommands) {
+  ExpectAccelerators(state.inputEdit,
+                     {
+                         {VK_RETURN, false, IDM_EVALUATE},
+                         {'N', true, IDM_NEW},
+                         {'1', true, IDM_LAUNCH_MATRIX, "File not found!!",
+                          "Orvelle Math | Matrix is not installed!"},
+                         {VK_F1, false, IDM_HELP_CONTENTS, "File not found!!",
+                          "Orvelle Math could not find \"Help.chm\""},
+                         {'N', false, 0},
+                         {'1', false, 0},
+                         {'V', true, 0},
+                         {'C', true, 0},
+                         {VK_F2, false, 0},
+                     });
+}
+
 TEST_F(Commands, NewDoesNothing) {
   SetInput("7*6");
   Command(IDM_EVALUATE);
@@ -372,14 +391,6 @@ TEST_F(Commands, SetVariableReadsOnlyAnEditedText) {
   EXPECT_EQ(CancelDialogActions(), 0);
 }
 
-TEST_F(Commands, LaunchMatrixWithoutMatrixSaysItIsNotInstalled) {
-  SeenBox seen;
-  OnNextDialog(RecordAndPress(&seen, IDOK));
-  EXPECT_TRUE(PressAcceleratedKey('1', true));
-  EXPECT_EQ(seen.caption, "File not found!!");
-  EXPECT_EQ(seen.text, "Orvelle Math | Matrix is not installed!");
-}
-
 TEST_F(Commands, LaunchMatrixThatCannotStartSaysSo) {
   std::string fake = emptyDir + "\\Matrix.exe";
   WriteFile(fake, "not a program");
@@ -436,15 +447,6 @@ TEST_F(Commands, LaunchMatrixStartsTheProgramBesideCalculator) {
   DeleteFileA(copy.c_str());
 }
 
-TEST_F(Commands, HelpWithoutTheHelpFileSaysSo) {
-  SeenBox seen;
-  OnNextDialog(RecordAndPress(&seen, IDOK));
-  EXPECT_TRUE(PressAcceleratedKey(VK_F1, false));
-  EXPECT_EQ(seen.caption, "File not found!!");
-  EXPECT_EQ(seen.text, "Orvelle Math could not find \"Help.chm\"");
-  EXPECT_EQ(CancelDialogActions(), 0);
-}
-
 TEST_F(Commands, HelpViewerThatCannotStartSaysSo) {
   std::string viewer = emptyDir + "\\hh.exe";
   std::string help = emptyDir + "\\Help.chm";
@@ -461,13 +463,7 @@ TEST_F(Commands, HelpViewerThatCannotStartSaysSo) {
 }
 
 TEST_F(Commands, AboutBoxBelongsToCalculator) {
-  std::string title;
-  OnNextDialog([&](HWND box) {
-    title = WindowText(box);
-    PressDialogButton(box, IDOK);
-  });
-  Command(IDM_ABOUT);
-  EXPECT_EQ(title, "About Orvelle Math 1.41 | Calculator");
+  EXPECT_EQ(DialogTitleAfter(IDM_ABOUT), "About Orvelle Math 1.41 | Calculator");
 }
 
 }  // namespace

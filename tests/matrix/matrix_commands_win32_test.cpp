@@ -23,6 +23,24 @@ std::string Text(const Complex& z) {
 
 using MatrixCommands = MatrixWindowTest;
 
+// What the Input dialog recorded at index showed: its title and its text (null: not checked).
+struct SeenCase {
+  size_t index;
+  const char* title;
+  const char* shown;
+};
+
+void ExpectSeen(const InputAnswer* seen, const std::vector<SeenCase>& cases) {
+  for (const SeenCase& c : cases) {
+    if (c.title) {
+      EXPECT_EQ(seen[c.index].title, c.title) << "dialog " << c.index;
+    }
+    if (c.shown) {
+      EXPECT_EQ(seen[c.index].shown, c.shown) << "dialog " << c.index;
+    }
+  }
+}
+
 // Answers the dialogs recorded in seen[from] onwards with OK on the text shown, except dialog
 // edited, which gets text.
 void KeepAllBut(std::vector<InputAnswer>& seen, size_t from, size_t edited, const char* text) {
@@ -45,12 +63,13 @@ TEST_F(MatrixCommands, SetOrderAsksAgainUntilTheOrderIsValid) {
   OnNextDialog(AnswerInput(&seen[2], "abc"));
   OnNextDialog(AnswerInput(&seen[3], "2"));
   Command(IDM_SET_ORDER);
-  EXPECT_EQ(seen[0].title, "Edit Matrix Order");
   EXPECT_EQ(seen[0].prompt, "Enter the new order for the matrix. It should be between 2 and 32.");
-  EXPECT_EQ(seen[0].shown, "3");
-  EXPECT_EQ(seen[1].shown, "1");
-  EXPECT_EQ(seen[2].shown, "33");
-  EXPECT_EQ(seen[3].shown, "abc");
+  ExpectSeen(seen, {
+                       {0, "Edit Matrix Order", "3"},
+                       {1, nullptr, "1"},
+                       {2, nullptr, "33"},
+                       {3, nullptr, "abc"},
+                   });
   EXPECT_EQ(state.model.chosenOrder, 2);
   EXPECT_EQ(state.model.solution.order, 0);
   EXPECT_EQ(CancelDialogActions(), 0);
@@ -144,11 +163,13 @@ TEST_F(MatrixCommands, OkOnAnUneditedElementKeepsItsExactValue) {
   KeepAllBut(seen, 0, 7, "7-j");
   Command(IDM_SET_ELEMENTS);
   EXPECT_EQ(CancelDialogActions(), 0);
-  EXPECT_EQ(seen[0].shown, "3839.06");
-  EXPECT_EQ(seen[1].shown, "1e+007");
-  EXPECT_EQ(seen[2].shown, "inf");
-  EXPECT_EQ(seen[3].shown, "nan");
-  EXPECT_EQ(seen[5].shown, "-inf-jnan");
+  ExpectSeen(seen.data(), {
+                              {0, nullptr, "3839.06"},
+                              {1, nullptr, "1e+007"},
+                              {2, nullptr, "inf"},
+                              {3, nullptr, "nan"},
+                              {5, nullptr, "-inf-jnan"},
+                          });
   const MatrixModel& after = state.model;
   for (int k = 0; k < 9; ++k) {
     if (k == 7) continue;
@@ -197,48 +218,24 @@ TEST_F(MatrixCommands, MenuHoldsEveryItemInOrder) {
   EXPECT_EQ(MenuState(IDM_COPY_RESULT) & MF_GRAYED, 0u);
 }
 
-// The commands that reach the main window while the accelerator test runs; none is carried
-// out.
-std::vector<WPARAM> acceleratedCommands;
-WNDPROC windowProcedure = nullptr;
-
-LRESULT CALLBACK RecordCommands(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_COMMAND) {
-    acceleratedCommands.push_back(wParam);
-    return 0;
-  }
-  return CallWindowProcA(windowProcedure, window, message, wParam, lParam);
-}
-
+// Ctrl+1 looks for Calculator beside Matrix only, F1 for the help file; the test's program
+// folder is empty.
 TEST_F(MatrixCommands, AcceleratorsSendTheirCommands) {
-  const struct {
-    UINT key;
-    bool control;
-    int id;  // 0: the key is no accelerator
-  } keys[] = {
-      {'N', true, IDM_NEW},           {'1', true, IDM_LAUNCH_CALCULATOR},
-      {VK_F1, false, IDM_HELP_CONTENTS}, {VK_RETURN, false, IDM_EVALUATE},
-      {'V', true, IDM_PASTE_SYSTEM},  {'N', false, 0},
-      {'1', false, 0},                {'V', false, 0},
-      {'C', true, 0},                 {'O', true, 0},
-  };
-  EXPECT_EQ(CopyAcceleratorTableA(accelerators, nullptr, 0), 5);
-  windowProcedure = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrA(main, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordCommands)));
-  for (const auto& key : keys) {
-    acceleratedCommands.clear();
-    const bool translated = PressAcceleratorKey(main, key.key, key.control);
-    SCOPED_TRACE(testing::Message() << "key " << key.key << (key.control ? " with Ctrl" : ""));
-    EXPECT_EQ(translated, key.id != 0);
-    if (key.id == 0) {
-      EXPECT_TRUE(acceleratedCommands.empty());
-      continue;
-    }
-    ASSERT_EQ(acceleratedCommands.size(), 1u);
-    EXPECT_EQ(LOWORD(acceleratedCommands[0]), key.id);
-    EXPECT_EQ(HIWORD(acceleratedCommands[0]), 1);  // from an accelerator
-  }
-  SetWindowLongPtrA(main, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(windowProcedure));
+  ExpectAccelerators(
+      main, {
+                {'N', true, IDM_NEW},
+                {'1', true, IDM_LAUNCH_CALCULATOR, "File not found!!",
+                 "Orvelle Math | Calculator is not installed!"},
+                {VK_F1, false, IDM_HELP_CONTENTS, "File not found!!",
+                 "Orvelle Math could not find \"Help.chm\""},
+                {VK_RETURN, false, IDM_EVALUATE},
+                {'V', true, IDM_PASTE_SYSTEM},
+                {'N', false, 0},
+                {'1', false, 0},
+                {'V', false, 0},
+                {'C', true, 0},
+                {'O', true, 0},
+            });
 }
 
 // ---- Set Order and Set Elements together ----------------------------------------------------
@@ -275,18 +272,15 @@ TEST_F(MatrixCommands, NewAsksTheOrderThenEveryElement) {
   for (int k = 0; k < 6; ++k) OnNextDialog(AnswerInput(&seen[k + 1], values[k]));
   EXPECT_TRUE(PressAcceleratorKey(main, 'N', true));
   EXPECT_EQ(CancelDialogActions(), 0);
-  const char* titles[7] = {"Edit Matrix Order",
-                           "Coefficients Matrix Element [1,1]",
-                           "Coefficients Matrix Element [1,2]",
-                           "Coefficients Matrix Element [2,1]",
-                           "Coefficients Matrix Element [2,2]",
-                           "Output Matrix Element [1]",
-                           "Output Matrix Element [2]"};
-  const char* shown[7] = {"3", "1", "0", "0", "1", "1", "1"};
-  for (int k = 0; k < 7; ++k) {
-    EXPECT_EQ(seen[k].title, titles[k]);
-    EXPECT_EQ(seen[k].shown, shown[k]) << titles[k];
-  }
+  ExpectSeen(seen.data(), {
+                              {0, "Edit Matrix Order", "3"},
+                              {1, "Coefficients Matrix Element [1,1]", "1"},
+                              {2, "Coefficients Matrix Element [1,2]", "0"},
+                              {3, "Coefficients Matrix Element [2,1]", "0"},
+                              {4, "Coefficients Matrix Element [2,2]", "1"},
+                              {5, "Output Matrix Element [1]", "1"},
+                              {6, "Output Matrix Element [2]", "1"},
+                          });
   EXPECT_EQ(state.model.chosenOrder, 2);
   EXPECT_EQ(state.model.solution.order, 0);
   const char* entered[4] = {"2", "j", "-1", "4"};
@@ -304,12 +298,12 @@ TEST_F(MatrixCommands, NewAfterACancelledOrderSetsTheElementsOfTheOldOrder) {
   KeepAllBut(seen, 1, 5, "-7");
   Command(IDM_NEW);
   EXPECT_EQ(CancelDialogActions(), 0);
-  EXPECT_EQ(seen[0].title, "Edit Matrix Order");
-  EXPECT_EQ(seen[1].title, "Coefficients Matrix Element [1,1]");
-  EXPECT_EQ(seen[1].shown, "3+j4");
-  EXPECT_EQ(seen[9].title, "Coefficients Matrix Element [3,3]");
-  EXPECT_EQ(seen[12].title, "Output Matrix Element [3]");
-  EXPECT_EQ(seen[12].shown, "6+j0.125");
+  ExpectSeen(seen.data(), {
+                              {0, "Edit Matrix Order", nullptr},
+                              {1, "Coefficients Matrix Element [1,1]", "3+j4"},
+                              {9, "Coefficients Matrix Element [3,3]", nullptr},
+                              {12, "Output Matrix Element [3]", "6+j0.125"},
+                          });
   EXPECT_EQ(state.model.chosenOrder, 3);
   EXPECT_EQ(state.model.solution.order, 0);
   EXPECT_EQ(Text(state.model.coefficients.elements[4]), "-7");
@@ -329,31 +323,8 @@ TEST_F(MatrixCommands, NewAfterACancelledOrderSetsTheElementsOfTheOldOrder) {
   EXPECT_EQ(Text(state.model.coefficients.elements[1]), "0");
 }
 
-// Ctrl+1 looks for Calculator beside Matrix only; the test's program folder is empty.
-TEST_F(MatrixCommands, LaunchCalculatorWithoutCalculatorSaysItIsNotInstalled) {
-  SeenBox seen;
-  OnNextDialog(RecordAndPress(&seen, IDOK));
-  MSG message = {main, WM_KEYDOWN, '1', 1, 0, {0, 0}};
-  BYTE keys[256] = {};
-  GetKeyboardState(keys);
-  keys[VK_CONTROL] = 0x80;
-  SetKeyboardState(keys);
-  EXPECT_NE(TranslateAcceleratorA(main, accelerators, &message), 0);
-  keys[VK_CONTROL] = 0;
-  SetKeyboardState(keys);
-  Settle();
-  EXPECT_EQ(seen.caption, "File not found!!");
-  EXPECT_EQ(seen.text, "Orvelle Math | Calculator is not installed!");
-}
-
 TEST_F(MatrixCommands, AboutBoxBelongsToMatrix) {
-  std::string title;
-  OnNextDialog([&](HWND box) {
-    title = WindowText(box);
-    PressDialogButton(box, IDOK);
-  });
-  Command(IDM_ABOUT);
-  EXPECT_EQ(title, "About Orvelle Math 1.41 | Matrix");
+  EXPECT_EQ(DialogTitleAfter(IDM_ABOUT), "About Orvelle Math 1.41 | Matrix");
 }
 
 // ---- the solve command ----------------------------------------------------------------------
@@ -589,9 +560,7 @@ TEST_F(MatrixSolve, SingularSystemIsReportedAsAnError) {
 // Enter anywhere in the window solves, through the accelerator table.
 TEST_F(MatrixSolve, EnterSolves) {
   state.model.solution.order = 0;
-  MSG message = {main, WM_KEYDOWN, VK_RETURN, 1, 0, {0, 0}};
-  EXPECT_NE(TranslateAcceleratorA(main, accelerators, &message), 0);
-  Settle();
+  EXPECT_TRUE(PressAcceleratorKey(main, VK_RETURN, false));
   EXPECT_EQ(state.model.solution.order, 3);
 }
 

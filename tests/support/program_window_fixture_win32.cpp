@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <vector>
 
 #include "resources/shell_resources.h"
 #include "shell/program_startup.h"
@@ -34,6 +35,19 @@ std::string TestDirPrefix(const char* programName) {
     prefix += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
   }
   return prefix + "-test-";
+}
+
+// The commands that reach the main window while its accelerators are pressed in
+// ExpectAccelerators, and the procedure that handles everything else.
+std::vector<WPARAM> acceleratedCommands;
+WNDPROC windowProcedure = nullptr;
+
+LRESULT CALLBACK RecordCommands(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND) {
+    acceleratedCommands.push_back(wParam);
+    return 0;
+  }
+  return CallWindowProcA(windowProcedure, window, message, wParam, lParam);
 }
 
 }  // namespace
@@ -92,6 +106,52 @@ bool ProgramWindowTest::PressAcceleratorKey(HWND target, UINT key, bool control)
   SetKeyboardState(keys);
   Settle();
   return translated;
+}
+
+void ProgramWindowTest::ExpectAccelerators(HWND target,
+                                           const std::vector<AcceleratorCase>& cases) {
+  int accelerated = 0;
+  for (const AcceleratorCase& key : cases) accelerated += key.id != 0;
+  EXPECT_EQ(CopyAcceleratorTableA(accelerators, nullptr, 0), accelerated);
+  windowProcedure = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(main, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordCommands)));
+  for (const AcceleratorCase& key : cases) {
+    acceleratedCommands.clear();
+    const bool translated = PressAcceleratorKey(target, key.key, key.control);
+    SCOPED_TRACE(testing::Message() << "key " << key.key << (key.control ? " with Ctrl" : ""));
+    EXPECT_EQ(translated, key.id != 0);
+    if (key.id == 0) {
+      EXPECT_TRUE(acceleratedCommands.empty());
+      continue;
+    }
+    EXPECT_EQ(acceleratedCommands.size(), 1u);
+    if (acceleratedCommands.size() != 1) continue;
+    EXPECT_EQ(LOWORD(acceleratedCommands[0]), key.id);
+    EXPECT_EQ(HIWORD(acceleratedCommands[0]), 1);  // from an accelerator
+  }
+  SetWindowLongPtrA(main, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(windowProcedure));
+
+  for (const AcceleratorCase& key : cases) {
+    if (!key.boxCaption) continue;
+    SCOPED_TRACE(testing::Message() << "box of key " << key.key
+                                    << (key.control ? " with Ctrl" : ""));
+    SeenBox seen;
+    OnNextDialog(RecordAndPress(&seen, IDOK));
+    EXPECT_TRUE(PressAcceleratorKey(target, key.key, key.control));
+    EXPECT_EQ(seen.caption, key.boxCaption);
+    EXPECT_EQ(seen.text, key.boxText);
+    EXPECT_EQ(CancelDialogActions(), 0);
+  }
+}
+
+std::string ProgramWindowTest::DialogTitleAfter(int id) {
+  std::string title;
+  OnNextDialog([&](HWND box) {
+    title = WindowText(box);
+    PressDialogButton(box, IDOK);
+  });
+  Command(id);
+  return title;
 }
 
 UINT ProgramWindowTest::MenuItemState(int popup, int id) {

@@ -15,6 +15,17 @@
 #include "shell/theme.h"
 #include "tests/support/win32_test_support.h"
 
+// One key of a program's accelerator table: pressed with Ctrl held or not, the command the
+// table turns it into (0: the key is no accelerator) and, for a command that answers with a
+// message box while the program directory is empty, the box's caption and text.
+struct AcceleratorCase {
+  UINT key;
+  bool control;
+  int id;
+  const char* boxCaption = nullptr;
+  const char* boxText = nullptr;
+};
+
 // The theme the program windows of the tests are drawn with, loaded once per process.
 Theme& ProgramTheme();
 
@@ -40,6 +51,13 @@ class ProgramWindowTest : public testing::Test {
   // A key pressed in target (with Ctrl held when control), through the accelerator table;
   // whether the table turned it into a command. The command is handled before this returns.
   bool PressAcceleratorKey(HWND target, UINT key, bool control);
+  // Expects the accelerator table to hold as many accelerators as cases name. Each key, pressed
+  // in target while the main window records its commands and carries none out, sends its
+  // command once, marked as from an accelerator, or nothing at all for a case without one;
+  // then each key with a box, pressed for real, shows that box, which OK closes.
+  void ExpectAccelerators(HWND target, const std::vector<AcceleratorCase>& cases);
+  // Runs command id, which opens a dialog; the dialog's title, once OK has closed it.
+  std::string DialogTitleAfter(int id);
   // Initialises popup (its position in the menu bar) as opening it does; the menu bar.
   HMENU OpenMenuPopup(int popup);
   // The state of menu item id once popup has been opened.

@@ -1,7 +1,6 @@
 #include "shell/message_pump.h"
 
 #include "shell/fault_guard.h"
-#include "shell/shell_program.h"
 #include "shell/window_support.h"
 
 namespace {
@@ -29,7 +28,7 @@ int DispatchGuarded(MSG* message, HWND acceleratorWindow, HACCEL accelerators) {
   return RunFaultGuarded(TranslateAndDispatch, &step);
 }
 
-bool PumpMessages(int32_t limit, bool dropInput) {
+bool PumpMessages(HWND window, int32_t limit, bool dropInput) {
   DWORD start = GetTickCount();
   MSG message;
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE | PM_NOYIELD)) {
@@ -47,7 +46,7 @@ bool PumpMessages(int32_t limit, bool dropInput) {
       Sleep(0);
     }
   }
-  UpdateWindow(shellProgram.mainWindow);
+  UpdateWindow(window);
   return true;
 }
 

@@ -47,7 +47,7 @@ HWND OpenWindows(HINSTANCE instance, const ProgramStartup& startup, Theme& theme
 
 WPARAM RunWindows(HINSTANCE instance, HWND main, HWND bar) {
   SetStatusText(bar, "START-UP\nStarting...");
-  PumpMessages(kStartupPumpLimit, false);
+  PumpMessages(main, kStartupPumpLimit, false);
   HACCEL accelerators = LoadAcceleratorsA(instance, MAKEINTRESOURCEA(IDA_PROGRAM_ACCELERATORS));
   SetStatusText(bar, "START-UP\nAll Systems GO!!");
   return RunMessageLoop(main, accelerators);
@@ -61,8 +61,6 @@ bool RegisterProgramClasses(HINSTANCE instance, WNDPROC mainProcedure, const The
 }
 
 int RunProgram(HINSTANCE instance, const ProgramStartup& startup) {
-  shellProgram.instance = instance;
-  shellProgram.programName = startup.programName;
   if (!FindProgramDir(startup.programDir)) return 0;
   EngineInit();
   SetCheckerPattern(kCheckerColourLight, kCheckerColourDark);

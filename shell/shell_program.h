@@ -1,15 +1,19 @@
-// The program the shell serves: its main window and its name. Each program's start-up fills
-// this record before it creates its windows; the shell's dialogs, pumps and reports read it.
+// The one record the shell keeps for the whole process: the main window that owns the fault
+// report. The report is shown by the fault guard (RunFaultGuarded) when an exception has ended
+// a message-handling step, on whatever path the step was reached by: the guard wraps any step
+// and is entered from the pumps, the main loop and code that has no window to hand, and the
+// exception itself carries no window. Everything else the shell does is handed the window it
+// needs. The start-up sets it once the main window exists.
 #pragma once
 
 #include <windows.h>
 
 struct ShellProgram {
-  HINSTANCE instance;       // where the shared resources live; null means the executable
-  HWND mainWindow;          // owner of the dialogs; null until created
-  const char* programName;  // "Calculator" or "Matrix"
+  HWND mainWindow;  // owner of the fault report; null until created
 };
 
 extern ShellProgram shellProgram;
 
+// The module that holds the shared resources: the executable, into which they are linked
+// (WinMain's instance is the same module).
 HINSTANCE ShellInstance();

@@ -1,7 +1,5 @@
 #include "shell/shell_program.h"
 
-ShellProgram shellProgram = {nullptr, nullptr, "Calculator"};
+ShellProgram shellProgram = {nullptr};
 
-HINSTANCE ShellInstance() {
-  return shellProgram.instance ? shellProgram.instance : GetModuleHandleA(nullptr);
-}
+HINSTANCE ShellInstance() { return GetModuleHandleA(nullptr); }

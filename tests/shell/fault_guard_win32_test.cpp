@@ -86,7 +86,7 @@ LRESULT CALLBACK ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       return 0;
     case WM_INNER_PUMP:
       PostMessageA(window, WM_DIVIDE_BY_ZERO, 0, 0);
-      PumpMessages(0, false);
+      PumpMessages(window, 0, false);
       ++afterInnerPump;
       return 0;
     default:
@@ -127,7 +127,7 @@ class FaultGuard : public testing::Test {
     OnNextDialog(RecordAndPress(&seen, IDOK));
     PostMessageA(window, message, wParam, lParam);
     PostMessageA(window, WM_COUNT, 0, 0);
-    PumpMessages(0, false);
+    PumpMessages(window, 0, false);
     PumpUntilIdle();
     return seen;
   }
@@ -200,7 +200,7 @@ TEST_F(FaultGuard, EveryFaultIsReportedOnceAndThePumpGoesOn) {
     PostMessageA(window, fault.message, fault.wParam, fault.lParam);
     PostMessageA(window, WM_COUNT, 0, 0);
     PostMessageA(window, WM_COUNT, 0, 0);
-    PumpMessages(0, false);
+    PumpMessages(window, 0, false);
     PumpUntilIdle();
     EXPECT_EQ(boxes, 1);
     EXPECT_EQ(seen.caption, kReportCaption);
@@ -435,7 +435,7 @@ TEST_F(FaultGuard, FilteringPumpDropsInputButKeepsSystemKeysAndOwnMessages) {
   const UINT posted[] = {WM_KEYDOWN,  WM_CHAR,       WM_LBUTTONDOWN, WM_CLOSE,     WM_TIMER,
                          WM_MOUSEMOVE, WM_SYSKEYDOWN, WM_DROPFILES,   WM_APP + 40};
   for (UINT message : posted) PostMessageA(window, message, 0, 0);
-  PumpMessages(50, true);
+  PumpMessages(window, 50, true);
   EXPECT_EQ(received, (std::vector<UINT>{WM_SYSKEYDOWN, WM_APP + 40}));
   // Dropped means gone: nothing is delivered later either.
   PumpUntilIdle();
@@ -443,7 +443,7 @@ TEST_F(FaultGuard, FilteringPumpDropsInputButKeepsSystemKeysAndOwnMessages) {
 
   received.clear();
   for (UINT message : posted) PostMessageA(window, message, 0, 0);
-  PumpMessages(0, false);
+  PumpMessages(window, 0, false);
   EXPECT_EQ(received.size(), sizeof posted / sizeof posted[0]);
 }
 
@@ -455,7 +455,7 @@ TEST_F(FaultGuard, FilteringPumpFreesTheFilesItDrops) {
   files->pFiles = sizeof(DROPFILES);
   GlobalUnlock(drop);
   PostMessageA(window, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
-  PumpMessages(50, true);
+  PumpMessages(window, 50, true);
   EXPECT_TRUE(received.empty());
   EXPECT_EQ(GlobalSize(drop), 0u) << "the dropped files' memory was not freed";
 }
@@ -476,7 +476,7 @@ TEST_F(FaultGuard, PumpReturnsWithinItsLimitUnderAFloodOfPaints) {
   handledCount = 0;
   InvalidateRect(flood, nullptr, FALSE);
   DWORD start = GetTickCount();
-  EXPECT_TRUE(PumpMessages(50, false));
+  EXPECT_TRUE(PumpMessages(window, 50, false));
   DWORD elapsed = GetTickCount() - start;
   EXPECT_GE(elapsed, 45u);
   EXPECT_LT(elapsed, 500u);  // returns at its limit despite the flood; generous for busy machines
@@ -487,7 +487,7 @@ TEST_F(FaultGuard, PumpReturnsWithinItsLimitUnderAFloodOfPaints) {
 
 TEST_F(FaultGuard, PumpWithoutLimitStopsWhenTheQueueIsEmpty) {
   for (int i = 0; i < 200; ++i) PostMessageA(window, WM_COUNT, 0, 0);
-  PumpMessages(0, true);
+  PumpMessages(window, 0, true);
   EXPECT_EQ(handledCount, 200);
   MSG left;
   EXPECT_FALSE(PeekMessageA(&left, window, WM_COUNT, WM_COUNT, PM_NOREMOVE));
@@ -496,7 +496,7 @@ TEST_F(FaultGuard, PumpWithoutLimitStopsWhenTheQueueIsEmpty) {
 TEST_F(FaultGuard, PumpPutsATakenQuitRequestBack) {
   PostQuitMessage(3);
   PostMessageA(window, WM_COUNT, 0, 0);
-  PumpMessages(0, false);
+  PumpMessages(window, 0, false);
   MSG quit;
   ASSERT_TRUE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
   EXPECT_EQ(quit.wParam, 3u);

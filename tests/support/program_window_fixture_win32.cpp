@@ -16,7 +16,7 @@ Theme& ProgramTheme() {
 
 namespace {
 
-void PrepareProgram(const char* programName, WNDPROC mainProcedure) {
+void PrepareProgram(WNDPROC mainProcedure) {
   static bool prepared = false;
   if (prepared) return;
   prepared = true;
@@ -24,7 +24,6 @@ void PrepareProgram(const char* programName, WNDPROC mainProcedure) {
   SetCheckerPattern(kCheckerColourLight, kCheckerColourDark);
   LoadTheme(ProgramTheme());
   RegisterProgramClasses(GetModuleHandleA(nullptr), mainProcedure, ProgramTheme());
-  shellProgram.programName = programName;
 }
 
 // "orvelle-<name in lower case>-test-", the start of the program directory's name.
@@ -40,7 +39,7 @@ std::string TestDirPrefix(const char* programName) {
 
 void ProgramWindowTest::PrepareProgramWindow(const char* programName, WNDPROC mainProcedure,
                                              char* programDir, size_t size) {
-  PrepareProgram(programName, mainProcedure);
+  PrepareProgram(mainProcedure);
   emptyDir = MakeEmptyTestDir(TestDirPrefix(programName).c_str());
   std::strncpy(programDir, emptyDir.c_str(), size - 1);
 }

@@ -84,7 +84,7 @@ void RunStage(HWND window) {
       GetWindowRect(window, &client);
       SetCursorPos(client.left + 120, client.top + 60);
       ShowBubble(bubble, window, "Coefficient Matrix [1,2]\nValue = 3-j4 ... Click to change");
-      PumpMessages(200, false);
+      PumpMessages(window, 200, false);
       RECT area;
       GetWindowRect(bubble.window, &area);
       area.left -= 120 + kCaptureMargin;
@@ -97,8 +97,7 @@ void RunStage(HWND window) {
     case 4:
       HideBubble();
       SetStatusText(statusWindow, "HELP\nAbout Orvelle Math");
-      DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_ABOUT), window,
-                      AboutDialogProc, 0);
+      ShowAboutDialog(window, theme, "Matrix");
       PostQuitMessage(0);
       break;
     case 5:
@@ -162,7 +161,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
   SetCheckerPattern(0xebebf5, 0x9391bf);
   if (!LoadTheme(theme)) return 1;
   bubble.theme = &theme;
-  about.theme = &theme;
   WNDCLASSEXA windowClass = {};
   windowClass.cbSize = sizeof windowClass;
   windowClass.style = CS_OWNDC;
@@ -180,13 +178,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
                                 WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 300, 200, nullptr,
                                 nullptr, instance, nullptr);
   shellProgram.mainWindow = window;
-  shellProgram.programName = "Matrix";
   statusWindow = CreateStatusBar(instance, window, theme, &statusBarState);
   SetClientSize(window, kClientWidth, kClientHeight);
   CenterWindowOver(window, nullptr);
   ShowWindow(window, SW_SHOWNORMAL);
   SetStatusText(statusWindow, "START-UP\nStarting...");
-  PumpMessages(100, false);
+  PumpMessages(window, 100, false);
   SetTimer(window, kStageTimer, kStagePeriod, nullptr);
   RunMessageLoop(window, nullptr);
   FreeTheme(theme);

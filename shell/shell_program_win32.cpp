@@ -1,5 +1,3 @@
 #include "shell/shell_program.h"
 
-ShellProgram shellProgram = {nullptr};
-
 HINSTANCE ShellInstance() { return GetModuleHandleA(nullptr); }

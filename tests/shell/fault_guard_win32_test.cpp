@@ -14,7 +14,6 @@
 #include "shell/fault_guard.h"
 #include "shell/fault_report.h"
 #include "shell/message_pump.h"
-#include "shell/shell_program.h"
 #include "tests/support/win32_test_support.h"
 
 namespace {
@@ -107,7 +106,6 @@ class FaultGuard : public testing::Test {
     window = CreateTestWindow(RegisterTestClass(kProbeClass, ProbeProc), "probe",
                               WS_OVERLAPPEDWINDOW, 0, 20, 20, 200, 100, nullptr);
     ASSERT_NE(window, nullptr);
-    shellProgram.mainWindow = window;
     handledCount = 0;
     afterInnerPump = 0;
     lastCommand = 0;
@@ -116,7 +114,6 @@ class FaultGuard : public testing::Test {
   }
   void TearDown() override {
     EXPECT_EQ(CancelDialogActions(), 0) << "a report box that was expected never appeared";
-    shellProgram.mainWindow = nullptr;
     DestroyWindow(window);
     PumpUntilIdle();
   }
@@ -250,11 +247,11 @@ TEST_F(FaultGuard, SurvivesManyFaultsInARow) {
     SeenBox seen;
     OnNextDialog(RecordAndPress(&seen, IDOK));
     MSG message = {window, static_cast<UINT>(i % 2 ? WM_WRITE_NULL : WM_NESTED), 0, 0, 0, {}};
-    ASSERT_EQ(DispatchGuarded(&message, nullptr, nullptr), 0) << i;
+    ASSERT_EQ(DispatchGuarded(&message, window, nullptr), 0) << i;
     ASSERT_EQ(seen.caption, kReportCaption) << i;
   }
   MSG count = {window, WM_COUNT, 0, 0, 0, {}};
-  EXPECT_EQ(DispatchGuarded(&count, nullptr, nullptr), 1);
+  EXPECT_EQ(DispatchGuarded(&count, window, nullptr), 1);
   EXPECT_EQ(handledCount, 1);
 }
 
@@ -262,7 +259,7 @@ TEST_F(FaultGuard, InnerPumpCatchesItsOwnFaultAndTheOuterStepCompletes) {
   SeenBox seen;
   OnNextDialog(RecordAndPress(&seen, IDOK));
   MSG message = {window, WM_INNER_PUMP, 0, 0, 0, {}};
-  EXPECT_EQ(DispatchGuarded(&message, nullptr, nullptr), 1);
+  EXPECT_EQ(DispatchGuarded(&message, window, nullptr), 1);
   EXPECT_EQ(afterInnerPump, 1);
   EXPECT_EQ(seen.caption, kReportCaption);
 }
@@ -362,7 +359,7 @@ TEST_P(FaultGuardHandled, ExceptionHandledInsideTheStepIsNoFault) {
   SeenBox seen;
   OnNextDialog(RecordAndPress(&seen, IDOK));  // a report would be recorded, not left hanging
   int result = 0;
-  EXPECT_EQ(RunFaultGuarded(GetParam().step, &result), 1);
+  EXPECT_EQ(RunFaultGuarded(GetParam().step, &result, window), 1);
   EXPECT_EQ(result, 1);
   EXPECT_EQ(CancelDialogActions(), 1) << seen.caption << ": " << seen.text;
 }
@@ -388,7 +385,7 @@ TEST_F(FaultGuard, OwnFrameDoesNotTakeOtherCodesFromTheGuard) {
       [](void*) {
         CallInExceptionFrame([](void*) { *nullTarget = 2; }, nullptr, ContinueAfterOwnCode);
       },
-      nullptr);
+      nullptr, window);
   EXPECT_EQ(returned, 0);
   EXPECT_EQ(ownHandlerCalls, 0);
   EXPECT_NE(seen.text.find("Access Violation Writing at 0x00000000"), std::string::npos);

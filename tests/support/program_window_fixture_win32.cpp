@@ -5,7 +5,6 @@
 
 #include "resources/shell_resources.h"
 #include "shell/program_startup.h"
-#include "shell/shell_program.h"
 #include "shell/status_bar.h"
 #include "shell/theme.h"
 
@@ -47,7 +46,6 @@ void ProgramWindowTest::PrepareProgramWindow(const char* programName, WNDPROC ma
 void ProgramWindowTest::ShowProgramWindow(HWND window) {
   main = window;
   ASSERT_NE(main, nullptr);
-  shellProgram.mainWindow = main;
   ShowWindow(main, SW_SHOWNORMAL);
   accelerators =
       LoadAcceleratorsA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDA_PROGRAM_ACCELERATORS));
@@ -57,7 +55,6 @@ void ProgramWindowTest::ShowProgramWindow(HWND window) {
 void ProgramWindowTest::CloseProgramWindow() {
   CancelDialogActions();
   if (IsWindow(main)) DestroyWindow(main);
-  shellProgram.mainWindow = nullptr;
   PumpUntilIdle();
   RemoveDirectoryA(emptyDir.c_str());
 }

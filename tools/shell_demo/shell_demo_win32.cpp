@@ -11,7 +11,6 @@
 #include "shell/bubble.h"
 #include "shell/message_pump.h"
 #include "shell/product.h"
-#include "shell/shell_program.h"
 #include "shell/status_bar.h"
 #include "shell/theme.h"
 #include "shell/window_placement.h"
@@ -177,7 +176,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
   HWND window = CreateWindowExA(0, kDemoClass, ORVELLE_PRODUCT_TITLE " | Shell demo",
                                 WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 300, 200, nullptr,
                                 nullptr, instance, nullptr);
-  shellProgram.mainWindow = window;
   statusWindow = CreateStatusBar(instance, window, theme, &statusBarState);
   SetClientSize(window, kClientWidth, kClientHeight);
   CenterWindowOver(window, nullptr);

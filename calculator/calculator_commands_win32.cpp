@@ -42,7 +42,7 @@ void SetVariable(CalculatorWindow& state, int index) {
   FormatSetVariableTitle(index, title, sizeof title);
   // The shown text has six digits at most: only a text the user changed is read back, so
   // that Cancel and an unchanged OK keep every digit (and inf, nan, a small imaginary part).
-  if (ShowInputDialog(title, kSetVariablePrompt, text, sizeof text) &&
+  if (ShowInputDialog(state.mainWindow, title, kSetVariablePrompt, text, sizeof text) &&
       std::strcmp(text, shown) != 0) {
     ParseComplex(text, *variable);
   }
@@ -71,7 +71,7 @@ void OnMenuCommand(CalculatorWindow& state, int id) {
       ChangeMode(state, ComplexMode);
       break;
     case IDM_ABOUT:
-      ShowAboutDialog(state.mainWindow, *state.theme);
+      ShowAboutDialog(state.mainWindow, *state.theme, kCalculatorName);
       break;
     case IDM_HELP_CONTENTS:
       OpenHelp(state.mainWindow, state.programDir);

@@ -4,7 +4,6 @@
 
 #include "calc/calculator_state.h"
 #include "calculator/calculator_window.h"
-#include "shell/program_launch.h"
 #include "shell/program_startup.h"
 
 namespace {
@@ -22,7 +21,6 @@ HWND CreateWindows(HINSTANCE instance, Theme& theme, void* context) {
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   calculatorWindow.calculator = &calculatorState;
   ProgramStartup startup = {};
-  startup.programName = kCalculatorName;
   startup.mainProcedure = CalculatorWindowProc;
   startup.programDir = calculatorWindow.programDir;
   startup.createWindows = CreateWindows;

@@ -48,7 +48,7 @@ void SolveRequest(CalculatorWindow& state) {
   state.evalError[0] = '\0';
   state.graphShown = false;
   if (FindSubstring(state.inputText, kGraphMark)) {
-    state.graphShown = SolveGraph(state.statusBar, *state.calculator, state.graph, state.inputText,
+    state.graphShown = SolveGraph(state.mainWindow, state.statusBar, *state.calculator, state.graph, state.inputText,
                                   state.typesetMessage, state.evalError);
   } else {
     Calculate(state);

@@ -10,14 +10,14 @@
 #include "shell/theme.h"
 
 // Graph solve for inputText (lower case, at most 255 characters): from the second solve on
-// asks for the x and y steps with the Input dialog (owned by the shell's main window; a
+// asks for the x and y steps with the Input dialog (owned by owner, the main window; a
 // step that is zero, not finite or no number re-asks; Cancel or the pre-filled text left as
 // it was keeps the step), tokenizes once with typesetMessage (at least
 // kEvalMessageSize bytes) as the message buffer and samples the line with SampleGraph on
 // calculator (its x keeps the last abscissa);
 // evalError (at least kEvalMessageSize bytes) receives the text of a failed sample. Sets the
 // status texts. Returns true when the graph is to be shown (graphShown).
-bool SolveGraph(HWND statusBar, CalculatorState& calculator, GraphPlot& graph,
+bool SolveGraph(HWND owner, HWND statusBar, CalculatorState& calculator, GraphPlot& graph,
                 const char* inputText, char* typesetMessage, char* evalError);
 
 // Shows a message the tokenizer left in the status bar: nothing when it is empty, the message

@@ -21,12 +21,12 @@ constexpr const char* kYStepPrompt =
 
 // Asks until the text reads as a usable step (ReadAxisStep). Cancel, or OK on the pre-filled
 // text as it was, keeps the current step exactly; only an edited text is read.
-double AskStep(double current, const char* title, const char* prompt) {
+double AskStep(HWND owner, double current, const char* title, const char* prompt) {
   char shown[kStepTextSize];
   FormatAxisStep(current, shown, sizeof shown);
   char text[kStepTextSize];
   std::memcpy(text, shown, sizeof text);
-  while (ShowInputDialog(title, prompt, text, kStepTextSize)) {
+  while (ShowInputDialog(owner, title, prompt, text, kStepTextSize)) {
     if (std::strcmp(text, shown) == 0) break;
     if (const std::optional<double> step = ReadAxisStep(text)) return *step;
   }
@@ -42,14 +42,14 @@ void ReportTokenizerMessage(HWND statusBar, const char* message) {
   SetStatusText(statusBar, status);
 }
 
-bool SolveGraph(HWND statusBar, CalculatorState& calculator, GraphPlot& graph,
+bool SolveGraph(HWND owner, HWND statusBar, CalculatorState& calculator, GraphPlot& graph,
                 const char* inputText, char* typesetMessage, char* evalError) {
   SetStatusText(statusBar, "GRAPH\nSolving Equation");
   if (!graph.firstPlotDone) {
     graph.firstPlotDone = true;
   } else {
-    graph.xStep = AskStep(graph.xStep, kXStepTitle, kXStepPrompt);
-    graph.yStep = AskStep(graph.yStep, kYStepTitle, kYStepPrompt);
+    graph.xStep = AskStep(owner, graph.xStep, kXStepTitle, kXStepPrompt);
+    graph.yStep = AskStep(owner, graph.yStep, kYStepTitle, kYStepPrompt);
   }
 
   Token tokens[kTokenCapacity];

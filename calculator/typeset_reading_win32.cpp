@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "calc/typeset_gdi.h"
+#include "calculator/typeset_gdi.h"
 
 namespace {
 

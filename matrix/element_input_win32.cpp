@@ -6,12 +6,12 @@
 #include "matrix/matrix_window.h"
 #include "shell/input_dialog.h"
 
-bool AskElementValue(const char* title, const char* prompt, Complex& element) {
+bool AskElementValue(HWND owner, const char* title, const char* prompt, Complex& element) {
   char shown[kMatrixTextSize];
   FormatComplex(element, shown);
   char text[kMatrixTextSize];
   std::memcpy(text, shown, sizeof text);
-  if (!ShowInputDialog(title, prompt, text, sizeof text)) return false;
+  if (!ShowInputDialog(owner, title, prompt, text, sizeof text)) return false;
   // The dialog shows six significant digits; the value itself may hold more (a loaded file,
   // a solve), or be one whose text does not read back (inf, nan). Only an edited text is read.
   if (std::strcmp(text, shown) != 0) ParseComplex(text, element);

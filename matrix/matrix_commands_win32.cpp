@@ -29,11 +29,11 @@ constexpr char kOutputTitle[] = "Output Matrix Element [%i]";
 constexpr char kOutputPrompt[] = "Enter the new value for the entry. Complex number ares allowed.";
 
 // Asks for the order until it is 2..32; false when the user cancels.
-bool AskOrder(int chosenOrder, int& order) {
+bool AskOrder(HWND owner, int chosenOrder, int& order) {
   char text[kMatrixTextSize];
   std::snprintf(text, sizeof text, "%i", chosenOrder);
   do {
-    if (!ShowInputDialog(kOrderTitle, kOrderPrompt, text, sizeof text)) return false;
+    if (!ShowInputDialog(owner, kOrderTitle, kOrderPrompt, text, sizeof text)) return false;
   } while (!AcceptOrderText(text, order));
   return true;
 }
@@ -42,7 +42,7 @@ bool AskOrder(int chosenOrder, int& order) {
 bool SetOrder(MatrixWindow& state) {
   HideBubble();
   int order = 0;
-  if (!AskOrder(state.model.chosenOrder, order)) return false;
+  if (!AskOrder(state.mainWindow, state.model.chosenOrder, order)) return false;
   state.model.chosenOrder = order;
   if (order >= kNoticeOrder) {
     MessageBoxA(state.mainWindow, kNoticeText, kNoticeCaption, MB_OK | MB_ICONINFORMATION);
@@ -55,7 +55,7 @@ bool SetOrder(MatrixWindow& state) {
 // Offers one element; false when the user cancels.
 bool AskElement(const MatrixWindow& state, const char* title, const char* prompt,
                 Complex& element) {
-  if (!AskElementValue(title, prompt, element)) return false;
+  if (!AskElementValue(state.mainWindow, title, prompt, element)) return false;
   InvalidateMainWindow(state.mainWindow);
   return true;
 }
@@ -103,7 +103,7 @@ bool OnMenuCommand(MatrixWindow& state, int id) {
     case IDM_SET_ELEMENTS:
       return SetElements(state);
     case IDM_ABOUT:
-      ShowAboutDialog(state.mainWindow, *state.theme);
+      ShowAboutDialog(state.mainWindow, *state.theme, kMatrixName);
       return true;
     case IDM_HELP_CONTENTS:
       OpenHelp(state.mainWindow, state.programDir);

@@ -2,7 +2,6 @@
 #include <windows.h>
 
 #include "matrix/matrix_window.h"
-#include "shell/program_launch.h"
 #include "shell/program_startup.h"
 
 namespace {
@@ -27,7 +26,6 @@ void ShutDown(void* context) {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   ProgramStartup startup = {};
-  startup.programName = kMatrixName;
   startup.mainProcedure = MatrixWindowProc;
   startup.programDir = matrix.programDir;
   startup.prepare = Prepare;

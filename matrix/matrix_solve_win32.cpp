@@ -80,7 +80,7 @@ int SolveProgress(void* context, int block, int total) {
   } else {
     StoreStatusText(run->statusBar, text);
   }
-  bool pumped = PumpMessages(kProgressPumpLimit, true);
+  bool pumped = PumpMessages(run->window, kProgressPumpLimit, true);
   SetCursor(run->waitCursor);
   return pumped ? 1 : 0;
 }

@@ -61,10 +61,10 @@ void PlayRipple(MatrixWindow& state, int x, int y);
 void OnMatrixCommand(MatrixWindow& state, WPARAM wParam, LPARAM lParam);
 void OnMatrixMenuPopup(MatrixWindow& state);
 
-// Offers element in the Input dialog under title and prompt (element_input_win32.cpp); false
-// when the user cancels. OK takes the text read only when the user changed the shown text: the
-// unchanged text of a value keeps that value to the last bit.
-bool AskElementValue(const char* title, const char* prompt, Complex& element);
+// Offers element in the Input dialog, owned by owner, under title and prompt
+// (element_input_win32.cpp); false when the user cancels. OK takes the text read only when the
+// user changed the shown text: the unchanged text of a value keeps that value to the last bit.
+bool AskElementValue(HWND owner, const char* title, const char* prompt, Complex& element);
 
 // Loads a system file dropped onto the window, or the system that the clipboard's text holds
 // (system_load_win32.cpp). A refused text changes nothing and says why in a box.

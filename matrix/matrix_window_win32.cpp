@@ -69,7 +69,7 @@ void OnMouseMove(MatrixWindow& state, int x, int y) {
 // Offers the element in the Input dialog; on OK it takes the value read and the shown solution
 // disappears.
 void EditElement(MatrixWindow& state, Complex& element) {
-  if (!AskElementValue(kEditElementTitle, kEditElementPrompt, element)) return;
+  if (!AskElementValue(state.mainWindow, kEditElementTitle, kEditElementPrompt, element)) return;
   state.model.solution.order = 0;
   InvalidateMainWindow(state.mainWindow);
 }

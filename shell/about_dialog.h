@@ -14,23 +14,24 @@ constexpr int32_t kAboutHeight = 270;
 constexpr UINT_PTR kAboutTimerId = 1;
 constexpr UINT kAboutFramePeriod = 40;  // 25 frames a second
 
-// Kept from the box's creation to its destruction.
+// Kept from the box's creation to its destruction, on the stack of whoever shows the box.
 struct AboutState {
-  Theme* theme;        // the paper tile; set by ShowAboutDialog
-  Canvas background;   // the tiled paper, 320 x 270
-  Canvas composition;  // background plus credits and bands, presented to the window
-  Canvas credits;      // the text, opaque black on clear, 312 pixels wide
-  int32_t frame;       // +1 per timer tick
+  Theme* theme;             // the paper tile
+  const char* programName;  // "Calculator" or "Matrix": in the title and the credits
+  Canvas background;        // the tiled paper, 320 x 270
+  Canvas composition;       // background plus credits and bands, presented to the window
+  Canvas credits;           // the text, opaque black on clear, 312 pixels wide
+  int32_t frame;            // +1 per timer tick
 };
 
-extern AboutState about;
+// Shows programName's About box, modal, owned by and centred over owner, on the paper of
+// theme.
+void ShowAboutDialog(HWND owner, Theme& theme, const char* programName);
 
-// Shows the About box, modal, owned by owner, on the paper of theme.
-void ShowAboutDialog(HWND owner, Theme& theme);
-
-// The dialog procedure of resource 111; shown with DialogBoxParam, no parameter.
+// The dialog procedure of resource 111; shown with DialogBoxParam, lParam the AboutState
+// (theme and programName set, the rest made by the box and freed when it is destroyed).
 INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Composes frame about.frame into the composition buffer, limited to area (inclusive right
 // and bottom excluded, as a paint rectangle).
-void ComposeAboutFrame(const RECT* area);
+void ComposeAboutFrame(AboutState& about, const RECT* area);

@@ -8,8 +8,6 @@
 #include "shell/window_placement.h"
 #include "shell/window_support.h"
 
-AboutState about;
-
 namespace {
 
 constexpr int32_t kMeasureWidthFactor = 5;
@@ -23,9 +21,9 @@ constexpr int kAboutTextSize = 2048;
 
 // Credits drawn large with GDI (glyph pixels get a top byte of 0: opaque black on clear), then
 // shrunk with the high-quality filter into small, finely smoothed text.
-void BuildCredits() {
+void BuildCredits(AboutState& about) {
   char text[kAboutTextSize];
-  FormatAboutText(shellProgram.programName, text, sizeof text);
+  FormatAboutText(about.programName, text, sizeof text);
   HFONT font = CreateUiFont(FontFaceExists("Calibri") ? "Calibri" : "Arial", kCreditsFontSize,
                             false, false, false, false, false, false);
   Canvas scratch = {};
@@ -66,21 +64,22 @@ void BuildCredits() {
   }
 }
 
-HWND PlacementReference(HWND dialog) {
-  return IsWindow(shellProgram.mainWindow) ? shellProgram.mainWindow : GetParent(dialog);
+AboutState* StateOf(HWND dialog) {
+  return reinterpret_cast<AboutState*>(GetWindowLongPtrA(dialog, DWLP_USER));
 }
 
-BOOL OnInitDialog(HWND dialog) {
+BOOL OnInitDialog(HWND dialog, AboutState& about) {
+  SetWindowLongPtrA(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(&about));
   CanvasCreate(&about.background, kAboutWidth, kAboutHeight, 0);
   Canvas* tile = &about.theme->tileCanvas;
   FillTiled(&about.background, 0, 0, kAboutWidth - 1, kAboutHeight - 1, tile, 0, 0,
             tile->width - 1, tile->height - 1, 0);
   CanvasClone(&about.composition, &about.background);
-  BuildCredits();
+  BuildCredits(about);
   SetClientSize(dialog, kAboutWidth, kAboutHeight);
-  CenterWindowOver(dialog, PlacementReference(dialog));
+  CenterWindowOver(dialog, GetParent(dialog));  // the owner
   char title[128];
-  FormatAboutTitle(shellProgram.programName, title, sizeof title);
+  FormatAboutTitle(about.programName, title, sizeof title);
   SetWindowTextA(dialog, title);
   SetTimer(dialog, kAboutTimerId, kAboutFramePeriod, nullptr);
   about.frame = 0;
@@ -88,24 +87,24 @@ BOOL OnInitDialog(HWND dialog) {
   return TRUE;
 }
 
-void OnTimer(HWND dialog) {
+void OnTimer(HWND dialog, AboutState& about) {
   ++about.frame;
   InvalidateRect(dialog, nullptr, FALSE);
   SetWindowPos(dialog, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   UpdateWindow(dialog);
 }
 
-void OnPaint(HWND dialog) {
+void OnPaint(HWND dialog, AboutState& about) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(dialog, &paint);
   RECT area = paint.rcPaint;
   if (IsRectEmpty(&area)) GetClientRect(dialog, &area);
-  ComposeAboutFrame(&area);
+  ComposeAboutFrame(about, &area);
   PresentArea(dc, &area, &about.composition);
   EndPaint(dialog, &paint);
 }
 
-void OnDestroy(HWND dialog) {
+void OnDestroy(HWND dialog, AboutState& about) {
   KillTimer(dialog, kAboutTimerId);
   CanvasDestroy(&about.background);
   CanvasDestroy(&about.composition);
@@ -114,15 +113,18 @@ void OnDestroy(HWND dialog) {
 
 }  // namespace
 
-INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) {
+    return OnInitDialog(dialog, *reinterpret_cast<AboutState*>(lParam));
+  }
+  AboutState* about = StateOf(dialog);
+  if (!about) return FALSE;  // the messages before WM_INITDIALOG
   switch (message) {
-    case WM_INITDIALOG:
-      return OnInitDialog(dialog);
     case WM_TIMER:
-      if (wParam == kAboutTimerId) OnTimer(dialog);
+      if (wParam == kAboutTimerId) OnTimer(dialog, *about);
       return TRUE;
     case WM_PAINT:
-      OnPaint(dialog);
+      OnPaint(dialog, *about);
       return TRUE;
     case WM_ERASEBKGND:
       SetWindowLongPtrA(dialog, DWLP_MSGRESULT, 1);
@@ -131,14 +133,17 @@ INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
       if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) EndDialog(dialog, LOWORD(wParam));
       return TRUE;
     case WM_DESTROY:
-      OnDestroy(dialog);
+      OnDestroy(dialog, *about);
       return FALSE;
     default:
       return FALSE;
   }
 }
 
-void ShowAboutDialog(HWND owner, Theme& theme) {
+void ShowAboutDialog(HWND owner, Theme& theme, const char* programName) {
+  AboutState about = {};
   about.theme = &theme;
-  DialogBoxParamA(ShellInstance(), MAKEINTRESOURCEA(IDD_ABOUT), owner, AboutDialogProc, 0);
+  about.programName = programName;
+  DialogBoxParamA(ShellInstance(), MAKEINTRESOURCEA(IDD_ABOUT), owner, AboutDialogProc,
+                  reinterpret_cast<LPARAM>(&about));
 }

@@ -14,7 +14,7 @@ constexpr Colour kBandClear = 0xff000040;
 
 }  // namespace
 
-void ComposeAboutFrame(const RECT* area) {
+void ComposeAboutFrame(AboutState& about, const RECT* area) {
   Canvas* composition = &about.composition;
   int32_t height = composition->height;
   int32_t cycle = height + about.credits.height;

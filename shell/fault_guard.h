@@ -15,7 +15,7 @@ LONG CaptureException(EXCEPTION_POINTERS* information);
 
 typedef void (*GuardedStep)(void* context);
 
-// Runs step(context) inside the guard. Returns 1 when the step completed and 0 when a fault
-// ended it (after the report box has been closed). Guards nest: a fault is caught by the
-// innermost one.
-int RunFaultGuarded(GuardedStep step, void* context);
+// Runs step(context) inside the guard; a fault is reported over mainWindow. Returns 1 when the
+// step completed and 0 when a fault ended it (after the report box has been closed). Guards
+// nest: a fault is caught by the innermost one.
+int RunFaultGuarded(GuardedStep step, void* context, HWND mainWindow);

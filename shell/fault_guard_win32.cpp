@@ -135,12 +135,12 @@ LONG CaptureException(EXCEPTION_POINTERS* information) {
   return EXCEPTION_EXECUTE_HANDLER;
 }
 
-int RunFaultGuarded(GuardedStep step, void* context) {
+int RunFaultGuarded(GuardedStep step, void* context, HWND mainWindow) {
   PrepareThreadForFaults();
   const FloatingPointState floatingPoint = SaveFloatingPoint();
   if (CallInExceptionFrame(step, context, GuardHandler)) return 1;
   RestoreFloatingPoint(floatingPoint);
   if (lastException.ExceptionCode == kStackOverflowCode) ArmStackGuard();
-  ReportFault();
+  ReportFault(mainWindow);
   return 0;
 }

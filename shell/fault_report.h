@@ -13,5 +13,6 @@ bool DescribeException(const EXCEPTION_RECORD* record, char* buffer);
 // exception was noncontinuable.
 bool FormatFaultReport(const EXCEPTION_RECORD* record, char* buffer);
 
-// Shows the report for lastException; returns when the user has closed the box.
-void ReportFault();
+// Shows the report for lastException over mainWindow; returns when the user has closed the
+// box.
+void ReportFault(HWND mainWindow);

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "shell/fault_guard.h"
-#include "shell/shell_program.h"
 
 namespace {
 
@@ -85,13 +84,13 @@ bool FormatFaultReport(const EXCEPTION_RECORD* record, char* buffer) {
   return false;
 }
 
-void ReportFault() {
+void ReportFault(HWND mainWindow) {
   char text[256];
   if (FormatFaultReport(&lastException, text)) {
     Beep(4000, 300);
     Beep(400, 300);
     Beep(4000, 300);
   }
-  MessageBoxA(GetTopWindow(shellProgram.mainWindow), text, kReportCaption,
+  MessageBoxA(GetTopWindow(mainWindow), text, kReportCaption,
               MB_ICONWARNING | MB_TASKMODAL | MB_TOPMOST);
 }

@@ -15,12 +15,8 @@ void CopyCut(char* destination, const char* source, int size) {
   destination[size - 1] = '\0';
 }
 
-HWND PlacementReference(HWND dialog) {
-  return IsWindow(shellProgram.mainWindow) ? shellProgram.mainWindow : GetParent(dialog);
-}
-
 BOOL OnInitDialog(HWND dialog, InputRequest* request) {
-  CenterWindowOver(dialog, PlacementReference(dialog));
+  CenterWindowOver(dialog, GetParent(dialog));  // the owner
   SetWindowLongPtrA(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(request));
   if (request) {
     SetWindowTextA(dialog, request->caption);
@@ -48,7 +44,7 @@ BOOL OnCommand(HWND dialog, int id) {
 
 }  // namespace
 
-bool ShowInputDialog(const char* caption, const char* query, char* text, int size) {
+bool ShowInputDialog(HWND owner, const char* caption, const char* query, char* text, int size) {
   if (!caption || !query || !text || size < 1) return false;
   text[size - 1] = '\0';
   if (static_cast<int>(std::strlen(text)) >= size - 2) text[0] = '\0';
@@ -56,9 +52,8 @@ bool ShowInputDialog(const char* caption, const char* query, char* text, int siz
   request.caption = caption;
   request.query = query;
   CopyCut(request.value, text, kInputValueSize);
-  INT_PTR result = DialogBoxParamA(ShellInstance(), MAKEINTRESOURCEA(IDD_INPUT),
-                                   shellProgram.mainWindow, InputDialogProc,
-                                   reinterpret_cast<LPARAM>(&request));
+  INT_PTR result = DialogBoxParamA(ShellInstance(), MAKEINTRESOURCEA(IDD_INPUT), owner,
+                                   InputDialogProc, reinterpret_cast<LPARAM>(&request));
   if (result == 0 || result == -1) return false;
   CopyCut(text, request.value, size);
   return true;

@@ -1,21 +1,20 @@
 #include "shell/message_pump.h"
 
 #include "shell/fault_guard.h"
-#include "shell/shell_program.h"
 #include "shell/window_support.h"
 
 namespace {
 
 struct DispatchStep {
   MSG* message;
-  HWND acceleratorWindow;
+  HWND mainWindow;  // the accelerators' window
   HACCEL accelerators;
 };
 
 void TranslateAndDispatch(void* context) {
   DispatchStep* step = static_cast<DispatchStep*>(context);
   if (step->accelerators &&
-      TranslateAcceleratorA(step->acceleratorWindow, step->accelerators, step->message)) {
+      TranslateAcceleratorA(step->mainWindow, step->accelerators, step->message)) {
     return;
   }
   TranslateMessage(step->message);
@@ -24,12 +23,12 @@ void TranslateAndDispatch(void* context) {
 
 }  // namespace
 
-int DispatchGuarded(MSG* message, HWND acceleratorWindow, HACCEL accelerators) {
-  DispatchStep step = {message, acceleratorWindow, accelerators};
-  return RunFaultGuarded(TranslateAndDispatch, &step);
+int DispatchGuarded(MSG* message, HWND mainWindow, HACCEL accelerators) {
+  DispatchStep step = {message, mainWindow, accelerators};
+  return RunFaultGuarded(TranslateAndDispatch, &step, mainWindow);
 }
 
-bool PumpMessages(int32_t limit, bool dropInput) {
+bool PumpMessages(HWND mainWindow, int32_t limit, bool dropInput) {
   DWORD start = GetTickCount();
   MSG message;
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE | PM_NOYIELD)) {
@@ -38,7 +37,7 @@ bool PumpMessages(int32_t limit, bool dropInput) {
       break;
     }
     if (!(dropInput && IsDroppedWhileWorking(message.message))) {
-      DispatchGuarded(&message, nullptr, nullptr);
+      DispatchGuarded(&message, mainWindow, nullptr);
     } else if (message.message == WM_DROPFILES) {
       DiscardDroppedFiles(message.wParam);  // thrown away, but its memory is the receiver's
     }
@@ -47,14 +46,14 @@ bool PumpMessages(int32_t limit, bool dropInput) {
       Sleep(0);
     }
   }
-  UpdateWindow(shellProgram.mainWindow);
+  UpdateWindow(mainWindow);
   return true;
 }
 
-WPARAM RunMessageLoop(HWND acceleratorWindow, HACCEL accelerators) {
+WPARAM RunMessageLoop(HWND mainWindow, HACCEL accelerators) {
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-    DispatchGuarded(&message, acceleratorWindow, accelerators);
+    DispatchGuarded(&message, mainWindow, accelerators);
   }
   return message.wParam;
 }

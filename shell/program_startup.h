@@ -14,9 +14,8 @@ constexpr int kStartupPumpLimit = 100;  // milliseconds
 
 // What differs between the programs. The hooks receive context.
 struct ProgramStartup {
-  const char* programName;  // "Calculator" or "Matrix"
-  WNDPROC mainProcedure;    // the procedure of the "PellixGlass_Main" class
-  char* programDir;         // receives the executable's directory (PROGRAM_PATH_SIZE bytes)
+  WNDPROC mainProcedure;  // the procedure of the "PellixGlass_Main" class
+  char* programDir;       // receives the executable's directory (PROGRAM_PATH_SIZE bytes)
   // Optional: runs once the engine is ready, before the theme is loaded; false ends start-up.
   bool (*prepare)(void* context);
   // Creates the main window and its children, drawn with theme, and posts the start-up Solve

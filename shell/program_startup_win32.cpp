@@ -6,7 +6,6 @@
 #include "shell/main_window.h"
 #include "shell/message_pump.h"
 #include "shell/program_dir.h"
-#include "shell/shell_program.h"
 #include "shell/status_bar.h"
 #include "shell/theme.h"
 #include "shell/window_placement.h"
@@ -39,7 +38,6 @@ HWND OpenWindows(HINSTANCE instance, const ProgramStartup& startup, Theme& theme
   if (!RegisterProgramClasses(instance, startup.mainProcedure, theme)) return nullptr;
   HWND main = startup.createWindows(instance, theme, startup.context);
   if (!main) return nullptr;
-  shellProgram.mainWindow = main;
   CenterWindowOver(main, nullptr);
   ShowWindow(main, SW_SHOWNORMAL);
   return IsWindow(main) ? main : nullptr;
@@ -47,7 +45,7 @@ HWND OpenWindows(HINSTANCE instance, const ProgramStartup& startup, Theme& theme
 
 WPARAM RunWindows(HINSTANCE instance, HWND main, HWND bar) {
   SetStatusText(bar, "START-UP\nStarting...");
-  PumpMessages(kStartupPumpLimit, false);
+  PumpMessages(main, kStartupPumpLimit, false);
   HACCEL accelerators = LoadAcceleratorsA(instance, MAKEINTRESOURCEA(IDA_PROGRAM_ACCELERATORS));
   SetStatusText(bar, "START-UP\nAll Systems GO!!");
   return RunMessageLoop(main, accelerators);
@@ -61,8 +59,6 @@ bool RegisterProgramClasses(HINSTANCE instance, WNDPROC mainProcedure, const The
 }
 
 int RunProgram(HINSTANCE instance, const ProgramStartup& startup) {
-  shellProgram.instance = instance;
-  shellProgram.programName = startup.programName;
   if (!FindProgramDir(startup.programDir)) return 0;
   EngineInit();
   SetCheckerPattern(kCheckerColourLight, kCheckerColourDark);

@@ -1,15 +1,10 @@
-// The program the shell serves: its main window and its name. Each program's start-up fills
-// this record before it creates its windows; the shell's dialogs, pumps and reports read it.
+// Where the shell finds the resources it shares with the programs. The shell keeps no record
+// of the program it serves: each call is handed the main window it needs (the dialogs' owner,
+// the window a pump repaints, the fault report's owner).
 #pragma once
 
 #include <windows.h>
 
-struct ShellProgram {
-  HINSTANCE instance;       // where the shared resources live; null means the executable
-  HWND mainWindow;          // owner of the dialogs; null until created
-  const char* programName;  // "Calculator" or "Matrix"
-};
-
-extern ShellProgram shellProgram;
-
+// The module that holds the shared resources: the executable, into which they are linked
+// (WinMain's instance is the same module).
 HINSTANCE ShellInstance();

@@ -1,7 +1,3 @@
 #include "shell/shell_program.h"
 
-ShellProgram shellProgram = {nullptr, nullptr, "Calculator"};
-
-HINSTANCE ShellInstance() {
-  return shellProgram.instance ? shellProgram.instance : GetModuleHandleA(nullptr);
-}
+HINSTANCE ShellInstance() { return GetModuleHandleA(nullptr); }

@@ -30,11 +30,6 @@ FLOORS = {
     'bench': ANYTHING,
 }
 
-# Includes that climb today and are yet to be taken out: (file, included file).
-KNOWN = {
-    ('calc/typeset_gdi_win32.cpp', 'shell/fonts.h'),
-}
-
 SOURCE_ENDINGS = ('.h', '.cpp', '.c', '.rc', '.h.in', '.rc.in')
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 NOT_SOURCES = {'build', 'docs', 'cmake'}
@@ -91,8 +86,6 @@ def main():
                 included = target(root, path, m.group(1))
                 folder = included.split('/')[0]
                 if folder == top or folder in allowed or included in allowed:
-                    continue
-                if (path, included) in KNOWN:
                     continue
                 climbs.append('%s:%d: includes "%s": %s may include %s' %
                               (path, number, included, top,

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "calc/typeset.h"
+#include "calculator/typeset.h"
 #include "calculator/graph_plot.h"
 #include "calculator/calculator_layout.h"
 #include "calculator/typeset_reading.h"

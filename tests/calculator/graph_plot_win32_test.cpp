@@ -14,7 +14,6 @@
 #include "calculator/graph_plot.h"
 #include "resources/shell_resources.h"
 #include "shell/shell_layout.h"
-#include "shell/shell_program.h"
 #include "shell/status_bar.h"
 #include "tests/shell/shell_fixture_win32.h"
 #include "tests/support/win32_test_support.h"
@@ -40,7 +39,6 @@ class GraphSolve : public testing::Test {
   void SetUp() override {
     PrepareShell();
     host = CreateHostWindow(kClientWidth, kClientHeight);
-    shellProgram.mainWindow = host;
     bar = CreateStatusBar(GetModuleHandleA(nullptr), host, ShellTheme(), &barState);
     MoveWindow(bar, 0, kClientHeight - kStatusBarHeight, kClientWidth, kStatusBarHeight, TRUE);
     graph = std::make_unique<GraphPlot>();
@@ -48,14 +46,13 @@ class GraphSolve : public testing::Test {
   }
   void TearDown() override {
     EXPECT_EQ(CancelDialogActions(), 0);
-    shellProgram.mainWindow = nullptr;
     DestroyWindow(host);
     PumpUntilIdle();
   }
   bool Solve(const char* line) {
     std::strcpy(typesetMessage, "stale");
     std::strcpy(evalError, "stale");
-    return SolveGraph(bar, calculator, *graph, line, typesetMessage, evalError);
+    return SolveGraph(host, bar, calculator, *graph, line, typesetMessage, evalError);
   }
   // Records the next step dialog, puts text into its edit box and presses the button.
   void Answer(StepView* view, const char* text, int button = IDOK) {

@@ -4,7 +4,6 @@
 
 #include "resources/shell_resources.h"
 #include "shell/about_dialog.h"
-#include "shell/shell_program.h"
 #include "shell/theme.h"
 #include "tests/shell/shell_fixture_win32.h"
 #include "tests/support/win32_test_support.h"
@@ -30,7 +29,7 @@ Colour Over(Colour pixel, Colour colour) {
   return pixel;
 }
 
-void Inspect(HWND dialog, AboutView* view) {
+void Inspect(HWND dialog, AboutState& about, AboutView* view) {
   view->title = WindowText(dialog);
   GetClientRect(dialog, &view->client);
   GetWindowRect(dialog, &view->window);
@@ -56,7 +55,7 @@ void Inspect(HWND dialog, AboutView* view) {
   // Frame 0: the credits are still below the window; only the bands darken the background.
   about.frame = 0;
   RECT all = {0, 0, kAboutWidth, kAboutHeight};
-  ComposeAboutFrame(&all);
+  ComposeAboutFrame(about, &all);
   for (int y = 0; y < kAboutHeight; ++y) {
     Colour background = CanvasPixel(&about.background, 150, y);
     Colour expected = background;
@@ -70,7 +69,7 @@ void Inspect(HWND dialog, AboutView* view) {
   }
   // Half-way through the cycle the credits fill the middle: dark text pixels appear there.
   about.frame = kAboutHeight + about.credits.height / 2 - 130;
-  ComposeAboutFrame(&all);
+  ComposeAboutFrame(about, &all);
   for (int y = 60; y < 200; ++y) {
     for (int x = 4; x < 316; ++x) {
       if ((CanvasPixel(&about.composition, x, y) & 0xFFFFFF) < 0x202020) view->textShowsMidway = true;
@@ -81,14 +80,14 @@ void Inspect(HWND dialog, AboutView* view) {
 
 TEST(AboutBox, OpensSizedTitledAnimatedAndCloses) {
   PrepareShell();
-  about.theme = &ShellTheme();  // as ShowAboutDialog hands it over
+  AboutState about = {};  // as ShowAboutDialog hands it over
+  about.theme = &ShellTheme();
+  about.programName = "Matrix";
   HWND owner = CreateHostWindow(500, 400, 50, 50);
-  shellProgram.mainWindow = owner;
-  shellProgram.programName = "Matrix";
   AboutView view;
-  OnNextDialog([&view](HWND dialog) { Inspect(dialog, &view); });
+  OnNextDialog([&about, &view](HWND dialog) { Inspect(dialog, about, &view); });
   INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_ABOUT), owner,
-                                   AboutDialogProc, 0);
+                                   AboutDialogProc, reinterpret_cast<LPARAM>(&about));
   EXPECT_EQ(result, IDCANCEL);
   EXPECT_EQ(view.title, "About Orvelle Math 1.41 | Matrix");
   EXPECT_EQ(view.client.right, kAboutWidth);
@@ -109,8 +108,6 @@ TEST(AboutBox, OpensSizedTitledAnimatedAndCloses) {
   EXPECT_FALSE(CanvasIsValid(&about.composition));
   EXPECT_FALSE(CanvasIsValid(&about.credits));
   EXPECT_EQ(CancelDialogActions(), 0);
-  shellProgram.mainWindow = nullptr;
-  shellProgram.programName = "Calculator";
   DestroyWindow(owner);
   PumpUntilIdle();
 }

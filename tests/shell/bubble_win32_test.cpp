@@ -7,7 +7,6 @@
 #include "shell/bubble.h"
 #include "shell/input_dialog.h"
 #include "shell/shell_layout.h"
-#include "shell/shell_program.h"
 #include "shell/theme.h"
 #include "tests/shell/shell_fixture_win32.h"
 #include "tests/support/win32_test_support.h"
@@ -28,13 +27,11 @@ class Bubble : public testing::Test {
     PrepareShell();
     bubble.theme = &ShellTheme();
     owner = CreateHostWindow(300, 200, 600, 600);
-    shellProgram.mainWindow = owner;
     SetCursorPos(200, 200);
   }
   void TearDown() override {
     if (bubble.window) DestroyWindow(bubble.window);
     EXPECT_EQ(bubble.window, nullptr);
-    shellProgram.mainWindow = nullptr;
     DestroyWindow(owner);
     PumpUntilIdle();
   }
@@ -107,7 +104,7 @@ TEST_F(Bubble, TheInputDialogHidesTheTipOfWhicheverRecordShowsIt) {
     PressDialogButton(dialog, IDCANCEL);
   });
   char text[32] = "1";
-  EXPECT_FALSE(ShowInputDialog("Edit Matrix Element", "Enter the new value", text, sizeof text));
+  EXPECT_FALSE(ShowInputDialog(owner, "Edit Matrix Element", "Enter the new value", text, sizeof text));
   EXPECT_EQ(CancelDialogActions(), 0);
   EXPECT_FALSE(visibleInDialog);
   EXPECT_FALSE(IsWindowVisible(bubble.window));

@@ -14,7 +14,6 @@
 #include "shell/fault_guard.h"
 #include "shell/fault_report.h"
 #include "shell/message_pump.h"
-#include "shell/shell_program.h"
 #include "tests/support/win32_test_support.h"
 
 namespace {
@@ -86,7 +85,7 @@ LRESULT CALLBACK ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       return 0;
     case WM_INNER_PUMP:
       PostMessageA(window, WM_DIVIDE_BY_ZERO, 0, 0);
-      PumpMessages(0, false);
+      PumpMessages(window, 0, false);
       ++afterInnerPump;
       return 0;
     default:
@@ -107,7 +106,6 @@ class FaultGuard : public testing::Test {
     window = CreateTestWindow(RegisterTestClass(kProbeClass, ProbeProc), "probe",
                               WS_OVERLAPPEDWINDOW, 0, 20, 20, 200, 100, nullptr);
     ASSERT_NE(window, nullptr);
-    shellProgram.mainWindow = window;
     handledCount = 0;
     afterInnerPump = 0;
     lastCommand = 0;
@@ -116,7 +114,6 @@ class FaultGuard : public testing::Test {
   }
   void TearDown() override {
     EXPECT_EQ(CancelDialogActions(), 0) << "a report box that was expected never appeared";
-    shellProgram.mainWindow = nullptr;
     DestroyWindow(window);
     PumpUntilIdle();
   }
@@ -127,7 +124,7 @@ class FaultGuard : public testing::Test {
     OnNextDialog(RecordAndPress(&seen, IDOK));
     PostMessageA(window, message, wParam, lParam);
     PostMessageA(window, WM_COUNT, 0, 0);
-    PumpMessages(0, false);
+    PumpMessages(window, 0, false);
     PumpUntilIdle();
     return seen;
   }
@@ -200,7 +197,7 @@ TEST_F(FaultGuard, EveryFaultIsReportedOnceAndThePumpGoesOn) {
     PostMessageA(window, fault.message, fault.wParam, fault.lParam);
     PostMessageA(window, WM_COUNT, 0, 0);
     PostMessageA(window, WM_COUNT, 0, 0);
-    PumpMessages(0, false);
+    PumpMessages(window, 0, false);
     PumpUntilIdle();
     EXPECT_EQ(boxes, 1);
     EXPECT_EQ(seen.caption, kReportCaption);
@@ -250,11 +247,11 @@ TEST_F(FaultGuard, SurvivesManyFaultsInARow) {
     SeenBox seen;
     OnNextDialog(RecordAndPress(&seen, IDOK));
     MSG message = {window, static_cast<UINT>(i % 2 ? WM_WRITE_NULL : WM_NESTED), 0, 0, 0, {}};
-    ASSERT_EQ(DispatchGuarded(&message, nullptr, nullptr), 0) << i;
+    ASSERT_EQ(DispatchGuarded(&message, window, nullptr), 0) << i;
     ASSERT_EQ(seen.caption, kReportCaption) << i;
   }
   MSG count = {window, WM_COUNT, 0, 0, 0, {}};
-  EXPECT_EQ(DispatchGuarded(&count, nullptr, nullptr), 1);
+  EXPECT_EQ(DispatchGuarded(&count, window, nullptr), 1);
   EXPECT_EQ(handledCount, 1);
 }
 
@@ -262,7 +259,7 @@ TEST_F(FaultGuard, InnerPumpCatchesItsOwnFaultAndTheOuterStepCompletes) {
   SeenBox seen;
   OnNextDialog(RecordAndPress(&seen, IDOK));
   MSG message = {window, WM_INNER_PUMP, 0, 0, 0, {}};
-  EXPECT_EQ(DispatchGuarded(&message, nullptr, nullptr), 1);
+  EXPECT_EQ(DispatchGuarded(&message, window, nullptr), 1);
   EXPECT_EQ(afterInnerPump, 1);
   EXPECT_EQ(seen.caption, kReportCaption);
 }
@@ -362,7 +359,7 @@ TEST_P(FaultGuardHandled, ExceptionHandledInsideTheStepIsNoFault) {
   SeenBox seen;
   OnNextDialog(RecordAndPress(&seen, IDOK));  // a report would be recorded, not left hanging
   int result = 0;
-  EXPECT_EQ(RunFaultGuarded(GetParam().step, &result), 1);
+  EXPECT_EQ(RunFaultGuarded(GetParam().step, &result, window), 1);
   EXPECT_EQ(result, 1);
   EXPECT_EQ(CancelDialogActions(), 1) << seen.caption << ": " << seen.text;
 }
@@ -388,7 +385,7 @@ TEST_F(FaultGuard, OwnFrameDoesNotTakeOtherCodesFromTheGuard) {
       [](void*) {
         CallInExceptionFrame([](void*) { *nullTarget = 2; }, nullptr, ContinueAfterOwnCode);
       },
-      nullptr);
+      nullptr, window);
   EXPECT_EQ(returned, 0);
   EXPECT_EQ(ownHandlerCalls, 0);
   EXPECT_NE(seen.text.find("Access Violation Writing at 0x00000000"), std::string::npos);
@@ -435,7 +432,7 @@ TEST_F(FaultGuard, FilteringPumpDropsInputButKeepsSystemKeysAndOwnMessages) {
   const UINT posted[] = {WM_KEYDOWN,  WM_CHAR,       WM_LBUTTONDOWN, WM_CLOSE,     WM_TIMER,
                          WM_MOUSEMOVE, WM_SYSKEYDOWN, WM_DROPFILES,   WM_APP + 40};
   for (UINT message : posted) PostMessageA(window, message, 0, 0);
-  PumpMessages(50, true);
+  PumpMessages(window, 50, true);
   EXPECT_EQ(received, (std::vector<UINT>{WM_SYSKEYDOWN, WM_APP + 40}));
   // Dropped means gone: nothing is delivered later either.
   PumpUntilIdle();
@@ -443,7 +440,7 @@ TEST_F(FaultGuard, FilteringPumpDropsInputButKeepsSystemKeysAndOwnMessages) {
 
   received.clear();
   for (UINT message : posted) PostMessageA(window, message, 0, 0);
-  PumpMessages(0, false);
+  PumpMessages(window, 0, false);
   EXPECT_EQ(received.size(), sizeof posted / sizeof posted[0]);
 }
 
@@ -455,7 +452,7 @@ TEST_F(FaultGuard, FilteringPumpFreesTheFilesItDrops) {
   files->pFiles = sizeof(DROPFILES);
   GlobalUnlock(drop);
   PostMessageA(window, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
-  PumpMessages(50, true);
+  PumpMessages(window, 50, true);
   EXPECT_TRUE(received.empty());
   EXPECT_EQ(GlobalSize(drop), 0u) << "the dropped files' memory was not freed";
 }
@@ -476,7 +473,7 @@ TEST_F(FaultGuard, PumpReturnsWithinItsLimitUnderAFloodOfPaints) {
   handledCount = 0;
   InvalidateRect(flood, nullptr, FALSE);
   DWORD start = GetTickCount();
-  EXPECT_TRUE(PumpMessages(50, false));
+  EXPECT_TRUE(PumpMessages(window, 50, false));
   DWORD elapsed = GetTickCount() - start;
   EXPECT_GE(elapsed, 45u);
   EXPECT_LT(elapsed, 500u);  // returns at its limit despite the flood; generous for busy machines
@@ -487,7 +484,7 @@ TEST_F(FaultGuard, PumpReturnsWithinItsLimitUnderAFloodOfPaints) {
 
 TEST_F(FaultGuard, PumpWithoutLimitStopsWhenTheQueueIsEmpty) {
   for (int i = 0; i < 200; ++i) PostMessageA(window, WM_COUNT, 0, 0);
-  PumpMessages(0, true);
+  PumpMessages(window, 0, true);
   EXPECT_EQ(handledCount, 200);
   MSG left;
   EXPECT_FALSE(PeekMessageA(&left, window, WM_COUNT, WM_COUNT, PM_NOREMOVE));
@@ -496,7 +493,7 @@ TEST_F(FaultGuard, PumpWithoutLimitStopsWhenTheQueueIsEmpty) {
 TEST_F(FaultGuard, PumpPutsATakenQuitRequestBack) {
   PostQuitMessage(3);
   PostMessageA(window, WM_COUNT, 0, 0);
-  PumpMessages(0, false);
+  PumpMessages(window, 0, false);
   MSG quit;
   ASSERT_TRUE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
   EXPECT_EQ(quit.wParam, 3u);

@@ -7,7 +7,6 @@
 
 #include "resources/shell_resources.h"
 #include "shell/input_dialog.h"
-#include "shell/shell_program.h"
 #include "tests/shell/shell_fixture_win32.h"
 #include "tests/support/win32_test_support.h"
 
@@ -27,11 +26,9 @@ class InputDialog : public testing::Test {
   void SetUp() override {
     PrepareShell();
     owner = CreateHostWindow(400, 300, 100, 100);
-    shellProgram.mainWindow = owner;
   }
   void TearDown() override {
     EXPECT_EQ(CancelDialogActions(), 0);
-    shellProgram.mainWindow = nullptr;
     DestroyWindow(owner);
     PumpUntilIdle();
   }
@@ -60,7 +57,7 @@ TEST_F(InputDialog, ShowsCaptionQueryAndSelectedValueAndReturnsTheEdit) {
     TypeCharacters(edit, "7-j2");  // typing replaces the selected value
     PressDialogButton(dialog, IDOK);
   });
-  EXPECT_TRUE(ShowInputDialog("Edit Element", "Value of [A] 1,1:", text, sizeof text));
+  EXPECT_TRUE(ShowInputDialog(owner, "Edit Element", "Value of [A] 1,1:", text, sizeof text));
   EXPECT_EQ(view.title, "Edit Element");
   EXPECT_EQ(view.query, "Value of [A] 1,1:");
   EXPECT_EQ(view.value, "3+j4");
@@ -82,7 +79,7 @@ TEST_F(InputDialog, InitialValueOfSizeMinusTwoIsDroppedOneShorterKept) {
     text[entry.length] = '\0';
     DialogView view;
     ViewThen(&view, [](HWND dialog) { PressDialogButton(dialog, IDOK); });
-    EXPECT_TRUE(ShowInputDialog("c", "q", text, 128));
+    EXPECT_TRUE(ShowInputDialog(owner, "c", "q", text, 128));
     EXPECT_EQ(view.value.size(), entry.kept ? entry.length : 0u) << entry.length;
     EXPECT_EQ(std::strlen(text), entry.kept ? entry.length : 0u);
     if (entry.kept) {
@@ -98,12 +95,12 @@ TEST_F(InputDialog, CancelReturnsFalseAndKeepsTheText) {
     TypeCharacters(GetDlgItem(dialog, IDC_INPUT_VALUE), "changed");
     PressDialogButton(dialog, IDCANCEL);
   });
-  EXPECT_FALSE(ShowInputDialog("c", "q", text, sizeof text));
+  EXPECT_FALSE(ShowInputDialog(owner, "c", "q", text, sizeof text));
   EXPECT_STREQ(text, "keep me");
 
   char dropped[8] = "123456";  // 6 = size - 2: dropped before the dialog opens
   ViewThen(&view, [](HWND dialog) { PressDialogButton(dialog, IDCANCEL); });
-  EXPECT_FALSE(ShowInputDialog("c", "q", dropped, sizeof dropped));
+  EXPECT_FALSE(ShowInputDialog(owner, "c", "q", dropped, sizeof dropped));
   EXPECT_STREQ(dropped, "");
 }
 
@@ -114,16 +111,16 @@ TEST_F(InputDialog, TypedTextIsCutToTheCallersBuffer) {
     TypeCharacters(GetDlgItem(dialog, IDC_INPUT_VALUE), std::string(300, 'x'));
     PressDialogButton(dialog, IDOK);
   });
-  EXPECT_TRUE(ShowInputDialog("c", "q", text, sizeof text));
+  EXPECT_TRUE(ShowInputDialog(owner, "c", "q", text, sizeof text));
   EXPECT_EQ(std::strlen(text), 127u);
   EXPECT_EQ(std::string(text), std::string(127, 'x'));
 }
 
 TEST_F(InputDialog, NullCaptionOrQueryShowsNothing) {
   char text[16] = "x";
-  EXPECT_FALSE(ShowInputDialog(nullptr, "q", text, sizeof text));
-  EXPECT_FALSE(ShowInputDialog("c", nullptr, text, sizeof text));
-  EXPECT_FALSE(ShowInputDialog("c", "q", text, 0));
+  EXPECT_FALSE(ShowInputDialog(owner, nullptr, "q", text, sizeof text));
+  EXPECT_FALSE(ShowInputDialog(owner, "c", nullptr, text, sizeof text));
+  EXPECT_FALSE(ShowInputDialog(owner, "c", "q", text, 0));
   EXPECT_STREQ(text, "x");
 }
 
@@ -134,7 +131,7 @@ TEST_F(InputDialog, CentredOverTheMainWindow) {
     GetWindowRect(dialog, &dialogRect);
     PressDialogButton(dialog, IDCANCEL);
   });
-  ShowInputDialog("c", "q", text, sizeof text);
+  ShowInputDialog(owner, "c", "q", text, sizeof text);
   RECT ownerRect;
   GetWindowRect(owner, &ownerRect);
   int width = dialogRect.right - dialogRect.left;

@@ -6,7 +6,6 @@
 
 #include "resources/shell_resources.h"
 #include "shell/program_startup.h"
-#include "shell/shell_program.h"
 #include "shell/status_bar.h"
 #include "shell/theme.h"
 
@@ -17,7 +16,7 @@ Theme& ProgramTheme() {
 
 namespace {
 
-void PrepareProgram(const char* programName, WNDPROC mainProcedure) {
+void PrepareProgram(WNDPROC mainProcedure) {
   static bool prepared = false;
   if (prepared) return;
   prepared = true;
@@ -25,7 +24,6 @@ void PrepareProgram(const char* programName, WNDPROC mainProcedure) {
   SetCheckerPattern(kCheckerColourLight, kCheckerColourDark);
   LoadTheme(ProgramTheme());
   RegisterProgramClasses(GetModuleHandleA(nullptr), mainProcedure, ProgramTheme());
-  shellProgram.programName = programName;
 }
 
 // "orvelle-<name in lower case>-test-", the start of the program directory's name.
@@ -54,7 +52,7 @@ LRESULT CALLBACK RecordCommands(HWND window, UINT message, WPARAM wParam, LPARAM
 
 void ProgramWindowTest::PrepareProgramWindow(const char* programName, WNDPROC mainProcedure,
                                              char* programDir, size_t size) {
-  PrepareProgram(programName, mainProcedure);
+  PrepareProgram(mainProcedure);
   emptyDir = MakeEmptyTestDir(TestDirPrefix(programName).c_str());
   std::strncpy(programDir, emptyDir.c_str(), size - 1);
 }
@@ -62,7 +60,6 @@ void ProgramWindowTest::PrepareProgramWindow(const char* programName, WNDPROC ma
 void ProgramWindowTest::ShowProgramWindow(HWND window) {
   main = window;
   ASSERT_NE(main, nullptr);
-  shellProgram.mainWindow = main;
   ShowWindow(main, SW_SHOWNORMAL);
   accelerators =
       LoadAcceleratorsA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDA_PROGRAM_ACCELERATORS));
@@ -72,7 +69,6 @@ void ProgramWindowTest::ShowProgramWindow(HWND window) {
 void ProgramWindowTest::CloseProgramWindow() {
   CancelDialogActions();
   if (IsWindow(main)) DestroyWindow(main);
-  shellProgram.mainWindow = nullptr;
   PumpUntilIdle();
   RemoveDirectoryA(emptyDir.c_str());
 }

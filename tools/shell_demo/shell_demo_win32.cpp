@@ -11,7 +11,6 @@
 #include "shell/bubble.h"
 #include "shell/message_pump.h"
 #include "shell/product.h"
-#include "shell/shell_program.h"
 #include "shell/status_bar.h"
 #include "shell/theme.h"
 #include "shell/window_placement.h"
@@ -84,7 +83,7 @@ void RunStage(HWND window) {
       GetWindowRect(window, &client);
       SetCursorPos(client.left + 120, client.top + 60);
       ShowBubble(bubble, window, "Coefficient Matrix [1,2]\nValue = 3-j4 ... Click to change");
-      PumpMessages(200, false);
+      PumpMessages(window, 200, false);
       RECT area;
       GetWindowRect(bubble.window, &area);
       area.left -= 120 + kCaptureMargin;
@@ -97,8 +96,7 @@ void RunStage(HWND window) {
     case 4:
       HideBubble();
       SetStatusText(statusWindow, "HELP\nAbout Orvelle Math");
-      DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_ABOUT), window,
-                      AboutDialogProc, 0);
+      ShowAboutDialog(window, theme, "Matrix");
       PostQuitMessage(0);
       break;
     case 5:
@@ -162,7 +160,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
   SetCheckerPattern(0xebebf5, 0x9391bf);
   if (!LoadTheme(theme)) return 1;
   bubble.theme = &theme;
-  about.theme = &theme;
   WNDCLASSEXA windowClass = {};
   windowClass.cbSize = sizeof windowClass;
   windowClass.style = CS_OWNDC;
@@ -179,14 +176,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
   HWND window = CreateWindowExA(0, kDemoClass, ORVELLE_PRODUCT_TITLE " | Shell demo",
                                 WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 300, 200, nullptr,
                                 nullptr, instance, nullptr);
-  shellProgram.mainWindow = window;
-  shellProgram.programName = "Matrix";
   statusWindow = CreateStatusBar(instance, window, theme, &statusBarState);
   SetClientSize(window, kClientWidth, kClientHeight);
   CenterWindowOver(window, nullptr);
   ShowWindow(window, SW_SHOWNORMAL);
   SetStatusText(statusWindow, "START-UP\nStarting...");
-  PumpMessages(100, false);
+  PumpMessages(window, 100, false);
   SetTimer(window, kStageTimer, kStagePeriod, nullptr);
   RunMessageLoop(window, nullptr);
   FreeTheme(theme);

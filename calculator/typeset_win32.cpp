@@ -1,6 +1,6 @@
-#include "calc/typeset.h"
+#include "calculator/typeset.h"
 
-#include "calc/typeset_gdi.h"
+#include "calculator/typeset_gdi.h"
 
 int32_t TypesetExpression(Canvas* canvas, int32_t x0, int32_t y0, int32_t right, int32_t s,
                           const char* text, char* message, AngleMode mode) {

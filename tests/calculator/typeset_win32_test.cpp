@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "calc/token.h"
-#include "calc/typeset.h"
-#include "calc/typeset_gdi.h"
+#include "calculator/typeset.h"
+#include "calculator/typeset_gdi.h"
 #include "engine/engine.h"
 #include "shell/fonts.h"
 #include "tests/support/win32_test_support.h"

@@ -1,4 +1,4 @@
-#include "calc/typeset_gdi.h"
+#include "calculator/typeset_gdi.h"
 
 #include "engine/engine_core.h"
 #include "shell/fonts.h"

@@ -114,25 +114,32 @@ HWND StatusBarOf(HWND mainWindow) {
   return mainWindow ? FindWindowExA(mainWindow, nullptr, kStatusBarClass, nullptr) : nullptr;
 }
 
-int StoreStatusText(HWND bar, const char* text) {
-  if (!bar) return 0;
-  if (!IsWindow(bar)) return 1;
+namespace {
+
+// Gives a live bar its text; false when bar is no window or its bar has been destroyed.
+bool StoreTextInLiveBar(HWND bar, const char* text) {
+  if (!IsWindow(bar)) return false;
   StatusBarState* statusBar =
       reinterpret_cast<StatusBarState*>(GetWindowLongPtrA(bar, GWLP_USERDATA));
-  if (!statusBar || statusBar->destroyed) return 1;
+  if (!statusBar || statusBar->destroyed) return false;
   statusBar->alert = IsAlertStatusText(text);
   SetWindowTextA(bar, text);
+  return true;
+}
+
+}  // namespace
+
+int StoreStatusText(HWND bar, const char* text) {
+  if (!bar) return 0;
+  StoreTextInLiveBar(bar, text);
   return 1;
 }
 
 int SetStatusText(HWND bar, const char* text) {
   if (!bar) return 0;
-  if (!IsWindow(bar)) return 1;
-  StatusBarState* statusBar =
-      reinterpret_cast<StatusBarState*>(GetWindowLongPtrA(bar, GWLP_USERDATA));
-  if (!statusBar || statusBar->destroyed) return 1;
-  StoreStatusText(bar, text);
-  InvalidateRect(bar, nullptr, FALSE);
-  UpdateWindow(bar);
+  if (StoreTextInLiveBar(bar, text)) {
+    InvalidateRect(bar, nullptr, FALSE);
+    UpdateWindow(bar);
+  }
   return 1;
 }

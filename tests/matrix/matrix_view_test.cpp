@@ -123,7 +123,6 @@ TEST(MatrixView, CopyReportOfTheStartupSystem) {
 // Order 32 with the longest element texts: the report holds them all.
 TEST(MatrixView, CopyReportHasNoLengthLimit) {
   MatrixModel model{};
-  model.chosenOrder = 32;
   ResetForOrder(model, 32);
   for (Complex& z : model.coefficients.elements) z = Complex{-1.23456e-100, -6.54321e-100};
   model.solution.order = 32;

@@ -4,6 +4,7 @@
 #include "matrix/determinant.h"
 #include "matrix/matrix_model.h"
 #include "matrix/matrix_view.h"
+#include "matrix/matrix_window.h"
 #include "matrix/minor_tables.h"
 #include "matrix/progress.h"
 #include "shell/bubble.h"
@@ -76,7 +77,7 @@ int SolveProgress(void* context, int block, int total) {
     SetStatusText(run->statusBar, text);
     ShowProgress(run->statusBar, 2 * block + 1, 2 * total);
     // The window too: the Cramer phase shows the solution elements as they come.
-    if (run->window) InvalidateRect(run->window, nullptr, FALSE);
+    if (run->window) MatrixModelChanged(run->window);
   } else {
     StoreStatusText(run->statusBar, text);
   }
@@ -123,5 +124,5 @@ void SolveMatrix(HWND owner, MatrixModel& model) {
 
   ReleaseMinorTables(tables);
   SetCursor(previousCursor);
-  InvalidateRect(owner, nullptr, TRUE);
+  MatrixModelChanged(owner);
 }

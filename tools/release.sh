@@ -39,11 +39,11 @@ cmake --preset win32 -B "$build" -DORVELLE_TESTS=OFF -DORVELLE_BENCH=OFF -DORVEL
 cmake --build "$build" -j4 --target Setup
 
 # The symbols are those of the programs shipped: each, stripped, is the shipped file.
+strip=$(sed -n 's/^CMAKE_STRIP:FILEPATH=//p' "$build/CMakeCache.txt")
 programs=(calculator/Calculator.exe matrix/Matrix.exe setup/Setup.exe)
 for program in "${programs[@]}"; do
   stripped="$build/symbols/$(basename "$program").stripped"
-  SOURCE_DATE_EPOCH=0 i686-w64-mingw32-strip --strip-all -o "$stripped" \
-    "$build/symbols/$(basename "$program")"
+  SOURCE_DATE_EPOCH=0 "$strip" --strip-all -o "$stripped" "$build/symbols/$(basename "$program")"
   cmp -s "$stripped" "$build/$program" || {
     echo "release: $build/symbols/$(basename "$program") is not the shipped $program" >&2
     exit 1

@@ -38,23 +38,14 @@ cmake --preset win32 -B "$build" -DORVELLE_TESTS=OFF -DORVELLE_BENCH=OFF -DORVEL
   -DORVELLE_SANITIZE=OFF >/dev/null
 cmake --build "$build" -j4 --target Setup
 
-# The symbols are those of the programs shipped: each, stripped, is the shipped file.
-strip=$(sed -n 's/^CMAKE_STRIP:FILEPATH=//p' "$build/CMakeCache.txt")
-programs=(calculator/Calculator.exe matrix/Matrix.exe setup/Setup.exe)
-for program in "${programs[@]}"; do
-  stripped="$build/symbols/$(basename "$program").stripped"
-  SOURCE_DATE_EPOCH=0 "$strip" --strip-all -o "$stripped" "$build/symbols/$(basename "$program")"
-  cmp -s "$stripped" "$build/$program" || {
-    echo "release: $build/symbols/$(basename "$program") is not the shipped $program" >&2
-    exit 1
-  }
-  rm -f "$stripped"
-done
+# The programs as users get them, their symbols the shipped programs' (tools/release-files.sh).
+bash tools/release-files.sh "$build"
 
 rm -rf "$out/Setup.exe" "$out/SHA256SUMS" "$out/symbols"
 mkdir -p "$out/symbols"
 cp "$build/setup/Setup.exe" "$out/Setup.exe"
-for program in "${programs[@]}"; do cp "$build/symbols/$(basename "$program")" "$out/symbols/"; done
+cp "$build/symbols/Calculator.exe" "$build/symbols/Matrix.exe" "$build/symbols/Setup.exe" \
+  "$out/symbols/"
 (cd "$out" && sha256sum Setup.exe >SHA256SUMS)
 (cd "$out/symbols" && sha256sum Calculator.exe Matrix.exe Setup.exe >SHA256SUMS)
 

@@ -56,15 +56,16 @@ endif()
 # The release build is the 32-bit Windows one: the file users download is made from it
 # (tools/release.sh), and the same commit builds to the same bytes wherever and whenever it is
 # built. Its compiler writes no path of the checkout or of the build directory into an object
-# (debug information, __FILE__): both are named from the checkout's root, the build directory
-# given last since it may lie inside the checkout and the last match wins. Its programs are
-# compiled with debug information, for the symbols kept beside the release
-# (orvelle_release_program).
+# (debug information, __FILE__): a source is named from the checkout's root ("shell/fonts.h"),
+# the folder the compiler runs in, the build directory, is "." (so that a debugger started in
+# the checkout finds the sources), and the build directory is given last since it may lie
+# inside the checkout and the last match wins. Its programs are compiled with debug
+# information, for the symbols kept beside the release (orvelle_release_program).
 set(ORVELLE_RELEASE_BUILD OFF)
 if(ORVELLE_WINDOWS AND CMAKE_SIZEOF_VOID_P EQUAL 4)
   set(ORVELLE_RELEASE_BUILD ON)
-  add_compile_options(-g -ffile-prefix-map=${CMAKE_SOURCE_DIR}=.
-                      -ffile-prefix-map=${CMAKE_BINARY_DIR}=build)
+  add_compile_options(-g -ffile-prefix-map=${CMAKE_SOURCE_DIR}/=
+                      -ffile-prefix-map=${CMAKE_BINARY_DIR}=.)
 endif()
 
 # Static libraries are archived without dates, owners or modes (ar's D), whatever the

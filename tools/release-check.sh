@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Checks that a commit's release is the same file wherever and whenever it is built: clones the
 # commit twice, at paths of different lengths, runs tools/release.sh in each, one after the
-# other (the second in another time zone and locale, with another umask), and compares what
-# they wrote, Setup.exe, SHA256SUMS and the symbols, byte for byte. On a difference it names
-# the first differing bytes of each file and keeps the clones and both releases for a closer
-# look (cmp -l, objdump -x); otherwise it removes them.
+# other (the second in another time zone and locale, with another umask), compares what they
+# wrote, Setup.exe, SHA256SUMS and the symbols, byte for byte, and checks that the build date
+# they carry is the commit's, not the day of the build. On a difference it names the first
+# differing bytes of each file and keeps the clones and both releases for a closer look
+# (cmp -l, objdump -x, chmls); otherwise it removes them.
 #   tools/release-check.sh [COMMIT]     COMMIT defaults to the checkout's HEAD
 # Prints "release check: passed" or "release check: FAILED" and exits non-zero on a failure.
 set -euo pipefail
@@ -44,6 +45,14 @@ for file in $files; do
     status=1
   fi
 done
+
+# Built on another day the files are the same too: the one date the compiler writes, the About
+# box's build date, is the commit's.
+day=$(TZ=UTC date -d "@$(git -C "$first" log -1 --format=%ct)" '+%b %e %Y')
+if ! grep -q -a -F "$day" "$work/release-a/symbols/Calculator.exe"; then
+  echo "release check: Calculator.exe's build date is not the commit's, $day"
+  status=1
+fi
 
 if [ "$status" -eq 0 ]; then
   rm -rf "$work"

@@ -18,6 +18,9 @@ set -euo pipefail
 mkdir -p "$1"
 out=$(cd "$1" && pwd)
 root=$(cd "$(dirname "$0")/.." && pwd)
+case "$out/" in
+  "$root/build/release/"*) echo "release: OUTDIR must lie outside build/release" >&2; exit 2 ;;
+esac
 cd "$root"
 
 bash tools/bootstrap.sh

@@ -33,8 +33,10 @@ if(CMAKE_CROSSCOMPILING)
 endif()
 
 if(ORVELLE_WINDOWS)
-  # One self-contained .exe per program: no mingw runtime DLLs beside it.
-  add_link_options(-static -static-libgcc -static-libstdc++)
+  # One self-contained .exe per program: no mingw runtime DLLs beside it. The linker writes no
+  # time into the file's header (its date field is zero), so the same objects link to the same
+  # bytes.
+  add_link_options(-static -static-libgcc -static-libstdc++ -Wl,--no-insert-timestamp)
   add_compile_definitions(WINVER=0x0601 _WIN32_WINNT=0x0601 NOMINMAX WIN32_LEAN_AND_MEAN)
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     # The x87 unit at 53-bit precision from the first instruction of every program and of every
@@ -50,6 +52,29 @@ if(ORVELLE_WINDOWS)
     add_link_options(${ORVELLE_CRT_FP8})
   endif()
 endif()
+
+# The release build is the 32-bit Windows one: the file users download is made from it
+# (tools/release.sh), and the same commit builds to the same bytes wherever and whenever it is
+# built. Its compiler writes no path of the checkout or of the build directory into an object
+# (debug information, __FILE__): a source is named from the checkout's root ("shell/fonts.h"),
+# the folder the compiler runs in, the build directory, is "." (so that a debugger started in
+# the checkout finds the sources), and the build directory is given last since it may lie
+# inside the checkout and the last match wins. Its programs are compiled with debug
+# information, for the symbols kept beside the release (orvelle_release_program).
+set(ORVELLE_RELEASE_BUILD OFF)
+if(ORVELLE_WINDOWS AND CMAKE_SIZEOF_VOID_P EQUAL 4)
+  set(ORVELLE_RELEASE_BUILD ON)
+  add_compile_options(-g -ffile-prefix-map=${CMAKE_SOURCE_DIR}/=
+                      -ffile-prefix-map=${CMAKE_BINARY_DIR}=.)
+endif()
+
+# Static libraries are archived without dates, owners or modes (ar's D), whatever the
+# binutils' default.
+foreach(lang C CXX)
+  set(CMAKE_${lang}_ARCHIVE_CREATE "<CMAKE_AR> qcD <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> qD <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_${lang}_ARCHIVE_FINISH "<CMAKE_RANLIB> -D <TARGET>")
+endforeach()
 
 if(ORVELLE_FUZZ)
   # Every library is instrumented for coverage; the fuzz targets add the libFuzzer main.
@@ -81,4 +106,23 @@ endfunction()
 function(orvelle_library name)
   add_library(${name} STATIC ${ARGN})
   orvelle_project_target(${name})
+endfunction()
+
+# orvelle_release_program(TARGET): a program that the release carries. In the release build it
+# is stripped of its symbols and debug information once linked, and the file as linked is kept
+# as <build>/symbols/<file name>, for crash reports: the same code at the same addresses, which
+# stripped gives the program byte for byte. The stripped file's header date is zero, as the
+# linker leaves it (strip would write the time of the strip, or SOURCE_DATE_EPOCH when set).
+# Other builds keep their programs as linked.
+function(orvelle_release_program target)
+  if(NOT ORVELLE_RELEASE_BUILD)
+    return()
+  endif()
+  set(symbols ${CMAKE_BINARY_DIR}/symbols)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${symbols}
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${target}> ${symbols}/$<TARGET_FILE_NAME:${target}>
+    COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=0
+            ${CMAKE_STRIP} --strip-all $<TARGET_FILE:${target}>
+    VERBATIM)
 endfunction()

@@ -3,8 +3,9 @@
 # UndefinedBehaviorSanitizer, the x86_64 Windows build under Wine (in its own Xvfb when there
 # is no display), the portable code built for 32-bit x86 with the release build's x87
 # arithmetic under qemu-i386, the i686 release build run emulated as a 32-bit program on 64-bit
-# Windows (tools/win32-stage.sh), and a short bounded run of every libFuzzer target (clang) on
-# its seed corpus. Exits non-zero on any failure.
+# Windows (tools/win32-stage.sh), the release built twice from two clones of the commit and
+# compared (tools/release-check.sh), and a short bounded run of every libFuzzer target (clang)
+# on its seed corpus. Exits non-zero on any failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -99,6 +100,16 @@ else
   status=1
 fi
 rm -f "$stage_log"
+
+# The release built twice from clones of the commit at two paths, compared byte for byte
+# (tools/release-check.sh, about half a minute): one test.
+step "release: two builds of $(git rev-parse --short HEAD), compared"
+if bash tools/release-check.sh; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1))
+  status=1
+fi
 
 # Each fuzz target counts as one test: it runs for a bounded time on its committed seeds
 # (tests/fuzz/seeds/NAME) and whatever it finds on the way; a crash, a sanitizer report or a

@@ -14,6 +14,9 @@
 #     the default base, byte-identical files, shortcuts and the entry in Windows' list of
 #     installed programs, removal and self-erase, the 64-bit build's Setup over the release's
 #     installation, and the other scenarios that need no stand-in Setups of the 64-bit build.
+#   - the programs are the release's as users get them: stripped, with no date in their headers
+#     and no build path, their symbols in build/win32/symbols, Setup.exe at most 3.5 MB
+#     (tools/release-files.sh).
 # Needs the host, win64 and win32 builds (tools/test.sh makes them); runs on a private Xvfb. Prints a line
 # for each check and closes with "release stage: P passed, F failed"; exits non-zero when any
 # check failed.
@@ -140,6 +143,7 @@ bash "$i386" put build/win64/tests/release/orvelle_release_programs_test.exe \
   build/win64/tests/setup/orvelle_setup_end_to_end_test.exe "$chroot_dir/driver" >/dev/null
 bash "$i386" put build/win64/setup/Setup.exe "$chroot_dir/win64/Bin" >/dev/null
 
+check release-files bash tools/release-files.sh build/win32
 check orvelle-degree same_answers_as_host degree 20261216
 check orvelle-radian same_answers_as_host radian 20261217
 check x86-start-and-fault-guard x86_start_and_fault_guard

@@ -7,21 +7,11 @@
 #include <string>
 
 #include "tests/matrix/test_systems.h"
+#include "tests/support/text_bytes.h"
 
 namespace {
 
 using namespace std::string_literals;
-
-// The ASCII text in UTF-16, with its byte-order mark when asked.
-std::string Utf16(const std::string& ascii, bool bigEndian, bool mark) {
-  std::string bytes;
-  if (mark) bytes += bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-  for (char c : ascii) {
-    bytes += bigEndian ? '\0' : c;
-    bytes += bigEndian ? c : '\0';
-  }
-  return bytes;
-}
 
 const char kSmallSystem[] = "2\r\n1 0 1\r\n0 1 1\r\n";
 
@@ -186,13 +176,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "the value '2+.0000000000000000000000000000000000000' in row 2, column 3 "
                     "([b]) has an imaginary part too small for the range of numbers: not zero, "
                     "but nearer zero than 4.9e-324, the smallest number"},
-        RefusedCase{"Utf16LittleEndianWithMark", Utf16(kSmallSystem, false, true),
+        RefusedCase{"Utf16LittleEndianWithMark", Utf16Text(kSmallSystem, false, true),
                     "the input is UTF-16 little-endian text; save it as ANSI or UTF-8 text"},
-        RefusedCase{"Utf16LittleEndian", Utf16(kSmallSystem, false, false),
+        RefusedCase{"Utf16LittleEndian", Utf16Text(kSmallSystem, false, false),
                     "the input is UTF-16 little-endian text; save it as ANSI or UTF-8 text"},
-        RefusedCase{"Utf16BigEndianWithMark", Utf16(kSmallSystem, true, true),
+        RefusedCase{"Utf16BigEndianWithMark", Utf16Text(kSmallSystem, true, true),
                     "the input is UTF-16 big-endian text; save it as ANSI or UTF-8 text"},
-        RefusedCase{"Utf16BigEndian", Utf16(kSmallSystem, true, false),
+        RefusedCase{"Utf16BigEndian", Utf16Text(kSmallSystem, true, false),
                     "the input is UTF-16 big-endian text; save it as ANSI or UTF-8 text"},
         RefusedCase{"NulByte", "2\n1 0 1\n0\0 1 1\n"s,
                     "the input holds a NUL byte at offset 9 (line 3); it must be text"},

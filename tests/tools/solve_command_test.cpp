@@ -10,6 +10,7 @@
 #include "matrix/determinant.h"
 #include "matrix/matrix_model.h"
 #include "tests/matrix/test_systems.h"
+#include "tests/support/text_bytes.h"
 #include "console_run.h"
 
 namespace {

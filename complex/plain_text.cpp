@@ -32,7 +32,7 @@ const char* Utf16Name(const char* begin, const char* end) {
 }  // namespace
 
 size_t Utf8MarkLength(const char* begin, const char* end) {
-  if (end - begin < static_cast<long>(sizeof kUtf8Mark)) return 0;
+  if (static_cast<size_t>(end - begin) < sizeof kUtf8Mark) return 0;
   return std::memcmp(begin, kUtf8Mark, sizeof kUtf8Mark) == 0 ? sizeof kUtf8Mark : 0;
 }
 

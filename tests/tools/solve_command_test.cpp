@@ -63,6 +63,90 @@ TEST(OrvelleSolve, ReadsValuesInEveryTextForm) {
   EXPECT_EQ(r.status, kExitOk);
 }
 
+// Bad data: the one line "orvelle solve: REASON", status 1, nothing on standard output.
+struct DataCase {
+  const char* name;
+  Arguments args;
+  std::string input;
+  const char* reason;
+};
+
+void PrintTo(const DataCase& c, std::ostream* os) { *os << c.name; }
+
+class SolveRefuses : public testing::TestWithParam<DataCase> {};
+
+TEST_P(SolveRefuses, WithOneLineAndStatusOne) {
+  ConsoleOutcome r = Solve(GetParam().args, GetParam().input);
+  EXPECT_EQ(r.status, kExitFailed);
+  EXPECT_EQ(r.out, "");
+  const std::string line = std::string("orvelle solve: ") + GetParam().reason;
+  EXPECT_EQ(r.err.compare(0, line.size(), line), 0) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_EQ(r.err.back(), '\n');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SolveRefuses,
+    testing::Values(
+        DataCase{"EmptyInput", {}, " \n", "the input is empty"},
+        DataCase{
+            "OrderOne", {}, "1\n5 5\n", "the order must be a whole number from 2 to 32, not '1'"},
+        DataCase{"OrderThirtyThree",
+                 {},
+                 "33\n",
+                 "the order must be a whole number from 2 to 32, not '33'"},
+        DataCase{"OrderNotAWholeNumber",
+                 {},
+                 "2.5\n1 2 3\n4 5 6\n",
+                 "the order must be a whole number from 2 to 32, not '2.5'"},
+        DataCase{"TooFewValues",
+                 {},
+                 "2\n1 2 3\n4 5\n",
+                 "order 2 needs 2 rows of 3 values (6 in all) after the order, but the input "
+                 "has only 5"},
+        DataCase{
+            "TooManyValues",
+            {},
+            "2\n1 2 3\n4 5 6\n7\n",
+            "order 2 needs 2 rows of 3 values (6 in all) after the order, but the input has 7"},
+        DataCase{"MissingFile",
+                 {"no-such-dir/no-such-system.txt"},
+                 "",
+                 "cannot open 'no-such-dir/no-such-system.txt': "},
+        DataCase{"ZeroCoefficient",
+                 {},
+                 "2\n1+j0 0 1\n0 1 1\n",
+                 "the value '1+j0' in row 1, column 1 writes its imaginary part as a zero"},
+        DataCase{"WordForAValue",
+                 {},
+                 "2\n1 abc 1\n0 1 1\n",
+                 "the value 'abc' in row 1, column 2 is not a complex number as Matrix writes "
+                 "one"},
+        DataCase{"BeyondTheLargestNumber",
+                 {"-"},
+                 "2\n1 0 1\n0 1 1e309\n",
+                 "the value '1e309' in row 2, column 3 ([b]) has a real part too large for the "
+                 "range of numbers"},
+        DataCase{"NulByte",
+                 {},
+                 std::string("2 1 0 1\0 0 1 1", 15),
+                 "the input holds a NUL byte at offset 7 (line 1)"},
+        DataCase{"Utf16",
+                 {},
+                 std::string("2\0 \0"
+                             "1\0",
+                             6),
+                 "the input is UTF-16 little-endian text"}),
+    [](const testing::TestParamInfo<DataCase>& tested) { return tested.param.name; });
+
+// Notepad's UTF-8 file with its byte-order mark and CR LF line ends.
+TEST(OrvelleSolve, ReadsAFileThatStartsWithAUtf8Mark) {
+  ConsoleOutcome r =
+      Solve({"-"}, std::string("\xEF\xBB\xBF") + "3\r\n3+j4 0 0 2\r\n0 3+j4 0 4\r\n0 0 3+j4 6\r\n");
+  EXPECT_EQ(r.out, kStartupSolution);
+  EXPECT_EQ(r.status, kExitOk);
+}
+
 // --exact prints the parts in 17 digits, which read back to the solver's very doubles.
 TEST(OrvelleSolve, ExactPrintsEveryBitOfTheResult) {
   const char system[] = "3\n-2 1 4 1+j2\n1 3 -1 -j\n5 -2 2 3\n";
@@ -148,18 +232,19 @@ INSTANTIATE_TEST_SUITE_P(Orders, SolveEstimate,
 
 // Bad arguments: a message naming the problem and the usage text, status 2, nothing on
 // standard output.
-struct UsageCase {
+struct BadCase {
   const char* name;
   Arguments args;
+  const char* input;
   const char* message;
 };
 
-void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
-class SolveUsage : public testing::TestWithParam<UsageCase> {};
+class SolveRejects : public testing::TestWithParam<BadCase> {};
 
-TEST_P(SolveUsage, ExitsTwoWithTheUsage) {
-  ConsoleOutcome r = Solve(GetParam().args, kStartupSystem);
+TEST_P(SolveRejects, WithAMessageAndStatusTwo) {
+  ConsoleOutcome r = Solve(GetParam().args, GetParam().input);
   EXPECT_EQ(r.status, kExitUsage);
   EXPECT_EQ(r.out, "");
   EXPECT_NE(r.err.find(GetParam().message), std::string::npos) << r.err;
@@ -167,95 +252,12 @@ TEST_P(SolveUsage, ExitsTwoWithTheUsage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SolveUsage,
-    testing::Values(UsageCase{"TwoFiles", {"a.txt", "b.txt"}, "one input only"},
-                    UsageCase{"UnknownOption", {"--fast"}, "unknown option '--fast'"},
-                    UsageCase{"EstimateWithoutOrder", {"--estimate"}, "--estimate needs an order"},
-                    UsageCase{"EstimateOutOfRange", {"--estimate", "40"}, "not '40'"}),
-    [](const testing::TestParamInfo<UsageCase>& tested) { return tested.param.name; });
-
-// Bad data: the one line "orvelle solve: REASON", status 1, nothing on standard output.
-struct DataCase {
-  const char* name;
-  Arguments args;
-  std::string input;
-  const char* reason;
-};
-
-void PrintTo(const DataCase& c, std::ostream* os) { *os << c.name; }
-
-class SolveRefuses : public testing::TestWithParam<DataCase> {};
-
-TEST_P(SolveRefuses, WithOneLineAndStatusOne) {
-  ConsoleOutcome r = Solve(GetParam().args, GetParam().input);
-  EXPECT_EQ(r.status, kExitFailed);
-  EXPECT_EQ(r.out, "");
-  const std::string line = std::string("orvelle solve: ") + GetParam().reason;
-  EXPECT_EQ(r.err.compare(0, line.size(), line), 0) << r.err;
-  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-  EXPECT_EQ(r.err.back(), '\n');
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SolveRefuses,
+    Cases, SolveRejects,
     testing::Values(
-        DataCase{"EmptyInput", {}, " \n", "the input is empty"},
-        DataCase{
-            "OrderOne", {}, "1\n5 5\n", "the order must be a whole number from 2 to 32, not '1'"},
-        DataCase{"OrderThirtyThree",
-                 {},
-                 "33\n",
-                 "the order must be a whole number from 2 to 32, not '33'"},
-        DataCase{"OrderNotAWholeNumber",
-                 {},
-                 "2.5\n1 2 3\n4 5 6\n",
-                 "the order must be a whole number from 2 to 32, not '2.5'"},
-        DataCase{"TooFewValues",
-                 {},
-                 "2\n1 2 3\n4 5\n",
-                 "order 2 needs 2 rows of 3 values (6 in all) after the order, but the input "
-                 "has only 5"},
-        DataCase{
-            "TooManyValues",
-            {},
-            "2\n1 2 3\n4 5 6\n7\n",
-            "order 2 needs 2 rows of 3 values (6 in all) after the order, but the input has 7"},
-        DataCase{"MissingFile",
-                 {"no-such-dir/no-such-system.txt"},
-                 "",
-                 "cannot open 'no-such-dir/no-such-system.txt': "},
-        DataCase{"ZeroCoefficient",
-                 {},
-                 "2\n1+j0 0 1\n0 1 1\n",
-                 "the value '1+j0' in row 1, column 1 writes its imaginary part as a zero"},
-        DataCase{"WordForAValue",
-                 {},
-                 "2\n1 abc 1\n0 1 1\n",
-                 "the value 'abc' in row 1, column 2 is not a complex number as Matrix writes "
-                 "one"},
-        DataCase{"BeyondTheLargestNumber",
-                 {"-"},
-                 "2\n1 0 1\n0 1 1e309\n",
-                 "the value '1e309' in row 2, column 3 ([b]) has a real part too large for the "
-                 "range of numbers"},
-        DataCase{"NulByte",
-                 {},
-                 std::string("2 1 0 1\0 0 1 1", 15),
-                 "the input holds a NUL byte at offset 7 (line 1)"},
-        DataCase{"Utf16",
-                 {},
-                 std::string("2\0 \0"
-                             "1\0",
-                             6),
-                 "the input is UTF-16 little-endian text"}),
-    [](const testing::TestParamInfo<DataCase>& tested) { return tested.param.name; });
-
-// Notepad's UTF-8 file with its byte-order mark and CR LF line ends.
-TEST(OrvelleSolve, ReadsAFileThatStartsWithAUtf8Mark) {
-  ConsoleOutcome r =
-      Solve({"-"}, std::string("\xEF\xBB\xBF") + "3\r\n3+j4 0 0 2\r\n0 3+j4 0 4\r\n0 0 3+j4 6\r\n");
-  EXPECT_EQ(r.out, kStartupSolution);
-  EXPECT_EQ(r.status, kExitOk);
-}
+        BadCase{"TwoFiles", {"a.txt", "b.txt"}, "", "one input only"},
+        BadCase{"UnknownOption", {"--fast"}, "", "unknown option '--fast'"},
+        BadCase{"EstimateWithoutOrder", {"--estimate"}, "", "--estimate needs an order"},
+        BadCase{"EstimateOutOfRange", {"--estimate", "40"}, "", "not '40'"}),
+    [](const testing::TestParamInfo<BadCase>& tested) { return tested.param.name; });
 
 }  // namespace

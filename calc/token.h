@@ -32,6 +32,9 @@ enum ConstantCode : uint8_t {
 // Capacity of a token array, end token included, and the longest text that fits it.
 constexpr int kTokenCapacity = 4096;
 constexpr int kMaxExpressionLength = kTokenCapacity - 1;
+// Calculator's input line holds at most this many characters, well within a token array.
+constexpr int kInputLineLength = 255;
+static_assert(kInputLineLength <= kMaxExpressionLength, "an input line fits a token array");
 
 // The message buffer shared by the tokenizer and the evaluator: the longest text that can
 // land in it is the postfix warning (50 characters).

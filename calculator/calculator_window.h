@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "calc/calculator_state.h"
+#include "calc/token.h"
 #include "calculator/graph_model.h"
 #include "calculator/input_history.h"
 #include "calculator/typeset_reading.h"
@@ -19,7 +20,7 @@
 // The main window's caption.
 constexpr char kCalculatorCaption[] = ORVELLE_PRODUCT_TITLE " | Calculator";
 constexpr char kCalculatorSampleInput[] = " y=(5e-3x)(7sin(x)+j3)^(cos(x))";
-constexpr int kInputTextSize = 256;    // the input line: at most 255 characters
+constexpr int kInputTextSize = kInputLineLength + 1;  // the input line and its terminator
 constexpr int kDisplayTextSize = 512;  // answer, typesetting message, evaluation error
 
 // One per program; lives as long as the process.

@@ -5,8 +5,10 @@
 
 #include <cstddef>
 
+#include "calc/token.h"
+
 constexpr int kHistoryLines = 64;
-constexpr size_t kHistoryLineSize = 256;  // an input line: at most 255 characters
+constexpr size_t kHistoryLineSize = kInputLineLength + 1;  // an input line and its terminator
 
 // All zero is the start: no lines, the line being typed shown.
 struct InputHistory {

@@ -4,13 +4,15 @@
 #include <cstring>
 #include <vector>
 
-#include "complex/complex_text.h"
+#include "complex/plain_text.h"
 #include "complex/written_form.h"
 
 namespace {
 
 // Value texts quoted in a message are cut to this many characters.
 constexpr int kQuotedChars = 40;
+// Room for the reason a value is refused, which ends the message.
+constexpr size_t kReasonSize = 256;
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
@@ -35,35 +37,16 @@ void Place(int index, int n, char* place, size_t size) {
   std::snprintf(place, size, "row %d, column %d%s", row, column, column > n ? " ([b])" : "");
 }
 
-void RefuseZeroCoefficient(const std::string& word, const char* place, char* message) {
-  Complex typed;
-  ParseComplex(word.c_str(), typed);
-  char reading[kComplexTextSize];
-  FormatComplex(typed, reading);
-  std::snprintf(message, kSystemMessageSize,
-                "the value '%.*s' in %s writes its imaginary part as a zero, which Matrix reads "
-                "as %s; for a real value write the real part alone",
-                kQuotedChars, word.c_str(), place, reading);
-}
-
-void RefuseForm(const std::string& word, const char* place, char* message) {
-  std::snprintf(message, kSystemMessageSize,
-                "the value '%.*s' in %s is not a complex number as Matrix writes one, such as "
-                "3, -2.5, j4, 3-j4 or 1e-006+j2",
-                kQuotedChars, word.c_str(), place);
-}
-
 // Reads one value of the rows into target, or says in message why it is refused.
 bool ReadValue(const std::string& word, int index, int n, Complex& target, char* message) {
-  const bool written = IsWrittenComplex(word.data(), word.data() + word.size());
-  if (written && ParseComplexStrict(word.c_str(), target)) return true;
+  const WrittenOutcome outcome = ReadWrittenComplex(word.c_str(), target);
+  if (outcome.reading == WrittenReading::kRead) return true;
   char place[64];
   Place(index, n, place, sizeof place);
-  if (written) {
-    RefuseZeroCoefficient(word, place, message);
-  } else {
-    RefuseForm(word, place, message);
-  }
+  char reason[kReasonSize];
+  DescribeWrittenRefusal(word.c_str(), outcome, "Matrix", reason, sizeof reason);
+  std::snprintf(message, kSystemMessageSize, "the value '%.*s' in %s %s", kQuotedChars,
+                word.c_str(), place, reason);
   return false;
 }
 
@@ -86,7 +69,11 @@ bool ReadSystemText(const std::string& text, MatrixModel& model, char* message) 
     std::snprintf(message, kSystemMessageSize, "the input is larger than 1 MiB");
     return false;
   }
-  const std::vector<std::string> words = SplitWords(text);
+  const size_t mark = Utf8MarkLength(text.data(), text.data() + text.size());
+  if (!CheckPlainText(text.data() + mark, text.data() + text.size(), "the input",
+                      TextPlace{mark, 1, true}, message, kSystemMessageSize))
+    return false;
+  const std::vector<std::string> words = SplitWords(text.substr(mark));
   if (words.empty()) {
     std::snprintf(message, kSystemMessageSize,
                   "the input is empty; it must start with the order");

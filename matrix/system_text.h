@@ -20,10 +20,12 @@ bool ReadOrderText(const std::string& word, int& order);
 
 // Reads the system of text into model: chosenOrder and the orders become n, [A] and the first
 // n elements of [b] take the values read, the solution is dropped, and the rest of the model
-// stays as ResetForOrder leaves it. Each value must be a complex number as the suite writes
-// one (IsWrittenComplex: '3', '-j4', '2.5+j1e-003'); words, '1,5', 'pi', 'inf' and the like are
-// refused rather than read as typed text would be. An imaginary coefficient written as zero
-// ('3+j0', '0j') is refused too: typing reads it as 1.
+// stays as ResetForOrder leaves it. A UTF-8 byte-order mark at the start is skipped; UTF-16
+// text and text holding a NUL byte are refused (CheckPlainText). Each value must be a complex
+// number as the suite writes one, within the range of numbers (ReadWrittenComplex: '3', '-j4',
+// '2.5+j1e-003'); words, '1,5', 'pi', 'inf', '1e309', '1e-400' and the like are refused rather
+// than read as typed text would be. An imaginary coefficient written as zero ('3+j0', '0j') is
+// refused too: typing reads it as 1.
 // On failure model is unchanged and message says why, naming the value, its row and column.
 bool ReadSystemText(const std::string& text, MatrixModel& model, char* message);
 

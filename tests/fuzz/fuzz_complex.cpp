@@ -1,10 +1,13 @@
-// Arbitrary text through the complex reader and back through the formatter.
+// Arbitrary text through the complex reader and back through the formatter, and through the
+// reader of other programs' values, which reads what typing reads and only finite parts.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
 #include "complex/complex_text.h"
+#include "complex/written_form.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
@@ -27,5 +30,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FormatComplex(back, twice);
   // "inf" and "nan" hold the letters i and n, which do not read back as numbers.
   if (!std::strchr(full, 'n') && std::strcmp(once, twice) != 0) __builtin_trap();
+
+  Complex written{0, 0};
+  const WrittenOutcome outcome = ReadWrittenComplex(text.c_str(), written);
+  if (outcome.reading == WrittenReading::kRead) {
+    if (!std::isfinite(written.re) || !std::isfinite(written.im)) __builtin_trap();
+    if (std::memcmp(&written, &value, sizeof value) != 0) __builtin_trap();
+  } else {
+    char reason[kComplexTextSize * 4];
+    DescribeWrittenRefusal(text.c_str(), outcome, "Matrix", reason, sizeof reason);
+    if (std::strlen(reason) >= sizeof reason) __builtin_trap();
+  }
   return 0;
 }

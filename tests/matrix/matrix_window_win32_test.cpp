@@ -12,6 +12,7 @@
 #include "shell/bubble.h"
 #include "shell/clipboard.h"
 #include "tests/matrix/matrix_fixture_win32.h"
+#include "tests/support/text_bytes.h"
 
 namespace {
 
@@ -241,6 +242,14 @@ TEST_F(MatrixDrop, ATextFileReplacesTheSystem) {
   EXPECT_GT(CountBelowGrid(16, 48, kInvitationGreen), 20);
 }
 
+// Notepad saves UTF-8 with a byte-order mark.
+TEST_F(MatrixDrop, AUtf8FileWithItsMarkLoads) {
+  Drop({WriteFile("notepad.txt", "\xEF\xBB\xBF" "2\r\n1 2 5\r\n3 -j4 6\r\n")});
+  EXPECT_EQ(state.model.chosenOrder, 2);
+  EXPECT_EQ(Text(state.model.coefficients.elements[0]), "1");
+  EXPECT_EQ(StatusText(), "MATRIX\nSystem loaded from notepad.txt");
+}
+
 // A loaded value keeps every digit when its element is offered and OK is pressed unchanged,
 // through Set Elements and through a click on its cell.
 TEST_F(MatrixDrop, LoadedValuesKeepEveryDigitThroughUneditedDialogs) {
@@ -284,6 +293,12 @@ TEST_F(MatrixDrop, AFileThatDoesNotParseChangesNothing) {
        "the value '1,5' in row 2, column 3 ([b]) is not a complex number as Matrix writes one"},
       {"pi.txt", "2\npi 0 1\n0 1 1\n",
        "the value 'pi' in row 1, column 1 is not a complex number as Matrix writes one"},
+      {"huge.txt", "2\n1 0 1\n0 1 1e309\n",
+       "the value '1e309' in row 2, column 3 ([b]) has a real part too large for the range of "
+       "numbers"},
+      // Notepad's "Unicode".
+      {"unicode.txt", Utf16Text("2\r\n1 0 1\r\n0 1 1\r\n", false, true),
+       "the input is UTF-16 little-endian text"},
       {"large.txt", "2 1 0 1 0 1 1" + std::string(1024 * 1024, ' '), "is larger than 1 MiB"},
   };
   const MatrixModel before = state.model;

@@ -7,8 +7,13 @@
 #include <string>
 
 #include "tests/matrix/test_systems.h"
+#include "tests/support/text_bytes.h"
 
 namespace {
+
+using namespace std::string_literals;
+
+const char kSmallSystem[] = "2\r\n1 0 1\r\n0 1 1\r\n";
 
 // A model whose every byte is known, so that "unchanged" can be checked byte for byte.
 MatrixModel StartupModel() {
@@ -49,6 +54,23 @@ TEST(SystemText, ReadsValuesSeparatedByTabsAsASpreadsheetCopiesThem) {
   for (int k = 0; k < 4; ++k) EXPECT_TRUE(SameComplex(model.coefficients.elements[k], a[k])) << k;
   EXPECT_TRUE(SameComplex(model.outputs.elements[0], Complex{3, 4}));
   EXPECT_TRUE(SameComplex(model.outputs.elements[1], Complex{7, 0}));
+}
+
+// Notepad starts UTF-8 with a byte-order mark; the reader skips it, and only at the start.
+TEST(SystemText, SkipsAUtf8ByteOrderMark) {
+  MatrixModel model = StartupModel();
+  char message[kSystemMessageSize] = "";
+  ASSERT_TRUE(ReadSystemText("\xEF\xBB\xBF" "2\r\n1 j 2\r\n3 4 5\r\n", model, message)) << message;
+  EXPECT_EQ(model.chosenOrder, 2);
+  EXPECT_TRUE(SameComplex(model.coefficients.elements[0], Complex{1, 0}));
+  EXPECT_TRUE(SameComplex(model.outputs.elements[1], Complex{5, 0}));
+
+  const MatrixModel before = model;
+  EXPECT_FALSE(ReadSystemText("2 \xEF\xBB\xBF" "1 0 1 0 1 1", model, message));
+  EXPECT_STREQ(message,
+               "the value '\xEF\xBB\xBF" "1' in row 1, column 1 is not a complex number as Matrix "
+               "writes one, such as 3, -2.5, j4, 3-j4 or 1e-006+j2");
+  EXPECT_EQ(std::memcmp(&model, &before, sizeof model), 0);
 }
 
 TEST(SystemText, ReadsTheLargestOrder) {
@@ -127,6 +149,47 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"FirstBadValueIsNamed", "3\n1 0 0 1\n0 abc 0 x\n0 0 1 1\n",
                     "the value 'abc' in row 2, column 2 is not a complex number as Matrix "
                     "writes one, such as 3, -2.5, j4, 3-j4 or 1e-006+j2"},
+        RefusedCase{"BeyondTheLargestNumber", "2\n1e309 0 1\n0 1 1\n",
+                    "the value '1e309' in row 1, column 1 has a real part too large for the "
+                    "range of numbers, which ends near 1.8e+308"},
+        RefusedCase{"FourHundredDigits", "2\n1 0 1\n0 1 -1" + std::string(400, '0') + "\n",
+                    "the value '-100000000000000000000000000000000000000' in row 2, column 3 "
+                    "([b]) has a real part too large for the range of numbers, which ends near "
+                    "1.8e+308"},
+        RefusedCase{"ImaginaryBeyondTheLargest", "2\n1 3-j2e308 1\n0 1 1\n",
+                    "the value '3-j2e308' in row 1, column 2 has an imaginary part too large "
+                    "for the range of numbers, which ends near 1.8e+308"},
+        RefusedCase{"NearerZeroThanTheSmallest", "2\n1 0 1e-400\n0 1 1\n",
+                    "the value '1e-400' in row 1, column 3 ([b]) has a real part too small for "
+                    "the range of numbers: not zero, but nearer zero than 4.9e-324, the "
+                    "smallest number"},
+        RefusedCase{"HalfTheSmallest", "2\n1 0 1\n0 2e-324 1\n",
+                    "the value '2e-324' in row 2, column 2 has a real part too small for the "
+                    "range of numbers: not zero, but nearer zero than 4.9e-324, the smallest "
+                    "number"},
+        RefusedCase{"ImaginaryNearerZeroThanTheSmallest", "2\nj1e-400 0 1\n0 1 1\n",
+                    "the value 'j1e-400' in row 1, column 1 has an imaginary part too small "
+                    "for the range of numbers: not zero, but nearer zero than 4.9e-324, the "
+                    "smallest number"},
+        RefusedCase{"PostfixNearerZeroThanTheSmallest",
+                    "2\n1 0 1\n0 1 2+." + std::string(330, '0') + "1j\n",
+                    "the value '2+.0000000000000000000000000000000000000' in row 2, column 3 "
+                    "([b]) has an imaginary part too small for the range of numbers: not zero, "
+                    "but nearer zero than 4.9e-324, the smallest number"},
+        RefusedCase{"Utf16LittleEndianWithMark", Utf16Text(kSmallSystem, false, true),
+                    "the input is UTF-16 little-endian text; save it as ANSI or UTF-8 text"},
+        RefusedCase{"Utf16LittleEndian", Utf16Text(kSmallSystem, false, false),
+                    "the input is UTF-16 little-endian text; save it as ANSI or UTF-8 text"},
+        RefusedCase{"Utf16BigEndianWithMark", Utf16Text(kSmallSystem, true, true),
+                    "the input is UTF-16 big-endian text; save it as ANSI or UTF-8 text"},
+        RefusedCase{"Utf16BigEndian", Utf16Text(kSmallSystem, true, false),
+                    "the input is UTF-16 big-endian text; save it as ANSI or UTF-8 text"},
+        RefusedCase{"NulByte", "2\n1 0 1\n0\0 1 1\n"s,
+                    "the input holds a NUL byte at offset 9 (line 3); it must be text"},
+        RefusedCase{"NulByteAfterTheMarkAndCarriageReturns", "\xEF\xBB\xBF" "2\r1 0 1\r\n\0"s,
+                    "the input holds a NUL byte at offset 12 (line 3); it must be text"},
+        RefusedCase{"NulByteAtTheEnd", "2\n1 0 1\n0 1 1\n\0"s,
+                    "the input holds a NUL byte at offset 14 (line 4); it must be text"},
         RefusedCase{"LargerThanOneMebibyte",
                     "2\n1 0 1\n0 1 1\n" + std::string(kSystemTextLimit, ' '),
                     "the input is larger than 1 MiB"}),
@@ -149,6 +212,13 @@ TEST(SystemText, ReadsEachValueInTheWrittenForms) {
       {"4j", {0, 4}},         {"-4j", {0, -4}},        {"3+j", {3, 1}},
       {"3-j4", {3, -4}},      {"3+4j", {3, 4}},        {"1e+010-j1e-007", {1e10, -1e-7}},
       {"3e+5+j2", {3e5, 2}},  {"-3-j.5", {-3, -0.5}},  {"2.5+j1e-005", {2.5, 1e-5}},
+      // The ends of the range of numbers: the largest, subnormal values, and zeros written
+      // with exponents beyond the range.
+      {"1.7976931348623157e308", {1.7976931348623157e308, 0}},
+      {"-j1.7976931348623157e+308", {0, -1.7976931348623157e308}},
+      {"2e-310", {2e-310, 0}},  {"5e-324", {4.9406564584124654e-324, 0}},
+      {"3-j4.9e-324", {3, -4.9406564584124654e-324}},
+      {"0e-400", {0, 0}},       {"-0.000e+999", {-0.0, 0}},  {"0e-400+j2", {0, 2}},
   };
   for (const WordCase& c : cases) {
     MatrixModel model = StartupModel();

@@ -60,7 +60,7 @@ inline ConsoleOutcome RunOrvelle(const Arguments& args, const std::string& input
     ADD_FAILURE() << "no scratch file in " << testing::TempDir();
     return ConsoleOutcome{-1, "", ""};
   }
-  std::fputs(input.c_str(), in.file);
+  std::fwrite(input.data(), 1, input.size(), in.file);
   std::rewind(in.file);
   ConsoleStreams io{in.file, out.file, err.file};
   const int status = RunConsole(args, io);

@@ -10,6 +10,7 @@
 #include "matrix/determinant.h"
 #include "matrix/matrix_model.h"
 #include "tests/matrix/test_systems.h"
+#include "tests/support/text_bytes.h"
 #include "console_run.h"
 
 namespace {
@@ -59,6 +60,90 @@ TEST(OrvelleSolve, ReadsAFile) {
 TEST(OrvelleSolve, ReadsValuesInEveryTextForm) {
   ConsoleOutcome r = Solve({}, "  2\r\n j 0 1e-3\t0\n-j 2.5\n");
   EXPECT_EQ(r.out, "Det[A] = 1\nx1 = -j0.001\nx2 = j2.5\n");
+  EXPECT_EQ(r.status, kExitOk);
+}
+
+// Bad data: the one line "orvelle solve: REASON", status 1, nothing on standard output.
+struct DataCase {
+  const char* name;
+  Arguments args;
+  std::string input;
+  const char* reason;
+};
+
+void PrintTo(const DataCase& c, std::ostream* os) { *os << c.name; }
+
+class SolveRefuses : public testing::TestWithParam<DataCase> {};
+
+TEST_P(SolveRefuses, WithOneLineAndStatusOne) {
+  ConsoleOutcome r = Solve(GetParam().args, GetParam().input);
+  EXPECT_EQ(r.status, kExitFailed);
+  EXPECT_EQ(r.out, "");
+  const std::string line = std::string("orvelle solve: ") + GetParam().reason;
+  EXPECT_EQ(r.err.compare(0, line.size(), line), 0) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_EQ(r.err.back(), '\n');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SolveRefuses,
+    testing::Values(
+        DataCase{"EmptyInput", {}, " \n", "the input is empty"},
+        DataCase{
+            "OrderOne", {}, "1\n5 5\n", "the order must be a whole number from 2 to 32, not '1'"},
+        DataCase{"OrderThirtyThree",
+                 {},
+                 "33\n",
+                 "the order must be a whole number from 2 to 32, not '33'"},
+        DataCase{"OrderNotAWholeNumber",
+                 {},
+                 "2.5\n1 2 3\n4 5 6\n",
+                 "the order must be a whole number from 2 to 32, not '2.5'"},
+        DataCase{"TooFewValues",
+                 {},
+                 "2\n1 2 3\n4 5\n",
+                 "order 2 needs 2 rows of 3 values (6 in all) after the order, but the input "
+                 "has only 5"},
+        DataCase{
+            "TooManyValues",
+            {},
+            "2\n1 2 3\n4 5 6\n7\n",
+            "order 2 needs 2 rows of 3 values (6 in all) after the order, but the input has 7"},
+        DataCase{"MissingFile",
+                 {"no-such-dir/no-such-system.txt"},
+                 "",
+                 "cannot open 'no-such-dir/no-such-system.txt': "},
+        DataCase{"ZeroCoefficient",
+                 {},
+                 "2\n1+j0 0 1\n0 1 1\n",
+                 "the value '1+j0' in row 1, column 1 writes its imaginary part as a zero"},
+        DataCase{"WordForAValue",
+                 {},
+                 "2\n1 abc 1\n0 1 1\n",
+                 "the value 'abc' in row 1, column 2 is not a complex number as Matrix writes "
+                 "one"},
+        DataCase{"BeyondTheLargestNumber",
+                 {"-"},
+                 "2\n1 0 1\n0 1 1e309\n",
+                 "the value '1e309' in row 2, column 3 ([b]) has a real part too large for the "
+                 "range of numbers"},
+        DataCase{"NulByte",
+                 {},
+                 std::string("2 1 0 1\0 0 1 1", 15),
+                 "the input holds a NUL byte at offset 7 (line 1)"},
+        DataCase{"Utf16",
+                 {},
+                 std::string("2\0 \0"
+                             "1\0",
+                             6),
+                 "the input is UTF-16 little-endian text"}),
+    [](const testing::TestParamInfo<DataCase>& tested) { return tested.param.name; });
+
+// Notepad's UTF-8 file with its byte-order mark and CR LF line ends.
+TEST(OrvelleSolve, ReadsAFileThatStartsWithAUtf8Mark) {
+  ConsoleOutcome r =
+      Solve({"-"}, std::string("\xEF\xBB\xBF") + "3\r\n3+j4 0 0 2\r\n0 3+j4 0 4\r\n0 0 3+j4 6\r\n");
+  EXPECT_EQ(r.out, kStartupSolution);
   EXPECT_EQ(r.status, kExitOk);
 }
 
@@ -145,7 +230,8 @@ INSTANTIATE_TEST_SUITE_P(Orders, SolveEstimate,
                                          EstimateCase{{"--estimate", "12"}, "2.2 minutes\n"},
                                          EstimateCase{{"--estimate=19"}, "1062 YEARS\n"}));
 
-// Bad input or arguments: a message naming the problem, status 2, nothing on standard output.
+// Bad arguments: a message naming the problem and the usage text, status 2, nothing on
+// standard output.
 struct BadCase {
   const char* name;
   Arguments args;
@@ -162,34 +248,12 @@ TEST_P(SolveRejects, WithAMessageAndStatusTwo) {
   EXPECT_EQ(r.status, kExitUsage);
   EXPECT_EQ(r.out, "");
   EXPECT_NE(r.err.find(GetParam().message), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Usage:"), std::string::npos) << r.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SolveRejects,
     testing::Values(
-        BadCase{"EmptyInput", {}, " \n", "the input is empty"},
-        BadCase{"OrderOne", {}, "1\n5 5\n", "whole number from 2 to 32, not '1'"},
-        BadCase{"OrderThirtyThree", {}, "33\n", "whole number from 2 to 32, not '33'"},
-        BadCase{"OrderNotAWholeNumber", {}, "2.5\n1 2 3\n4 5 6\n", "not '2.5'"},
-        BadCase{"TooFewValues",
-                {},
-                "2\n1 2 3\n4 5\n",
-                "order 2 needs 2 rows of 3 values (6 in all) after the order, but the input "
-                "has only 5"},
-        BadCase{"TooManyValues", {}, "2\n1 2 3\n4 5 6\n7\n", "but the input has 7"},
-        BadCase{"MissingFile",
-                {"no-such-dir/no-such-system.txt"},
-                "",
-                "cannot open 'no-such-dir/no-such-system.txt'"},
-        BadCase{"ZeroCoefficient",
-                 {},
-                 "2\n1+j0 0 1\n0 1 1\n",
-                 "the value '1+j0' in row 1, column 1 writes its imaginary part as a zero"},
-        BadCase{"WordForAValue",
-                {},
-                "2\n1 abc 1\n0 1 1\n",
-                "orvelle solve: the value 'abc' in row 1, column 2 is not a complex number as "
-                "Matrix writes one"},
         BadCase{"TwoFiles", {"a.txt", "b.txt"}, "", "one input only"},
         BadCase{"UnknownOption", {"--fast"}, "", "unknown option '--fast'"},
         BadCase{"EstimateWithoutOrder", {"--estimate"}, "", "--estimate needs an order"},

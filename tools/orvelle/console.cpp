@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "complex/plain_text.h"
+
 namespace {
 
 struct Command {
@@ -14,9 +16,12 @@ const Command kCommands[] = {
     {"eval", RunEvalCommand,
      "  orvelle eval [--rad] [--set NAME=VALUE]... EXPR...\n"
      "      Evaluates each EXPR in turn as Calculator's Solve does and prints its answer.\n"
+     "      An expression holds at most 255 characters, as Calculator's input line does.\n"
      "      --rad          radian mode (the default is degrees)\n"
-     "      --set N=V      sets variable N (a to f, x or y) to the value V, e.g. --set a=3+j4\n"
-     "      -              reads expressions from standard input, one per line\n"
+     "      --set N=V      sets variable N (a to f, x or y) to the value V, a complex number\n"
+     "                     as Calculator writes one, e.g. --set a=3+j4\n"
+     "      -              reads expressions from standard input, one per line (8-bit text,\n"
+     "                     lines ending in LF, CR LF or CR)\n"
      "      --             every argument after it is an expression\n"},
     {"solve", RunSolveCommand,
      "  orvelle solve [--exact] [--progress] [FILE | -]\n"
@@ -34,24 +39,44 @@ void PrintUsage(FILE* to) {
   std::fputs("Usage:\n", to);
   for (const Command& c : kCommands) std::fputs(c.usage, to);
   std::fputs("  orvelle --help\n"
-             "Exit status: 0 when everything succeeded, 1 when anything failed, 2 for a usage "
-             "error.\n",
+             "Exit status: 0 when everything succeeded, 1 when anything failed (input that is\n"
+             "refused included), 2 for a usage error (an unknown option or a missing, extra or\n"
+             "refused argument).\n",
              to);
 }
 
 }  // namespace
 
-bool ReadLine(FILE* in, std::string& line) {
+LineRead ReadTextLine(TextLines& lines, std::string& line, char* message, size_t size) {
   line.clear();
+  size_t ending = 0;
   int c = 0;
-  bool any = false;
-  while ((c = std::fgetc(in)) != EOF) {
-    any = true;
-    if (c == '\n') break;
+  while ((c = std::fgetc(lines.in)) != EOF) {
+    if (c == '\n' || c == '\r') {
+      ending = 1;
+      if (c == '\r') {
+        const int next = std::fgetc(lines.in);
+        if (next == '\n') {
+          ending = 2;
+        } else if (next != EOF) {
+          std::ungetc(next, lines.in);
+        }
+      }
+      break;
+    }
     line += static_cast<char>(c);
   }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return any;
+  if (line.empty() && ending == 0) return LineRead::kEnd;
+  const bool start = lines.line == 0;
+  const size_t mark = start ? Utf8MarkLength(line.data(), line.data() + line.size()) : 0;
+  const TextPlace place{lines.offset + mark, lines.line + 1, start};
+  if (!CheckPlainText(line.data() + mark, line.data() + line.size(), lines.name, place, message,
+                      size))
+    return LineRead::kRefused;
+  line.erase(0, mark);
+  lines.offset += mark + line.size() + ending;
+  ++lines.line;
+  return LineRead::kLine;
 }
 
 int RunConsole(const Arguments& args, ConsoleStreams& io) {

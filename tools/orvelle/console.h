@@ -26,5 +26,18 @@ int RunConsole(const Arguments& args, ConsoleStreams& io);
 int RunEvalCommand(const Arguments& args, ConsoleStreams& io);
 int RunSolveCommand(const Arguments& args, ConsoleStreams& io);
 
-// Reads one line without its line ending; false at the end of the stream.
-bool ReadLine(FILE* in, std::string& line);
+// A stream read as lines of 8-bit text.
+struct TextLines {
+  FILE* in;
+  const char* name;   // names the stream in messages: "standard input"
+  size_t offset = 0;  // bytes read so far
+  int line = 0;       // lines read so far
+};
+
+enum class LineRead { kLine, kEnd, kRefused };
+
+// Reads the next line without its end (LF, CR LF or a lone CR), and without the UTF-8
+// byte-order mark that may start the stream. kRefused, with message (size bytes) saying why,
+// when the stream is not text: UTF-16, or a line that holds a NUL byte (CheckPlainText);
+// the caller reads no further then.
+LineRead ReadTextLine(TextLines& lines, std::string& line, char* message, size_t size);

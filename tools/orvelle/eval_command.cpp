@@ -6,6 +6,7 @@
 #include "calc/calculator_state.h"
 #include "calc/evaluator.h"
 #include "complex/complex_text.h"
+#include "complex/written_form.h"
 #include "tools/orvelle/console.h"
 
 namespace {
@@ -25,11 +26,39 @@ Complex* VariableByName(CalculatorState& state, const std::string& name) {
   }
 }
 
-// Solves one expression with state and prints its line; returns whether it succeeded.
-bool SolveOne(CalculatorState& state, std::string text, int index, ConsoleStreams& io) {
-  if (text.size() > static_cast<size_t>(kMaxExpressionLength)) {
-    std::fprintf(io.err, "orvelle: expression %d is longer than %d characters\n", index,
-                 kMaxExpressionLength);
+constexpr const char* kStandardInput = "standard input";
+// Room for a message about a value or the input, terminator included.
+constexpr size_t kMessageSize = 256;
+
+// Sets the variable to the value as another program writes one, or says why not.
+bool SetVariable(Complex& variable, char name, const char* value, ConsoleStreams& io) {
+  const WrittenOutcome outcome = ReadWrittenComplex(value, variable);
+  if (outcome.reading == WrittenReading::kRead) return true;
+  char reason[kMessageSize];
+  DescribeWrittenRefusal(value, outcome, "Calculator", reason, sizeof reason);
+  std::fprintf(io.err, "orvelle eval: cannot set %c: the value '%s' %s\n", name, value, reason);
+  return false;
+}
+
+// Where an expression comes from, for the message that refuses it: "expression 2" of the
+// arguments, or "line 3 of standard input".
+struct ExpressionPlace {
+  int index;      // of the expressions in turn, from 1
+  int inputLine;  // of standard input, from 1; 0 for an argument
+};
+
+// Solves one expression with state and prints its line; returns whether it succeeded. A text
+// longer than Calculator's input line is refused as that line would not hold it.
+bool SolveOne(CalculatorState& state, std::string text, ExpressionPlace place,
+              ConsoleStreams& io) {
+  if (text.size() > static_cast<size_t>(kInputLineLength)) {
+    if (place.inputLine > 0) {
+      std::fprintf(io.err, "orvelle eval: line %d of %s", place.inputLine, kStandardInput);
+    } else {
+      std::fprintf(io.err, "orvelle eval: expression %d", place.index);
+    }
+    std::fprintf(io.err, " is longer than %d characters, the length of Calculator's input line\n",
+                 kInputLineLength);
     return false;
   }
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -90,7 +119,8 @@ int RunEvalCommand(const Arguments& args, ConsoleStreams& io) {
                      assignment.c_str());
         return kExitUsage;
       }
-      ParseComplex(assignment.c_str() + eq + 1, *variable);
+      const char name = static_cast<char>(std::tolower(static_cast<unsigned char>(assignment[0])));
+      if (!SetVariable(*variable, name, assignment.c_str() + eq + 1, io)) return kExitUsage;
     } else {
       std::fprintf(io.err,
                    "orvelle eval: unknown option '%s' (put -- before an expression that "
@@ -106,13 +136,24 @@ int RunEvalCommand(const Arguments& args, ConsoleStreams& io) {
 
   bool allSucceeded = true;
   int index = 0;
+  TextLines input{io.in, kStandardInput};
+  bool inputRefused = false;  // standard input is not text: it is read no further
   for (const std::string* expression : expressions) {
     if (expression) {
-      allSucceeded &= SolveOne(state, *expression, ++index, io);
+      allSucceeded &= SolveOne(state, *expression, ExpressionPlace{++index, 0}, io);
       continue;
     }
+    if (inputRefused) continue;
     std::string line;
-    while (ReadLine(io.in, line)) allSucceeded &= SolveOne(state, line, ++index, io);
+    char message[kMessageSize];
+    LineRead read = LineRead::kEnd;
+    while ((read = ReadTextLine(input, line, message, sizeof message)) == LineRead::kLine)
+      allSucceeded &= SolveOne(state, line, ExpressionPlace{++index, input.line}, io);
+    if (read == LineRead::kRefused) {
+      std::fprintf(io.err, "orvelle eval: %s\n", message);
+      allSucceeded = false;
+      inputRefused = true;
+    }
   }
   std::fflush(io.out);
   return allSucceeded ? kExitOk : kExitFailed;

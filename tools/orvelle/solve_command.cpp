@@ -35,7 +35,7 @@ int PrintProgress(void* context, int block, int total) {
 }
 
 // Reads the system from the named file, or standard input for "-" or no name, into the model.
-// On failure the message has been written.
+// On failure the one line of the data error has been written.
 bool ReadInput(const std::string* path, ConsoleStreams& io, MatrixModel& model) {
   std::string text;
   char message[kSystemMessageSize];
@@ -129,7 +129,7 @@ int RunSolveCommand(const Arguments& args, ConsoleStreams& io) {
   }
 
   MatrixModel model = {};
-  if (!ReadInput(path, io, model)) return kExitUsage;
+  if (!ReadInput(path, io, model)) return kExitFailed;
 
   if (!SolveModel(model, progress, io.err)) {
     std::fputs("orvelle solve: Matrix Solution Error!!!\n", io.err);

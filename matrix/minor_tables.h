@@ -41,6 +41,17 @@ struct MinorTables {
 void ReserveMinorTables(MinorTables& tables, int n);
 void ReleaseMinorTables(MinorTables& tables);
 
+// The tables of one solve of up to the given order, reserved by ReserveMinorTables for the
+// life of the record and released with it.
+struct ReservedTables {
+  explicit ReservedTables(int order = kMaxOrder) { ReserveMinorTables(tables, order); }
+  ~ReservedTables() { ReleaseMinorTables(tables); }
+  ReservedTables(const ReservedTables&) = delete;
+  ReservedTables& operator=(const ReservedTables&) = delete;
+  operator const MinorTables&() const { return tables; }
+  MinorTables tables;
+};
+
 // Pascal's triangle up to kMaxOrder (C(32, 16) still fits 32 bits); zero where k > n.
 struct BinomialTable {
   uint32_t value[kMaxOrder + 1][kMaxOrder + 2];

@@ -97,6 +97,8 @@ void OpenBlock(CofactorBlock<Mode>& b, const Complex* elements, int order, int t
   b.progress = &progress;
   b.termsToPoll = &termsToPoll;
   using Factor = typename Mode::Factor;
+  static_assert(sizeof(Factor) + 1 == kRealEntryBytes || sizeof(Factor) + 1 == kComplexEntryBytes,
+                "the reservation is planned for the entries of the two modes");
   b.layout = PlanMinorTables(order, deepest, copies, sizeof(Factor) + 1, tables.bytes);
   const size_t valueBytes = static_cast<size_t>(b.layout.entries) * sizeof(Factor);
   b.values = reinterpret_cast<Factor*>(tables.memory + index * valueBytes);
@@ -201,7 +203,7 @@ typename Mode::Value ExpandDeterminant(int size, int topOrder, const Complex* el
   CofactorBlock<Mode> block;
   int32_t termsToPoll = kPollTerms;
   OpenBlock(block, elements, size, topOrder, progress, termsToPoll, tables,
-            DeepestKeptMinor(size, topOrder), kDeterminantTables, 0);
+            DeepestKeptMinor(size), kDeterminantTables, 0);
   return ExpandBlock(block);
 }
 
@@ -213,7 +215,7 @@ bool SolveColumns(const ComplexMatrix& matrix, const Complex& det, const Complex
   const int n = matrix.order;
   CofactorBlock<Mode> whole;
   CofactorBlock<Mode> column;
-  const int deepest = DeepestKeptMinor(n, 0);
+  const int deepest = DeepestKeptMinor(n);
   int32_t termsToPoll = kPollTerms;
   OpenBlock(whole, matrix.elements, n, 0, progress, termsToPoll, tables, deepest, kCramerTables,
             0);

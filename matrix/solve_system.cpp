@@ -25,7 +25,9 @@ void StartPhase(const SolveObserver& observer, SolvePhase phase) {
 
 SolveOutcome SolveSystem(MatrixModel& model, const SolveObserver& observer) {
   const int n = model.coefficients.order;
-  const ReservedTables tables(n);
+  const bool complexDeterminant = !HasOnlyRealParts(model.coefficients.elements, n * n);
+  const ReservedTables tables(n, complexDeterminant,
+                              complexDeterminant || !HasOnlyRealParts(model.outputs.elements, n));
   SolverProgress progress = {observer.progress, observer.context, 0, observer.poll, false};
 
   StartPhase(observer, SolvePhase::Determinant);

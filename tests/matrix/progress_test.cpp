@@ -172,6 +172,28 @@ TEST_F(Progress, StopRequestEndsTheCramerPhase) {
   for (int i = 2; i < 11; ++i) EXPECT_TRUE(SameComplex(model.solution.elements[i], untouched));
 }
 
+// From order 13 on the walk finds minors of size 11 and more already computed: each is
+// reported once, with the number of its first block, and counted whole, so the numbers rise
+// and the counter ends at the total of the written expansion.
+TEST_F(Progress, KeptMinorsCountTheBlocksTheyStandFor) {
+  for (int n : {13, 14}) {
+    SCOPED_TRACE(testing::Message() << "order " << n);
+    MakeSystem(n);
+    log.calls.clear();
+    MatrixDeterminant(model.coefficients, progress, tables);
+    const int64_t total = BlockTotal(n);
+    EXPECT_EQ(progress.blockCounter, total);
+    ASSERT_FALSE(log.calls.empty());
+    EXPECT_EQ(log.calls.front(), Call(0, total));
+    EXPECT_LT(log.calls.size(), static_cast<size_t>(total));
+    for (size_t k = 1; k < log.calls.size(); ++k) {
+      ASSERT_LT(log.calls[k - 1].first, log.calls[k].first) << k;
+      ASSERT_EQ(log.calls[k].second, total);
+    }
+    EXPECT_LT(log.calls.back().first, total);
+  }
+}
+
 // An outermost level restarts the count whatever its size.
 TEST_F(Progress, SmallDeterminantRestartsTheCount) {
   MakeSystem(3);

@@ -43,20 +43,18 @@ bool SetOrder(MatrixWindow& state) {
   HideBubble();
   int order = 0;
   if (!AskOrder(state.mainWindow, state.model.chosenOrder, order)) return false;
-  state.model.chosenOrder = order;
   if (order >= kNoticeOrder) {
     MessageBoxA(state.mainWindow, kNoticeText, kNoticeCaption, MB_OK | MB_ICONINFORMATION);
   }
   ResetForOrder(state.model, order);
-  InvalidateMainWindow(state.mainWindow);
+  MatrixModelChanged(state);
   return true;
 }
 
 // Offers one element; false when the user cancels.
-bool AskElement(const MatrixWindow& state, const char* title, const char* prompt,
-                Complex& element) {
+bool AskElement(MatrixWindow& state, const char* title, const char* prompt, Complex& element) {
   if (!AskElementValue(state.mainWindow, title, prompt, element)) return false;
-  InvalidateMainWindow(state.mainWindow);
+  MatrixModelChanged(state);
   return true;
 }
 
@@ -65,6 +63,7 @@ bool SetElements(MatrixWindow& state) {
   MatrixModel& model = state.model;
   HideBubble();
   model.solution.order = 0;
+  MatrixModelChanged(state);
   const int n = model.chosenOrder;
   char title[kMatrixTextSize];
   for (int r = 1; r <= n; ++r) {
@@ -78,14 +77,14 @@ bool SetElements(MatrixWindow& state) {
     std::snprintf(title, sizeof title, kOutputTitle, r);
     if (!AskElement(state, title, kOutputPrompt, model.outputs.elements[r - 1])) return false;
   }
-  InvalidateMainWindow(state.mainWindow);
   return true;
 }
 
-void CopyResult(const MatrixWindow& state) {
+// Copy Result's report or Copy Solution's lines, while a solution is shown.
+void CopyShown(const MatrixWindow& state, std::string (*format)(const MatrixModel& model)) {
   if (state.model.solution.order == 0) return;
-  const std::string report = FormatCopyReport(state.model);
-  CopyTextToClipboard(state.mainWindow, report.c_str(), report.size() + 1);
+  const std::string text = format(state.model);
+  CopyTextToClipboard(state.mainWindow, text.c_str(), text.size() + 1);
 }
 
 // Returns false for a command that ended early (a cancelled dialog).
@@ -109,7 +108,10 @@ bool OnMenuCommand(MatrixWindow& state, int id) {
       OpenHelp(state.mainWindow, state.programDir);
       return true;
     case IDM_COPY_RESULT:
-      CopyResult(state);
+      CopyShown(state, FormatCopyReport);
+      return true;
+    case IDM_COPY_SOLUTION:
+      CopyShown(state, FormatSolutionCopy);
       return true;
     case IDM_PASTE_SYSTEM:
       PasteSystem(state);
@@ -135,5 +137,7 @@ void OnMatrixCommand(MatrixWindow& state, WPARAM wParam, LPARAM lParam) {
 void OnMatrixMenuPopup(MatrixWindow& state) {
   HMENU menu = GetMenu(state.mainWindow);
   if (!menu) return;
-  EnableMenuCommand(menu, IDM_COPY_RESULT, state.model.solution.order != 0);
+  const bool shown = state.model.solution.order != 0;
+  EnableMenuCommand(menu, IDM_COPY_RESULT, shown);
+  EnableMenuCommand(menu, IDM_COPY_SOLUTION, shown);
 }

@@ -2,6 +2,7 @@
 
 #include "matrix/matrix_model.h"
 #include "matrix/matrix_view.h"
+#include "matrix/matrix_window.h"
 #include "matrix/progress.h"
 #include "matrix/solve_system.h"
 #include "shell/bubble.h"
@@ -84,7 +85,7 @@ int SolveProgress(void* context, int64_t block, int64_t total) {
     const int64_t twice = total <= INT64_MAX / 2 ? 2 : 1;
     ShowProgress(run->statusBar, twice * block + twice - 1, twice * total);
     // The window too: the Cramer phase shows the solution elements as they come.
-    if (run->window) InvalidateRect(run->window, nullptr, FALSE);
+    if (run->window) MatrixModelChanged(run->window);
   } else {
     StoreStatusText(run->statusBar, text);
   }
@@ -117,5 +118,5 @@ void SolveMatrix(HWND owner, MatrixModel& model) {
   }
 
   SetCursor(previousCursor);
-  InvalidateRect(owner, nullptr, TRUE);
+  MatrixModelChanged(owner);
 }

@@ -55,6 +55,23 @@ TEST_F(MatrixCommands, CopyResultGivesTheReport) {
   EXPECT_EQ(ClipboardText(), kStartupReport);
 }
 
+// Copy Solution gives the determinant and the unknowns as `orvelle solve` prints them, for
+// the solution shown; without one it is greyed and copies nothing.
+TEST_F(MatrixCommands, CopySolutionGivesTheLinesOfTheShownSolution) {
+  EXPECT_EQ(MenuState(IDM_COPY_SOLUTION) & MF_GRAYED, 0u);
+  Command(IDM_COPY_SOLUTION);
+  EXPECT_EQ(ClipboardText(), kStartupSolutionLines);
+
+  SetSystem(2, {{1, 0}, {1, 0}, {3, 0}, {1, 0}, {-1, 0}, {1, 0}});
+  EXPECT_EQ(MenuState(IDM_COPY_SOLUTION) & MF_GRAYED, static_cast<UINT>(MF_GRAYED));
+  Command(IDM_COPY_SOLUTION);
+  EXPECT_EQ(ClipboardText().rfind("Det[A] = -117+j44\r\n", 0), 0u);  // left as it was
+  Solve();
+  EXPECT_EQ(MenuState(IDM_COPY_SOLUTION) & MF_GRAYED, 0u);
+  Command(IDM_COPY_SOLUTION);
+  EXPECT_EQ(ClipboardText(), "Det[A] = -2\r\nx1 = 2\r\nx2 = 1\r\n");
+}
+
 // The order dialog comes back with a rejected text until a valid order or Cancel.
 TEST_F(MatrixCommands, SetOrderAsksAgainUntilTheOrderIsValid) {
   InputAnswer seen[4];
@@ -80,18 +97,33 @@ TEST_F(MatrixCommands, SetOrderAsksAgainUntilTheOrderIsValid) {
   Command(IDM_SET_ORDER);
   EXPECT_EQ(state.model.chosenOrder, 32);
   EXPECT_EQ(notice.caption, "Very Long Operation Warning");
-  EXPECT_EQ(state.outputsRect.bottom, state.coefficientsRect.bottom);  // 32 rows each
+  // 32 rows each
+  EXPECT_EQ(Grid(kOutputsGrid).rect.bottom, Grid(kCoefficientsGrid).rect.bottom);
 
   OnNextDialog(AnswerInput(nullptr, nullptr));
   Command(IDM_SET_ORDER);
   EXPECT_EQ(state.model.chosenOrder, 32);
 }
 
+// While the notice is up the window goes on showing the system as it was, its orders in
+// step, and the new order arrives with the identity.
 TEST_F(MatrixCommands, SetOrderFromFifteenWarnsFirst) {
   SeenBox notice;
+  MatrixModel during = {};
+  GridShape shownDuring = {};
   OnNextDialog(AnswerInput(nullptr, "15"));
-  OnNextDialog(RecordAndPress(&notice, IDOK));
+  OnNextDialog([&](HWND box) {
+    during = state.model;
+    shownDuring = Grid(kCoefficientsGrid).shape;
+    RecordAndPress(&notice, IDOK)(box);
+  });
   Command(IDM_SET_ORDER);
+  EXPECT_EQ(during.chosenOrder, 3);
+  EXPECT_EQ(during.coefficients.order, 3);
+  EXPECT_EQ(during.outputs.order, 3);
+  EXPECT_EQ(shownDuring.rows, 3);
+  EXPECT_EQ(Grid(kCoefficientsGrid).shape.rows, 15);
+  EXPECT_EQ(Grid(kOutputsGrid).shape.rows, 15);
   EXPECT_EQ(notice.caption, "Very Long Operation Warning");
   EXPECT_EQ(notice.text, "Be warned that this matrix may take DAYS or even YEARS to solve");
   EXPECT_EQ(state.model.chosenOrder, 15);
@@ -148,6 +180,7 @@ TEST_F(MatrixCommands, CancelStopsSetElementsAndKeepsWhatWasEntered) {
   EXPECT_EQ(Text(state.model.coefficients.elements[0]), "9");
   EXPECT_EQ(Text(state.model.coefficients.elements[1]), "0");
   EXPECT_EQ(state.model.solution.order, 0);
+  EXPECT_FALSE(state.layout.solutionShown);
 }
 
 // The dialog shows six digits; OK on that text as shown keeps the element as it was, to the
@@ -185,14 +218,15 @@ TEST_F(MatrixCommands, OkOnAnUneditedElementKeepsItsExactValue) {
 // ---- menu 109 and accelerator table 107 ---------------------------------------------------
 
 TEST_F(MatrixCommands, MenuHoldsEveryItemInOrder) {
-  ExpectMenuLayout(GetMenu(main), {"&File", "&Edit", "&Matrix", "&Help"}, {3, 3, 2, 2},
+  ExpectMenuLayout(GetMenu(main), {"&File", "&Edit", "&Matrix", "&Help"}, {3, 4, 2, 2},
                    {
                        {0, 0, IDM_NEW, "&New...\tCtrl+N"},
                        {0, 1, 0, ""},
                        {0, 2, IDM_LAUNCH_CALCULATOR, "Launch &Calculator\tCtrl+1"},
                        {1, 0, IDM_COPY_RESULT, "Copy Result"},
-                       {1, 1, IDM_PASTE_SYSTEM, "Paste System\tCtrl+V"},
-                       {1, 2, IDM_EVALUATE, "&Evaluate Expression\tEnter"},
+                       {1, 1, IDM_COPY_SOLUTION, "Copy Solution"},
+                       {1, 2, IDM_PASTE_SYSTEM, "Paste System\tCtrl+V"},
+                       {1, 3, IDM_EVALUATE, "&Evaluate Expression\tEnter"},
                        {2, 0, IDM_SET_ORDER, "Set &Order"},
                        {2, 1, IDM_SET_ELEMENTS, "Set &Elements"},
                        {3, 0, IDM_ABOUT, "&About"},
@@ -207,15 +241,20 @@ TEST_F(MatrixCommands, MenuHoldsEveryItemInOrder) {
   EXPECT_EQ(IDM_EVALUATE, 40017);
   EXPECT_EQ(IDM_SET_ELEMENTS, 40018);
   EXPECT_EQ(IDM_PASTE_SYSTEM, 40019);
+  EXPECT_EQ(IDM_COPY_SOLUTION, 40020);
 
-  // Copy Result is greyed while no solution is shown, and only then; the others never are.
+  // The two copies are greyed while no solution is shown, and only then; the others never
+  // are.
   EXPECT_EQ(MenuState(IDM_COPY_RESULT) & MF_GRAYED, 0u);
+  EXPECT_EQ(MenuState(IDM_COPY_SOLUTION) & MF_GRAYED, 0u);
   state.model.solution.order = 0;
   EXPECT_EQ(MenuState(IDM_COPY_RESULT) & MF_GRAYED, static_cast<UINT>(MF_GRAYED));
+  EXPECT_EQ(MenuState(IDM_COPY_SOLUTION) & MF_GRAYED, static_cast<UINT>(MF_GRAYED));
   EXPECT_EQ(MenuState(IDM_PASTE_SYSTEM) & MF_GRAYED, 0u);
   EXPECT_EQ(MenuState(IDM_EVALUATE) & MF_GRAYED, 0u);
   Solve();
   EXPECT_EQ(MenuState(IDM_COPY_RESULT) & MF_GRAYED, 0u);
+  EXPECT_EQ(MenuState(IDM_COPY_SOLUTION) & MF_GRAYED, 0u);
 }
 
 // Ctrl+1 looks for Calculator beside Matrix only, F1 for the help file; the test's program
@@ -414,7 +453,7 @@ TEST_F(MatrixSolve, OrderElevenReportsEveryBlockAndDropsInput) {
   // Answering the question lets the solve begin; a click on a cell and a close request
   // follow at once, so that the solve's first pump finds them waiting.
   SeenBox question;
-  POINT cell = CellCentre(state.coefficientsRect, 11, 11, 0, 0);
+  POINT cell = CellCentre(kCoefficientsGrid, 0, 0);
   OnNextDialog([&](HWND box) {
     RecordAndPress(&question, IDYES)(box);
     PostMessageA(main, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cell.x, cell.y));
@@ -580,6 +619,14 @@ TEST_F(MatrixSolve, PaintOfAnOrderThirtyTwoSystem) {
   double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                   .count() / kPaints;
   std::printf("[ FIGURE   ] order-32 paint: %.1f ms per WM_PAINT\n", ms);
+  EXPECT_LT(ms, 500.0);
+
+  // The layout, which measures every text, runs on a change of the model, not in the paint.
+  start = std::chrono::steady_clock::now();
+  for (int k = 0; k < kPaints; ++k) LayOutMatrixWindow(state);
+  ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+           .count() / kPaints;
+  std::printf("[ FIGURE   ] order-32 layout: %.1f ms per change of the model\n", ms);
   EXPECT_LT(ms, 500.0);
 }
 

@@ -1,12 +1,10 @@
 #include "matrix/matrix_solve.h"
 
-#include "matrix/cramer.h"
-#include "matrix/determinant.h"
 #include "matrix/matrix_model.h"
 #include "matrix/matrix_view.h"
 #include "matrix/matrix_window.h"
-#include "matrix/minor_tables.h"
 #include "matrix/progress.h"
+#include "matrix/solve_system.h"
 #include "shell/bubble.h"
 #include "shell/message_pump.h"
 #include "shell/status_bar.h"
@@ -28,9 +26,8 @@ constexpr char kDoneStatus[] = "MATRIX\nDone...";
 constexpr char kSingularStatus[] =
     "MATRIX ERROR\nSingular matrix: det [A] = 0, no unique solution";
 
-// One solve's progress record and what its hook shows: the record's context points back here.
+// What one solve's hook shows: the observer's context points here.
 struct SolveRun {
-  SolverProgress progress;
   HWND window;        // the window the solve repaints
   HWND statusBar;     // its status bar
   const char* phase;  // the phase the progress status names
@@ -49,6 +46,15 @@ bool RepaintDue(SolveRun& run) {
   return true;
 }
 
+// Each phase's status text, and the phase that the progress status names.
+void StartSolvePhase(void* context, SolvePhase phase) {
+  SolveRun* run = static_cast<SolveRun*>(context);
+  const bool determinant = phase == SolvePhase::Determinant;
+  SetStatusText(run->statusBar, determinant ? "MATRIX\nFinding Matrix's Determinant"
+                                            : "MATRIX\nSolving Matrix Equation");
+  run->phase = determinant ? kDeterminantPhase : kCramerPhase;
+}
+
 HCURSOR WaitCursor() { return LoadCursorA(nullptr, MAKEINTRESOURCEA(32514)); }  // hourglass
 
 // Asks before a solve of order 10 and more; true to go on.
@@ -61,21 +67,23 @@ bool ConfirmLongSolve(HWND owner, int n) {
 
 }  // namespace
 
-void ShowProgress(HWND bar, int done, int total) {
+void ShowProgress(HWND bar, int64_t done, int64_t total) {
   if (!bar || !IsWindow(bar)) return;
   SendMessageA(bar, WM_STATUS_PROGRESS, 0, ProgressPercent(done, total));
   InvalidateRect(bar, nullptr, FALSE);
   UpdateWindow(bar);
 }
 
-int SolveProgress(void* context, int block, int total) {
+int SolveProgress(void* context, int64_t block, int64_t total) {
   SolveRun* run = static_cast<SolveRun*>(context);
   if (!run || !run->phase) return 0;
   char text[kStatusTextLimit + 1];
   FormatProgressStatus(run->phase, block, total, text, sizeof text);
   if (RepaintDue(*run)) {
     SetStatusText(run->statusBar, text);
-    ShowProgress(run->statusBar, 2 * block + 1, 2 * total);
+    // The middle of the block; a total beyond INT64_MAX / 2 (from order 26) is not doubled.
+    const int64_t twice = total <= INT64_MAX / 2 ? 2 : 1;
+    ShowProgress(run->statusBar, twice * block + twice - 1, twice * total);
     // The window too: the Cramer phase shows the solution elements as they come.
     if (run->window) MatrixModelChanged(run->window);
   } else {
@@ -97,32 +105,18 @@ void SolveMatrix(HWND owner, MatrixModel& model) {
   const HCURSOR waitCursor = WaitCursor();
   SetCursor(waitCursor);
 
-  SetStatusText(bar, "MATRIX\nFinding Matrix's Determinant");
-  MinorTables tables;
-  ReserveMinorTables(tables, n);  // before the solve: nothing is allocated while it runs
   SolveRun run = {};
-  run.progress.hook = SolveProgress;
-  run.progress.context = &run;
   run.window = owner;
   run.statusBar = bar;
-  run.phase = kDeterminantPhase;
   run.waitCursor = waitCursor;
-  model.determinant = MatrixDeterminant(model.coefficients, run.progress, tables);
-
-  SetStatusText(bar, "MATRIX\nSolving Matrix Equation");
-  model.outputs.order = n;
-  model.solution.order = n;
-  run.phase = kCramerPhase;
-  if (SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution,
-                  run.progress, tables)) {
-    const bool singular = model.determinant.re == 0 && model.determinant.im == 0;
-    SetStatusText(bar, singular ? kSingularStatus : kDoneStatus);
-  } else {
-    model.solution.order = 0;
-    SetStatusText(bar, "MATRIX\nMatrix Solution Error!!!");
+  const SolveObserver observer = {&run, SolveProgress, nullptr, StartSolvePhase};
+  switch (SolveSystem(model, observer)) {
+    case SolveOutcome::Stopped: SetStatusText(bar, "MATRIX\nMatrix Solution Error!!!"); break;
+    case SolveOutcome::Singular: SetStatusText(bar, kSingularStatus); break;
+    case SolveOutcome::Solved:
+    case SolveOutcome::OutOfRange: SetStatusText(bar, kDoneStatus); break;
   }
 
-  ReleaseMinorTables(tables);
   SetCursor(previousCursor);
   MatrixModelChanged(owner);
 }

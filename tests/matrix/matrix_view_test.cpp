@@ -4,9 +4,7 @@
 
 #include <string>
 
-#include "matrix/cramer.h"
-#include "matrix/determinant.h"
-#include "matrix/minor_tables.h"
+#include "matrix/solve_system.h"
 #include "matrix/system_text.h"
 #include "tests/matrix/startup_report.h"
 #include "tests/tools/console_run.h"
@@ -110,6 +108,10 @@ TEST(MatrixView, ProgressShowsTheMiddleOfEachBlock) {
   char text[256];
   FormatProgressStatus("Finding Determinant", 3, 11, text, sizeof text);
   EXPECT_STREQ(text, "MATRIX Solution\nFinding Determinant, Block 3 of 11");
+  // Order 22: past 32 bits.
+  FormatProgressStatus("Finding Determinant", 4294967296, 309744468633600, text, sizeof text);
+  EXPECT_STREQ(text, "MATRIX Solution\nFinding Determinant, Block 4294967296 of 309744468633600");
+  EXPECT_EQ(ProgressPercent(2 * 154872234316800 + 1, 2 * 309744468633600), 50);
 }
 
 TEST(MatrixView, CopyReportOfTheStartupSystem) {
@@ -153,15 +155,7 @@ MatrixModel SolvedSystem(const std::string& text) {
   MatrixModel model{};
   char message[kSystemMessageSize];
   EXPECT_TRUE(ReadSystemText(text, model, message)) << message;
-  const int n = model.chosenOrder;
-  MinorTables tables;
-  ReserveMinorTables(tables, n);
-  SolverProgress silent = {nullptr, nullptr, 0};
-  model.determinant = MatrixDeterminant(model.coefficients, silent, tables);
-  model.solution.order = n;
-  EXPECT_TRUE(SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution,
-                          silent, tables));
-  ReleaseMinorTables(tables);
+  EXPECT_EQ(SolveSystem(model, SolveObserver{}), SolveOutcome::Solved);
   return model;
 }
 

@@ -1,13 +1,12 @@
 // `orvelle solve`: Matrix's Solve on a system read from a file or standard input.
+#include <cinttypes>
 #include <string>
 
 #include "complex/complex_text.h"
 #include "complex/number_text.h"
-#include "matrix/cramer.h"
-#include "matrix/determinant.h"
 #include "matrix/matrix_model.h"
-#include "matrix/minor_tables.h"
 #include "matrix/progress.h"
+#include "matrix/solve_system.h"
 #include "matrix/solve_time.h"
 #include "matrix/system_text.h"
 #include "tools/orvelle/console.h"
@@ -27,9 +26,10 @@ struct ProgressLines {
 };
 
 // The progress as Matrix's status bar words it, one line per call; never asks to stop.
-int PrintProgress(void* context, int block, int total) {
+int PrintProgress(void* context, int64_t block, int64_t total) {
   const ProgressLines* lines = static_cast<const ProgressLines*>(context);
-  std::fprintf(lines->stream, "%s, Block %i of %i\n", lines->phase, block, total);
+  std::fprintf(lines->stream, "%s, Block %" PRId64 " of %" PRId64 "\n", lines->phase, block,
+               total);
   std::fflush(lines->stream);
   return 1;
 }
@@ -61,41 +61,46 @@ void PrintValue(FILE* out, const char* label, const Complex& z, bool exact) {
   std::fprintf(out, "%s = %s %s\n", label, re, im);
 }
 
-int PrintEstimate(const std::string& orderText, ConsoleStreams& io) {
+// This solver's estimate for this machine of a solve of the given order, complex unless
+// `real`: "VALUE UNIT", and a second line when memory keeps fewer sizes.
+int PrintEstimate(const std::string& orderText, bool real, ConsoleStreams& io) {
   int n = 0;
   if (!ReadOrderText(orderText, n)) {
     std::fprintf(io.err, "orvelle solve: --estimate needs an order from %d to %d, not '%s'\n",
                  kMinOrder, kMaxOrder, orderText.c_str());
     return kExitUsage;
   }
+  SolveCalibration calibration = {};
+  MeasureSolveSpeed(calibration);
+  const SolveEstimate estimate = EstimateSolve(n, !real, !real, calibration);
   double value = 0.0;
   const char* unit = nullptr;
-  ScaleSolveTime(EstimateSolveSeconds(n), value, unit);
+  ScaleSolveTime(estimate.seconds, value, unit);
   char number[kNumberTextSize];
   FormatDouble(value, kEstimateDigits, number, sizeof number);
   std::fprintf(io.out, "%s %s\n", number, unit);
+  if (estimate.fewerSizes) {
+    std::fprintf(io.out,
+                 "fewer sizes kept: minors up to size %d of the %d the order could use fit in "
+                 "%" PRIu64 " MiB\n",
+                 estimate.keptSize, n - 1, estimate.tableBytes >> 20);
+  }
   std::fflush(io.out);
   return kExitOk;
 }
 
-// The two phases of Matrix's Solve on the model, reporting progress when asked.
-bool SolveModel(MatrixModel& model, bool progress, FILE* err) {
-  const int n = model.coefficients.order;
-  MinorTables tables;
-  ReserveMinorTables(tables, n);
-  ProgressLines lines = {err, kDeterminantPhase};
-  SolverProgress record = {progress ? PrintProgress : nullptr, &lines, 0};
-  model.determinant = MatrixDeterminant(model.coefficients, record, tables);
+// Names the phase that the progress lines report.
+void StartPhase(void* context, SolvePhase phase) {
+  static_cast<ProgressLines*>(context)->phase =
+      phase == SolvePhase::Determinant ? kDeterminantPhase : kCramerPhase;
+}
 
-  model.outputs.order = n;
-  model.solution.order = n;
-  lines.phase = kCramerPhase;
-  const bool solved =
-      SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution, record,
-                  tables);
-  if (!solved) model.solution.order = 0;
-  ReleaseMinorTables(tables);
-  return solved;
+// The two phases of Matrix's Solve on the model, reporting progress when asked.
+SolveOutcome SolveModel(MatrixModel& model, bool progress, FILE* err) {
+  ProgressLines lines = {err, kDeterminantPhase};
+  const SolveObserver observer = {&lines, progress ? PrintProgress : nullptr, nullptr,
+                                  StartPhase};
+  return SolveSystem(model, observer);
 }
 
 }  // namespace
@@ -103,6 +108,9 @@ bool SolveModel(MatrixModel& model, bool progress, FILE* err) {
 int RunSolveCommand(const Arguments& args, ConsoleStreams& io) {
   bool exact = false;
   bool progress = false;
+  bool real = false;
+  const std::string* estimateOrder = nullptr;  // none: solve
+  std::string estimateText;
   const std::string* path = nullptr;  // none: standard input
   for (size_t k = 0; k < args.size(); ++k) {
     const std::string& a = args[k];
@@ -110,12 +118,15 @@ int RunSolveCommand(const Arguments& args, ConsoleStreams& io) {
       exact = true;
     } else if (a == "--progress") {
       progress = true;
+    } else if (a == "--real") {
+      real = true;
     } else if (a == "--estimate" || a.rfind("--estimate=", 0) == 0) {
       if (a == "--estimate" && k + 1 >= args.size()) {
         std::fputs("orvelle solve: --estimate needs an order\n", io.err);
         return kExitUsage;
       }
-      return PrintEstimate(a == "--estimate" ? args[k + 1] : a.substr(11), io);
+      estimateText = a == "--estimate" ? args[++k] : a.substr(11);
+      estimateOrder = &estimateText;
     } else if (a.size() > 1 && a[0] == '-') {
       std::fprintf(io.err, "orvelle solve: unknown option '%s'\n", a.c_str());
       return kExitUsage;
@@ -128,18 +139,24 @@ int RunSolveCommand(const Arguments& args, ConsoleStreams& io) {
     }
   }
 
+  if (estimateOrder) return PrintEstimate(*estimateOrder, real, io);
+  if (real) {
+    std::fputs("orvelle solve: --real goes with --estimate\n", io.err);
+    return kExitUsage;
+  }
+
   MatrixModel model = {};
   if (!ReadInput(path, io, model)) return kExitFailed;
 
-  if (!SolveModel(model, progress, io.err)) {
-    std::fputs("orvelle solve: Matrix Solution Error!!!\n", io.err);
-    return kExitFailed;
-  }
+  // Nothing here asks the solve to stop, so it ends solved, singular or out of range.
+  const SolveOutcome outcome = SolveModel(model, progress, io.err);
   PrintValue(io.out, "Det[A]", model.determinant, exact);
   for (int i = 0; i < model.solution.order; ++i) {
     const std::string label = "x" + std::to_string(i + 1);
     PrintValue(io.out, label.c_str(), model.solution.elements[i], exact);
   }
   std::fflush(io.out);
-  return kExitOk;
+  if (outcome == SolveOutcome::Solved) return kExitOk;
+  std::fprintf(io.err, "orvelle solve: %s\n", SolveOutcomeReason(outcome));
+  return kExitFailed;
 }

@@ -12,6 +12,8 @@
 
 #include <string>
 
+#include "setup/wide_strings.h"
+
 namespace {
 
 constexpr INT_PTR kShellErrorLimit = 32;  // ShellExecute results up to this value are failures
@@ -25,15 +27,6 @@ struct Held {
   }
   void** out() { return reinterpret_cast<void**>(&p); }
 };
-
-std::wstring Wide(const char* text) {
-  int size = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
-  if (size <= 0) return L"";
-  std::wstring wide(static_cast<size_t>(size), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text, -1, &wide[0], size);
-  wide.resize(static_cast<size_t>(size - 1));
-  return wide;
-}
 
 // The desktop shell's application object (IShellDispatch2), or false.
 bool DesktopShellDispatch(Held<IShellDispatch2>& dispatch) {
@@ -79,11 +72,11 @@ VARIANT TextVariant(const std::wstring& text) {
   return value;
 }
 
-bool StartThroughDesktop(const char* program, const char* parameters) {
+bool StartThroughDesktop(const std::string& program, const char* parameters) {
   Held<IShellDispatch2> dispatch;
   if (!DesktopShellDispatch(dispatch)) return false;
-  BSTR file = SysAllocString(Wide(program).c_str());
-  VARIANT arguments = TextVariant(Wide(parameters));
+  BSTR file = SysAllocString(WideFromUtf8(program).c_str());
+  VARIANT arguments = TextVariant(WideFromText(parameters));
   VARIANT directory;
   VariantInit(&directory);
   VARIANT verb = TextVariant(L"open");
@@ -101,11 +94,12 @@ bool StartThroughDesktop(const char* program, const char* parameters) {
 
 }  // namespace
 
-bool StartAsDesktopUser(const char* program, const char* parameters) {
+bool StartAsDesktopUser(const std::string& program, const char* parameters) {
   HRESULT initialised = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   bool started = StartThroughDesktop(program, parameters);
   if (SUCCEEDED(initialised)) CoUninitialize();
   if (started) return true;
-  HINSTANCE result = ShellExecuteA(nullptr, "open", program, parameters, nullptr, SW_SHOWNORMAL);
+  HINSTANCE result = ShellExecuteW(nullptr, L"open", WideFromUtf8(program).c_str(),
+                                   WideFromText(parameters).c_str(), nullptr, SW_SHOWNORMAL);
   return reinterpret_cast<INT_PTR>(result) > kShellErrorLimit;
 }

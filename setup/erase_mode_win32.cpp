@@ -1,5 +1,5 @@
 // The erase mode of the self-erase copy: deletes an installation directory from outside it.
-#include <cstdio>
+#include <string>
 
 #include "setup/erase_rules.h"
 #include "setup/install_ops.h"
@@ -7,35 +7,34 @@
 #include "setup/setup_paths.h"
 #include "setup/setup_texts.h"
 #include "setup/uninstall.h"
+#include "setup/wide_strings.h"
 
 namespace {
 
 constexpr UINT kEraseBoxStyle = MB_ICONWARNING | MB_SYSTEMMODAL | MB_SETFOREGROUND | MB_TOPMOST;
-constexpr size_t kEraseDirectorySize = 256;  // the directory of the erase mode, and its message
 
-void ShowEraseError(const char* text) { MessageBoxA(nullptr, text, kUninstallErrorCaption, kEraseBoxStyle); }
-
-void ShowInvalidDirectory(const char* directory) {
-  char text[kEraseDirectorySize + 64];
-  std::snprintf(text, sizeof text, "Invalid out-of-process directory \"%.255s\"", directory);
-  ShowEraseError(text);
+void ShowEraseError(const std::wstring& text) {
+  ShowSetupBox(nullptr, text, kUninstallErrorCaption, kEraseBoxStyle);
 }
 
-bool RemoveEmptyDirectory(const char* path, void*) { return RemoveDirectoryA(path) != 0; }
+void ShowInvalidDirectory(const std::string& directory) {
+  ShowEraseError(TextWithPath("Invalid out-of-process directory \"%s\"", directory));
+}
+
+bool RemoveEmptyDirectory(const char* path, void*) {
+  return RemoveDirectoryW(FileSystemPath(path).c_str()) != 0;
+}
 
 }  // namespace
 
 int EraseInstallation(const char* commandLine, const EraseAttempts& attempts) {
-  char directory[kEraseDirectorySize];
-  switch (ParseEraseCommandLine(commandLine, directory, sizeof directory)) {
+  std::string directory;
+  switch (ParseEraseCommandLine(commandLine, directory)) {
     case EraseCommandLine::NoLeadingQuote:
-      ShowEraseError("Invalid out-of-process command line - no leading quotation mark");
+      ShowEraseError(L"Invalid out-of-process command line - no leading quotation mark");
       return kEraseExitCode;
     case EraseCommandLine::NoTrailingQuote:
-      ShowEraseError("Invalid out-of-process command line - no trailing quotation mark");
-      return kEraseExitCode;
-    case EraseCommandLine::TooLong:
-      ShowInvalidDirectory(directory);
+      ShowEraseError(L"Invalid out-of-process command line - no trailing quotation mark");
       return kEraseExitCode;
     case EraseCommandLine::Valid:
       break;
@@ -49,7 +48,7 @@ int EraseInstallation(const char* commandLine, const EraseAttempts& attempts) {
   for (int attempt = 0; attempt < attempts.count; ++attempt) {
     Sleep(attempts.pauseMilliseconds);
     if (DeleteTree(directory)) {
-      RemoveMakerParents(directory, RemoveEmptyDirectory, nullptr);
+      RemoveMakerParents(directory.c_str(), RemoveEmptyDirectory, nullptr);
       return kEraseExitCode;
     }
   }

@@ -1,12 +1,13 @@
 // Setup's install operations: its message pump, status text and windows, files and
 // directories, the shell's special folders and shortcuts, the carried files, the version test
 // against an installed copy, running programs, the one registry key Setup knows and the
-// removal of an older installation through its own Setup. Paths hold at most 259 characters.
+// removal of an older installation through its own Setup. Paths are UTF-8 of any length
+// (setup/setup_paths.h), handed to Windows as UTF-16 (setup/wide_strings.h).
 #pragma once
 
 #include <windows.h>
 
-#include <cstddef>
+#include <string>
 
 #include "setup/setup_context.h"
 #include "setup/setup_version.h"
@@ -17,8 +18,14 @@
 // more. A quit message is posted back and ends the pump with false at once; else true.
 bool PumpSetupMessages(bool pause);
 
-// Shows text in the Please-Wait window of context while there is one; nowhere otherwise.
+// Shows text (Windows-1252, or UTF-16) in the Please-Wait window of context while there is
+// one; nowhere otherwise.
 void ShowSetupStatus(SetupContext& context, const char* text);
+void ShowSetupStatus(SetupContext& context, const std::wstring& text);
+
+// A message box over owner with text (UTF-16: it may name a path) and one of Setup's captions
+// (Windows-1252); the button pressed.
+int ShowSetupBox(HWND owner, const std::wstring& text, const char* caption, UINT style);
 
 // Destroys window when it still is one, and forgets it.
 void DestroySetupWindow(HWND& window);
@@ -29,21 +36,21 @@ void DestroySetupWindows(SetupContext& context);
 
 // ---- files and directories -----------------------------------------------------------------
 
-// Creates the directory named by the text before each backslash of path (at most 511
-// characters), ignoring failures: "C:\a\b\test" creates "C:\a" and "C:\a\b", not "test".
-void CreatePathDirectories(const char* path);
+// Creates the directory named by the text before each backslash of path, ignoring failures:
+// "C:\a\b\test" creates "C:\a" and "C:\a\b", not "test".
+void CreatePathDirectories(const std::string& path);
 
-// Whether path (3 to 259 characters) names a file that can be opened for reading with read
+// Whether path (3 characters or more) names a file that can be opened for reading with read
 // sharing; a file held open without read sharing counts as absent.
-bool FileExists(const char* path);
+bool FileExists(const std::string& path);
 
 // Whether "test.tmp" can be created (unshared, replacing) and deleted in directory.
-bool ProbeWriteAccess(const char* directory);
+bool ProbeWriteAccess(const std::string& directory);
 
 // Deletes everything in directory and then the directory itself (read-only files too); true
 // when the directory itself is gone. Links (junctions, symbolic links) are removed as links,
 // never followed. The process's current directory is "C:\" afterwards.
-bool DeleteTree(const char* directory);
+bool DeleteTree(const std::string& directory);
 
 // ---- shell folders and shortcuts -----------------------------------------------------------
 
@@ -52,38 +59,33 @@ bool DeleteTree(const char* directory);
 // programs, and a 32-bit one reads the machine's through the 32-bit registry view): unless
 // perUserOnly, first the folder all users share (FOLDERID_CommonPrograms, FOLDERID_PublicDesktop,
 // FOLDERID_ProgramData), then the user's own (FOLDERID_Programs, FOLDERID_Desktop,
-// FOLDERID_RoamingAppData). Writes it into out (size bytes) as WidePathToAnsi does and returns
-// out; null, with out empty, when neither folder is there or converts.
-char* GetShellFolder(char* out, size_t size, const char* name, bool perUserOnly);
-
-// Converts a path to the system's code page into out (size bytes, at most 259 characters and
-// the terminator). False, with out empty, when a character has no exact counterpart there (no
-// best fit either) or the path does not fit: a changed or cut path could name another folder.
-bool WidePathToAnsi(const wchar_t* wide, char* out, size_t size);
+// FOLDERID_RoamingAppData). Writes it into out; false, with out empty, when neither folder is
+// there.
+bool GetShellFolder(std::string& out, const char* name, bool perUserOnly);
 
 // Creates a shell link at linkPath (".lnk" appended unless it ends so, its directories
-// created) to target, with arguments and description when not null, shown normally.
-bool CreateShortcut(const char* linkPath, const char* target, const char* arguments,
-                    const char* description);
+// created) to target, with arguments and description (Windows-1252) when not null, shown
+// normally.
+bool CreateShortcut(const std::string& linkPath, const std::string& target,
+                    const char* arguments, const char* description);
 
 // ---- carried files -------------------------------------------------------------------------
 
 // Writes the FILE_DATA resource id of context.instance to path (its directories created, a
 // read-only file replaced), showing "Installing "<name>" ..." first. False when the resource
 // is missing or the file cannot be created or written completely.
-bool InstallResourceFile(SetupContext& context, int id, const char* path);
+bool InstallResourceFile(SetupContext& context, int id, const std::string& path);
 
 // ---- versions and installations ------------------------------------------------------------
 
 // The four numbers of the file's version record; false when it has none.
-bool QueryFileVersion(const char* path, FileVersion& version);
+bool QueryFileVersion(const std::string& path, FileVersion& version);
 
 // Finds an installed Setup: "Program Files\Tervane's Lab\Orvelle Math" on the drive of the
 // Windows directory, else the directory that HKEY_CLASSES_ROOT\OrvelleMath.Path names (in the
-// 64-bit view, else the 32-bit one: see kSetupKeyViews). Fills directory and setupPath
-// (SETUP_PATH_SIZE bytes each); false when neither place has a key or value to offer.
-// setupPath may still name a missing file.
-bool FindInstalledSetup(char* directory, char* setupPath);
+// 64-bit view, else the 32-bit one: see kSetupKeyViews). Fills directory and setupPath; false
+// when neither place has a key or value to offer. setupPath may still name a missing file.
+bool FindInstalledSetup(std::string& directory, std::string& setupPath);
 
 // Whether an installed Setup of a version that folds above this build's exists.
 bool IsNewerVersionInstalled();
@@ -92,7 +94,7 @@ bool IsNewerVersionInstalled();
 // at "...\Tervane's Lab\Orvelle Math", where every installation is made. A Setup.exe of the
 // suite is not enough: a folder of the user's that holds one (with the programs beside it,
 // Setup offers removal there) must never be erased with everything else in it.
-bool IsSuiteInstallation(const char* directory);
+bool IsSuiteInstallation(const std::string& directory);
 
 // What RemoveOldInstallation found and did.
 enum class OldInstallation {
@@ -120,19 +122,20 @@ OldInstallation RemoveOldInstallation(SetupContext& context,
 // A process whose program file is the file name resolves to (SearchPath), compared as full,
 // normalised paths ignoring case, whatever the bitness of either process; opened with the
 // rights to query, end and wait for it. Null when none runs.
-HANDLE FindProcessByImagePath(const char* name);
+HANDLE FindProcessByImagePath(const std::string& name);
 
 // Ends every process FindProcessByImagePath finds, at most kKillAttempts of them.
 constexpr int kKillAttempts = 32;
-void KillProcessesByImage(const char* name);
+void KillProcessesByImage(const std::string& name);
 
 // Ends every help viewer ("hh.exe", from whichever folder) whose command line names helpFile;
 // viewers showing other help files, and those whose command line cannot be read, go on.
-void EndHelpViewersOf(const char* helpFile);
+void EndHelpViewersOf(const std::string& helpFile);
 
 // Waits, pumping, until no process started at startedAfter or later (ProcessStartTime) runs
 // the program file path. False when one still runs after milliseconds.
-bool WaitForProcessesOfImage(const char* path, ULONGLONG startedAfter, DWORD milliseconds);
+bool WaitForProcessesOfImage(const std::string& path, ULONGLONG startedAfter,
+                             DWORD milliseconds);
 
 // Ends Calculator and Matrix of context.ownDirectory and deletes its Help.chm, ending the help
 // viewers that show it while the file cannot be deleted (up to 10 tries).
@@ -172,7 +175,7 @@ constexpr char kUninstallEntryKey[] =
 // with /repair_or_remove as the removal command (the removal page, which the user confirms),
 // the size of the directory's files in KiB, and neither Modify nor Repair. False when the key
 // or a value could not be written.
-bool WriteUninstallEntry(const char* directory);
+bool WriteUninstallEntry(const std::string& directory);
 
 // Deletes Setup's keys in both views.
 void DeleteSetupKeys();

@@ -2,13 +2,13 @@
 // the help viewers by the help file they show.
 #include "setup/install_ops.h"
 
-#include <cstring>
 #include <initializer_list>
 #include <string>
 
 #include "setup/path_identity.h"
 #include "setup/process_query.h"
 #include "setup/setup_paths.h"
+#include "setup/wide_strings.h"
 
 namespace {
 
@@ -51,16 +51,18 @@ void EndProcess(HANDLE process) {
 
 }  // namespace
 
-HANDLE FindProcessByImagePath(const char* name) {
-  if (!name) return nullptr;
-  char path[kSetupPathSize];
-  DWORD length = SearchPathA(nullptr, name, nullptr, sizeof path, path, nullptr);
-  if (length == 0 || length >= sizeof path) return nullptr;  // nothing could ever match
+HANDLE FindProcessByImagePath(const std::string& name) {
+  if (name.empty()) return nullptr;
+  std::wstring given = WideFromUtf8(name);
+  std::wstring path = AskedText([&](wchar_t* buffer, DWORD capacity) {
+    return SearchPathW(nullptr, given.c_str(), nullptr, capacity, buffer, nullptr);
+  });
+  if (path.empty()) return nullptr;  // nothing could ever match
   std::wstring wanted = NormalisedPath(path);
   return wanted.empty() ? nullptr : OpenProcessOfImage(wanted, kFindAccess, 0);
 }
 
-void KillProcessesByImage(const char* name) {
+void KillProcessesByImage(const std::string& name) {
   for (int attempt = 0; attempt < kKillAttempts; ++attempt) {
     HANDLE process = FindProcessByImagePath(name);
     if (!process) return;
@@ -69,7 +71,7 @@ void KillProcessesByImage(const char* name) {
   }
 }
 
-void EndHelpViewersOf(const char* helpFile) {
+void EndHelpViewersOf(const std::string& helpFile) {
   std::wstring file = NormalisedPath(helpFile);
   if (file.empty()) return;
   for (const RunningProcess& running : RunningProcesses()) {
@@ -81,7 +83,8 @@ void EndHelpViewersOf(const char* helpFile) {
   }
 }
 
-bool WaitForProcessesOfImage(const char* path, ULONGLONG startedAfter, DWORD milliseconds) {
+bool WaitForProcessesOfImage(const std::string& path, ULONGLONG startedAfter,
+                             DWORD milliseconds) {
   std::wstring wanted = NormalisedPath(path);
   if (wanted.empty()) return true;
   DWORD start = GetTickCount();
@@ -99,15 +102,17 @@ bool WaitForProcessesOfImage(const char* path, ULONGLONG startedAfter, DWORD mil
 }
 
 void CloseInstalledPrograms(const SetupContext& context) {
-  if (!context.ownDirectory[0]) return;
-  char path[kSetupPathSize];
+  if (context.ownDirectory.empty()) return;
   for (const char* program : {"Calculator.exe", "Matrix.exe"}) {
-    if (JoinPathInto(path, sizeof path, context.ownDirectory, program)) KillProcessesByImage(path);
+    KillProcessesByImage(JoinPath(context.ownDirectory, program));
   }
-  if (!JoinPathInto(path, sizeof path, context.ownDirectory, "Help.chm")) return;
+  const std::string path = JoinPath(context.ownDirectory, "Help.chm");
+  const std::wstring file = FileSystemPath(path);
   for (int attempt = 0; attempt < kHelpDeleteTries; ++attempt) {
-    SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);
-    if (DeleteFileA(path) || GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES) return;
+    SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+    if (DeleteFileW(file.c_str()) || GetFileAttributesW(file.c_str()) == INVALID_FILE_ATTRIBUTES) {
+      return;
+    }
     EndHelpViewersOf(path);
   }
 }

@@ -1,7 +1,7 @@
 // Setup's command line: the mode it selects and the directory of the erase mode.
 #pragma once
 
-#include <cstddef>
+#include <string>
 
 enum class SetupMode {
   Erase,             // "/erase_me" and a quoted directory: the self-erase copy
@@ -22,9 +22,8 @@ enum class EraseCommandLine {
   Valid,
   NoLeadingQuote,   // no double quote after "/erase_me" (or no "/erase_me" at all)
   NoTrailingQuote,  // no double quote after the first one
-  TooLong,          // the directory does not fit: dir holds the part that does, for the message
 };
 
 // The directory of the erase mode: the text between the first double quote after "/erase_me"
-// and the last double quote after that one, written into dir (size bytes).
-EraseCommandLine ParseEraseCommandLine(const char* commandLine, char* dir, size_t size);
+// and the last double quote after that one, written into dir (empty unless Valid).
+EraseCommandLine ParseEraseCommandLine(const char* commandLine, std::string& dir);

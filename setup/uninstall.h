@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include <cstddef>
+#include <string>
 
 #include "setup/setup_context.h"
 
@@ -14,20 +14,20 @@
 void RemoveInstalledItems(SetupContext& context);
 
 // The self-erase copy: "erase_me.exe" in the temporary folder. False when the temporary
-// folder is unknown or the path does not fit in size bytes.
-bool SelfErasePath(char* path, size_t size);
+// folder is unknown.
+bool SelfErasePath(std::string& path);
 
 // Copies Setup's own file to the self-erase copy (once more after a second when that fails),
 // starts it with " /erase_me "<directory>"" and destroys the Please-Wait and background windows.
 // False, with the windows kept, when the copy cannot be written or started.
-bool LaunchSelfErase(SetupContext& context, const char* directory);
+bool LaunchSelfErase(SetupContext& context, const std::string& directory);
 
 // LaunchSelfErase, then ends the process with 0. When the copy could not be written or started
 // nothing erases the directory: that is said in an "Uninstall Error" box (unless the run is a
 // silent one, whose starter deletes the directory itself) and the process ends with
 // kRemovalFailedExitCode.
 enum class SelfEraseFailure { Say, Quiet };
-[[noreturn]] void StartSelfErase(SetupContext& context, const char* directory,
+[[noreturn]] void StartSelfErase(SetupContext& context, const std::string& directory,
                                  SelfEraseFailure failure);
 
 // The exit code of a removal that did not happen: the self-erase copy could not be started, or
@@ -47,5 +47,5 @@ struct EraseAttempts {
 // when it is recognisably an installation of this suite, deletes it with everything in it and
 // then its empty parents that carry the maker's name. Malformed command lines, a directory
 // that is no installation and one that cannot be deleted are reported in an "Uninstall Error"
-// box. Returns kEraseExitCode.
+// box. commandLine is UTF-8. Returns kEraseExitCode.
 int EraseInstallation(const char* commandLine, const EraseAttempts& attempts = EraseAttempts());

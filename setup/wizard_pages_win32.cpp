@@ -3,6 +3,7 @@
 #include "setup/wizard_pages.h"
 
 #include "resources/setup_resources.h"
+#include "setup/wide_strings.h"
 #include "setup/wizard_page_common.h"
 
 namespace {
@@ -29,7 +30,7 @@ INT_PTR OnTwoButtonCommand(HWND dialog, int id) {
 INT_PTR OnSettingsInit(HWND dialog, LPARAM lParam) {
   WizardPage* page = BeginPage(dialog, lParam, kInstallCaption, kHeadingPoints);
   if (page && page->baseDirectory) {
-    SetDlgItemTextA(dialog, IDC_BASE_DIRECTORY, page->baseDirectory);
+    SetDlgItemTextW(dialog, IDC_BASE_DIRECTORY, WideFromUtf8(*page->baseDirectory).c_str());
   }
   return EndPageOpening(dialog, page);
 }
@@ -38,7 +39,9 @@ INT_PTR OnSettingsCommand(HWND dialog, int id) {
   if (id == IDOK) {
     WizardPage* page = PageOf(dialog);
     if (page && page->baseDirectory) {
-      GetDlgItemTextA(dialog, IDC_BASE_DIRECTORY, page->baseDirectory, kBaseDirectoryBytes);
+      wchar_t entry[kBaseDirectoryChars + 1] = {};
+      GetDlgItemTextW(dialog, IDC_BASE_DIRECTORY, entry, kBaseDirectoryChars + 1);
+      *page->baseDirectory = Utf8FromWide(entry);
     }
     EndDialog(dialog, 1);
   }
@@ -90,9 +93,9 @@ int ShowWelcomePage(const SetupContext& context) {
   return ShowPage(context, IDD_WELCOME, WelcomeProc, &page);
 }
 
-int ShowSettingsPage(const SetupContext& context, char* baseDirectory) {
+int ShowSettingsPage(const SetupContext& context, std::string& baseDirectory) {
   WizardPage page;
-  page.baseDirectory = baseDirectory;
+  page.baseDirectory = &baseDirectory;
   return ShowPage(context, IDD_SETTINGS, SettingsProc, &page);
 }
 

@@ -38,11 +38,11 @@ struct FakeSetting {
 // The erase copy that the fake older Setup leaves behind, made to go on for the given time
 // while the record lives; its image path is where Setup's own copies are written.
 struct LingeringEraseCopy {
-  char path[MAX_PATH] = "";
+  std::string path;
   bool named;
   FakeSetting lifetime;
   explicit LingeringEraseCopy(const char* milliseconds)
-      : named(SelfErasePath(path, sizeof path)), lifetime("ORVELLE_FAKE_ERASE_MS", milliseconds) {}
+      : named(SelfErasePath(path)), lifetime("ORVELLE_FAKE_ERASE_MS", milliseconds) {}
 };
 
 TEST(RemoveOldInstallation, RunsTheOldSetupThenDeletesWhatIsLeftAndTheKey) {
@@ -136,8 +136,8 @@ TEST(RemoveOldInstallation, NeverRunsOrDeletesTheRunningSetup) {
   for (const auto& self : selves) {
     SCOPED_TRACE(self.ownPath);
     SetupContext context;
-    snprintf(context.ownPath, sizeof context.ownPath, "%s", self.ownPath.c_str());
-    snprintf(context.ownDirectory, sizeof context.ownDirectory, "%s", self.ownDirectory.c_str());
+    context.ownPath = self.ownPath;
+    context.ownDirectory = self.ownDirectory;
     TraceFile trace;
     EXPECT_EQ(OldInstallation::None, RemoveOldInstallation(context));
     EXPECT_FALSE(PathExists(trace.path));

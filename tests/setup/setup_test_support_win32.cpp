@@ -123,8 +123,8 @@ HANDLE StartProgram(const std::string& program, const std::string& arguments) {
 }
 
 bool DefaultPlaceIsEmpty() {
-  char directory[kSetupPathSize];
-  char setupPath[kSetupPathSize];
+  std::string directory;
+  std::string setupPath;
   InstallPathKeys keys;
   return !FindInstalledSetup(directory, setupPath);
 }

@@ -166,7 +166,7 @@ bool WaitForFile(const std::string& path) {
 
 TEST(LaunchSelfErase, CopiesSetupToTheTemporaryFolderAndStartsItWithTheDirectory) {
   SetupContext context;
-  snprintf(context.ownPath, sizeof context.ownPath, "%s", OlderFakeSetup().c_str());
+  context.ownPath = OlderFakeSetup();
   context.background = CreateTestWindow(TestHostClass(), "", WS_POPUP, 0, 0, 0, 50, 50, nullptr);
   context.pleaseWait = CreateTestWindow(TestHostClass(), "", WS_POPUP, 0, 0, 0, 50, 50, nullptr);
   HWND background = context.background;
@@ -187,7 +187,7 @@ TEST(LaunchSelfErase, CopiesSetupToTheTemporaryFolderAndStartsItWithTheDirectory
 TEST(LaunchSelfErase, StartsNothingWhenSetupCannotBeCopied) {
   SetupContext context;
   std::string missing = JoinTestPath(FreshTestDir("self_missing"), "Setup.exe");
-  snprintf(context.ownPath, sizeof context.ownPath, "%s", missing.c_str());
+  context.ownPath = missing;
   context.background = CreateTestWindow(TestHostClass(), "", WS_POPUP, 0, 0, 0, 50, 50, nullptr);
   TraceFile trace;
   EXPECT_FALSE(LaunchSelfErase(context, "C:\\x\\Tervane's Lab\\Orvelle Math"));
@@ -254,7 +254,7 @@ TEST(RemoveInstalledItems, RemovesMenusDataFolderDesktopLinksAndTheHelpFile) {
   WriteTextFile(JoinTestPath(install, "Help.chm"), "help");
 
   SetupContext context;
-  snprintf(context.ownDirectory, sizeof context.ownDirectory, "%s", install.c_str());
+  context.ownDirectory = install;
   RemoveInstalledItems(context);
 
   EXPECT_FALSE(PathExists(all + "\\Programs\\Tervane's Lab"));

@@ -20,7 +20,7 @@ using PageAction = std::function<void(HWND page)>;
 constexpr char kDefaultBase[] = "C:\\Program Files";
 
 int ShowSettingsWithDefault(const SetupContext& context) {
-  char base[kBaseDirectoryBytes] = "C:\\Program Files";
+  std::string base = "C:\\Program Files";
   return ShowSettingsPage(context, base);
 }
 
@@ -256,17 +256,12 @@ TEST_F(WizardPages, SettingsShowsTheBaseDirectoryAndReturnsTheEntryOnNext) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
-    char base[kBaseDirectoryBytes + 8];
-    std::memset(base, '#', sizeof base);  // what lies beyond the page's 120 bytes stays
-    std::strcpy(base, kDefaultBase);
+    std::string base = kDefaultBase;
     std::string shown;
     OnNextDialog(TypeEntryThen(c.typed, &shown, c.finish));
     EXPECT_EQ(ShowSettingsPage(context, base), c.result);
     EXPECT_EQ(shown, kDefaultBase);
-    EXPECT_EQ(std::string(base), c.after);
-    for (int i = kBaseDirectoryBytes; i < static_cast<int>(sizeof base); ++i) {
-      EXPECT_EQ(base[i], '#') << i;
-    }
+    EXPECT_EQ(base, c.after);
   }
 }
 

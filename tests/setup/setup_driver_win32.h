@@ -15,6 +15,10 @@ constexpr char kSettingsHeading[] = "Installation Options";
 constexpr char kFinishHeading[] = "Installation Completed Successfully";
 constexpr char kRemovalHeading[] = "Remove Orvelle Math";
 
+// Paths and texts that the driver hands over are UTF-8; Windows is given them as UTF-16.
+std::wstring Utf16(const std::string& utf8);
+std::string Utf8(const std::wstring& wide);
+
 struct SetupRun {
   PROCESS_INFORMATION process = {};
 
@@ -34,7 +38,7 @@ struct SetupRun {
 // The text of control id of a window of another process.
 std::string ItemText(HWND dialog, int id);
 void Click(HWND dialog, int id);
-void SetItemText(HWND dialog, int id, const std::string& text);
+void SetItemText(HWND dialog, int id, const std::string& text);  // sent as UTF-16
 
 // Windows paths of the build's files (from Unix paths) and of the default installation.
 std::string BuildFile(const char* unixPath);
@@ -106,7 +110,7 @@ bool PathExists(const std::string& path);
 std::string ShellFolder(const char* name);
 void WriteTextFile(const std::string& path, const std::string& text);
 
-// A shell link read back through IShellLinkA.
+// A shell link read back through IShellLinkW, its texts as UTF-8.
 struct ShortcutInfo {
   bool found = false;
   std::string target;

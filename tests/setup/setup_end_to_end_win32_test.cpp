@@ -118,6 +118,51 @@ class EnvironmentOverride {
   std::string old_;
 };
 
+// The names in a directory (UTF-8), "." and ".." left out.
+std::vector<std::string> DirectoryEntries(const std::string& directory) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(Utf16(directory + "\\*").c_str(), &found);
+  for (BOOL more = search != INVALID_HANDLE_VALUE; more; more = FindNextFileW(search, &found)) {
+    std::string name = Utf8(found.cFileName);
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  if (search != INVALID_HANDLE_VALUE) FindClose(search);
+  return names;
+}
+
+// A text value of the suite's entry in the 64-bit view, as UTF-8; "" when it is not there.
+std::string EntryText(const char* name) {
+  HKEY key;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, Utf16(kUninstallEntryKey).c_str(), 0,
+                    KEY_QUERY_VALUE | KEY_WOW64_64KEY, &key) != ERROR_SUCCESS) {
+    return "";
+  }
+  wchar_t value[1024] = {};
+  DWORD bytes = sizeof value - sizeof(wchar_t);
+  DWORD type = 0;
+  LONG result = RegQueryValueExW(key, Utf16(name).c_str(), nullptr, &type,
+                                 reinterpret_cast<BYTE*>(value), &bytes);
+  RegCloseKey(key);
+  return result == ERROR_SUCCESS && type == REG_SZ ? Utf8(value) : "";
+}
+
+// The user's temporary folder as Windows gives it to the user's programs: the TEMP and TMP
+// values of HKEY_CURRENT_USER\Environment, and this process's variables, which the programs
+// it starts inherit.
+void UseTemporaryFolder(const std::string& folder) {
+  std::wstring wide = Utf16(folder);
+  HKEY key;
+  ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExW(HKEY_CURRENT_USER, L"Environment", 0, nullptr, 0,
+                                           KEY_SET_VALUE, nullptr, &key, nullptr));
+  for (const wchar_t* name : {L"TEMP", L"TMP"}) {
+    RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(wide.c_str()),
+                   static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t)));
+    ASSERT_TRUE(SetEnvironmentVariableW(name, wide.c_str()));
+  }
+  RegCloseKey(key);
+}
+
 class SetupEndToEnd : public testing::Test {
  protected:
   std::string installation = InstallationIn(DefaultBaseDirectory());
@@ -565,6 +610,58 @@ TEST_F(SetupEndToEnd, MalformedOrForeignEraseCommandsDeleteNothing) {
     EXPECT_EQ(kEraseExitCode, setup.WaitForExit(10000));
     EXPECT_TRUE(PathExists("C:\\Precious\\keep.txt"));
   }
+}
+
+// A user whose name lies outside the Western code page of the system (here Greek, under code
+// page 1252): the temporary folder that Setup's removal uses holds Greek letters. The suite is
+// installed and removed completely: folder, menu and entry go.
+TEST_F(SetupEndToEnd, AGreekTemporaryFolderTakesPartInAWholeRemoval) {
+  const std::string user = "C:\\users\\\xCE\x93\xCE\xB9\xCE\xAC\xCE\xBD\xCE\xBD\xCE\xB7\xCF\x82";
+  const std::string temp = user + "\\Temp";
+  ASSERT_TRUE(CreateDirectoryW(Utf16(user).c_str(), nullptr));
+  ASSERT_TRUE(CreateDirectoryW(Utf16(temp).c_str(), nullptr));
+  UseTemporaryFolder(temp);
+  ASSERT_TRUE(InstallThrough(ReleaseSetup(), InstallChoices()));
+  ExpectInstalled(installation);
+  ASSERT_EQ(1, SuiteEntries());
+
+  EXPECT_EQ(kEraseExitCode, RemoveThroughInstalledSetup());
+  EXPECT_FALSE(PathExists(installation));
+  EXPECT_FALSE(PathExists(DefaultBaseDirectory() + "\\Tervane's Lab"));
+  EXPECT_FALSE(PathExists(MenuFolder()));
+  EXPECT_FALSE(PathExists(DesktopLink()));
+  EXPECT_EQ(0, SuiteEntries());
+}
+
+// The Japanese code page 932 (Shift-JIS, whose second bytes include 0x5C, the backslash): the
+// base directory "C:\\\u4e00\u89a7\u8868" (\u8868 is 0x95 0x5C there), typed into the
+// Settings page as UTF-16. The suite lands in exactly <base>\Tervane's Lab\Orvelle Math, its
+// entry says so, nothing stray is made beside the base, and the removal takes everything.
+TEST_F(SetupEndToEnd, AJapaneseBaseDirectoryUnderCodePage932) {
+  ASSERT_EQ(932u, GetACP()) << "run with LC_ALL=ja_JP.UTF-8 (see tests/setup/CMakeLists.txt)";
+  const std::string base = "C:\\\xE4\xB8\x80\xE8\xA6\xA7\xE8\xA1\xA8";
+  const std::string installed = InstallationIn(base);
+  InstallChoices choices;
+  choices.base = base;
+  choices.desktopShortcut = false;
+  ASSERT_TRUE(InstallThrough(ReleaseSetup(), choices));
+  ExpectInstalled(installed);
+  EXPECT_EQ(std::vector<std::string>{"Tervane's Lab"}, DirectoryEntries(base));
+  for (const std::string& name : DirectoryEntries("C:")) {
+    EXPECT_TRUE(name.compare(0, 6, "\xE4\xB8\x80\xE8\xA6\xA7") != 0 || name == base.substr(3))
+        << "stray folder " << name;
+  }
+  EXPECT_EQ(installed, EntryText("InstallLocation"));
+  EXPECT_EQ("\"" + installed + "\\Setup.exe\" /repair_or_remove", EntryText("UninstallString"));
+  EXPECT_EQ(0, lstrcmpiW(Utf16(installed + "\\Setup.exe").c_str(),
+                         Utf16(ReadShortcut(MenuFolder() + "\\Uninstall or Repair.lnk").target).c_str()));
+
+  installation = installed;
+  EXPECT_EQ(kEraseExitCode, RemoveThroughInstalledSetup());
+  EXPECT_FALSE(PathExists(base + "\\Tervane's Lab"));
+  EXPECT_TRUE(PathExists(base));
+  EXPECT_FALSE(PathExists(MenuFolder()));
+  EXPECT_EQ(0, SuiteEntries());
 }
 
 }  // namespace

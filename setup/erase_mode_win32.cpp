@@ -1,5 +1,6 @@
 // The erase mode of the self-erase copy: deletes an installation directory from outside it.
 #include <string>
+#include <vector>
 
 #include "setup/erase_rules.h"
 #include "setup/install_ops.h"
@@ -19,6 +20,19 @@ void ShowEraseError(const std::wstring& text) {
 
 void ShowInvalidDirectory(const std::string& directory) {
   ShowEraseError(TextWithPath("Invalid out-of-process directory \"%s\"", directory));
+}
+
+constexpr size_t kLeftNamesShown = 12;
+
+// What is left of an installation that could not be deleted, and where.
+void ShowRemovalIncomplete(const std::string& directory) {
+  std::wstring text = TextWithPath(kRemovalIncompleteFormat, directory);
+  std::vector<std::string> left = DirectoryEntries(directory);
+  for (size_t i = 0; i < left.size() && i < kLeftNamesShown; ++i) {
+    text += (i == 0 ? L"" : L"\n") + WideFromUtf8(left[i]);
+  }
+  if (left.size() > kLeftNamesShown) text += L"\n...";
+  ShowEraseError(text + WideFromText(kRemovalIncompleteAdvice));
 }
 
 bool RemoveEmptyDirectory(const char* path, void*) {
@@ -45,13 +59,21 @@ int EraseInstallation(const char* commandLine, const EraseAttempts& attempts) {
     ShowInvalidDirectory(directory);
     return kEraseExitCode;
   }
+  // Setup.exe goes last: while anything else is in use it stays with the entry in Windows' list
+  // of installed programs, through which the removal can be tried again.
   for (int attempt = 0; attempt < attempts.count; ++attempt) {
     Sleep(attempts.pauseMilliseconds);
-    if (DeleteTree(directory)) {
+    if (DeleteTree(directory, kInstalledSetupFile)) {
+      DeleteSetupKeysOf(directory);  // the entry goes last, once the folder is gone
       RemoveMakerParents(directory.c_str(), RemoveEmptyDirectory, nullptr);
       return kEraseExitCode;
     }
   }
-  ShowInvalidDirectory(directory);
+  if (IsUpgradeErase(commandLine)) return kEraseExitCode;
+  if (DirectoryEntries(directory).empty()) {
+    ShowInvalidDirectory(directory);  // not there at all, or held as it is
+  } else {
+    ShowRemovalIncomplete(directory);
+  }
   return kEraseExitCode;
 }

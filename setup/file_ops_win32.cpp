@@ -22,7 +22,8 @@ void RemoveLink(const std::wstring& path, DWORD attributes) {
   }
 }
 
-void DeleteEntry(const std::string& directory, const WIN32_FIND_DATAW& entry) {
+// Deletes one entry of a directory being deleted; true when it is gone.
+bool DeleteEntry(const std::string& directory, const WIN32_FIND_DATAW& entry) {
   std::string full = JoinPath(directory, Utf8FromWide(entry.cFileName).c_str());
   std::wstring wide = FileSystemPath(full);
   DWORD attributes = entry.dwFileAttributes;
@@ -34,6 +35,7 @@ void DeleteEntry(const std::string& directory, const WIN32_FIND_DATAW& entry) {
     SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);
     DeleteFileW(wide.c_str());
   }
+  return GetFileAttributesW(wide.c_str()) == INVALID_FILE_ATTRIBUTES;
 }
 
 bool IsDotEntry(const wchar_t* name) {
@@ -68,7 +70,7 @@ bool ProbeWriteAccess(const std::string& directory) {
   return true;
 }
 
-bool DeleteTree(const std::string& directory) {
+bool DeleteTree(const std::string& directory, const char* keepUntilLast) {
   if (directory.empty()) return false;
   // A relative path would change its meaning once the current directory moves into it.
   std::wstring given = WideFromUtf8(directory);
@@ -84,14 +86,35 @@ bool DeleteTree(const std::string& directory) {
     return GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES;
   }
   SetCurrentDirectoryW(path.c_str());
+  const std::wstring kept = keepUntilLast ? WideFromText(keepUntilLast) : L"";
+  bool othersGone = true;
   WIN32_FIND_DATAW entry;
   HANDLE find = FindFirstFileW(FileSystemPath(JoinPath(full, "*.*")).c_str(), &entry);
   if (find != INVALID_HANDLE_VALUE) {
     do {
-      if (!IsDotEntry(entry.cFileName)) DeleteEntry(full, entry);
+      if (IsDotEntry(entry.cFileName)) continue;
+      if (!kept.empty() && lstrcmpiW(entry.cFileName, kept.c_str()) == 0) continue;
+      othersGone = DeleteEntry(full, entry) && othersGone;
     } while (FindNextFileW(find, &entry));
     FindClose(find);
   }
+  if (!kept.empty() && othersGone) {
+    std::wstring keptPath = FileSystemPath(JoinPath(full, keepUntilLast));
+    SetFileAttributesW(keptPath.c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileW(keptPath.c_str());
+  }
   SetCurrentDirectoryW(kDirectoryAfterDelete);
   return RemoveDirectoryW(path.c_str()) != 0;
+}
+
+std::vector<std::string> DirectoryEntries(const std::string& directory) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAW entry;
+  HANDLE find = FindFirstFileW(FileSystemPath(JoinPath(directory, "*")).c_str(), &entry);
+  if (find == INVALID_HANDLE_VALUE) return names;
+  do {
+    if (!IsDotEntry(entry.cFileName)) names.push_back(Utf8FromWide(entry.cFileName));
+  } while (FindNextFileW(find, &entry));
+  FindClose(find);
+  return names;
 }

@@ -72,7 +72,7 @@ bool ChooseInstallationDirectory(SetupContext& context, std::string& installDire
   }
 }
 
-// The error ending: the file that could not be written is named, and Setup ends.
+// The error ending: the reason is shown, and Setup ends.
 int FailInstallationWith(SetupContext& context, const std::wstring& text) {
   DestroySetupWindow(context.pleaseWait);
   ShowSetupBox(context.background, text, kInstallErrorTitle, MB_OK | MB_TOPMOST | MB_SYSTEMMODAL);
@@ -80,23 +80,38 @@ int FailInstallationWith(SetupContext& context, const std::wstring& text) {
   return 0;
 }
 
-int FailInstallation(SetupContext& context, const std::string& path) {
-  return FailInstallationWith(context,
-                              TextWithPath(kInstallErrorFormat, LastPathComponent(path.c_str())));
+// Whether the user chooses Retry for a file that could not be written; the box names it.
+bool AskToRetry(SetupContext& context, const std::string& path) {
+  if (context.pleaseWait) ShowWindow(context.pleaseWait, SW_HIDE);
+  int answer = ShowSetupBox(context.background,
+                            TextWithPath(kFileInUseFormat, LastPathComponent(path.c_str())),
+                            kInstallErrorTitle,
+                            MB_RETRYCANCEL | MB_ICONWARNING | MB_TOPMOST | MB_SYSTEMMODAL);
+  if (context.pleaseWait) ShowWindow(context.pleaseWait, SW_SHOW);
+  return answer == IDRETRY;
 }
 
-// The carried files and a copy of Setup itself; the path that failed, or "".
+// Setup's own file copied to path (unless it is that file), replacing a read-only one.
+bool InstallOwnCopy(const SetupContext& context, const std::string& path) {
+  if (path == context.ownPath) return true;
+  std::wstring target = FileSystemPath(path);
+  SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL);
+  return CopyFileW(FileSystemPath(context.ownPath).c_str(), target.c_str(), FALSE) != 0;
+}
+
+// The carried files and a copy of Setup itself, each written again while the user chooses
+// Retry when it cannot be (a file in use, typically); the path given up on, or "".
 std::string InstallFiles(SetupContext& context, const std::string& directory) {
   for (const CarriedFile& file : kCarriedFiles) {
     PumpSetupMessages(false);
     std::string path = JoinPath(directory, file.name);
-    if (!InstallResourceFile(context, file.resource, path)) return path;
+    while (!InstallResourceFile(context, file.resource, path)) {
+      if (!AskToRetry(context, path)) return path;
+    }
   }
-  std::string path = JoinPath(directory, "Setup.exe");
-  if (path != context.ownPath) {
-    std::wstring target = FileSystemPath(path);
-    SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL);
-    if (!CopyFileW(FileSystemPath(context.ownPath).c_str(), target.c_str(), FALSE)) return path;
+  std::string path = JoinPath(directory, kInstalledSetupFile);
+  while (!InstallOwnCopy(context, path)) {
+    if (!AskToRetry(context, path)) return path;
   }
   return "";
 }
@@ -169,7 +184,13 @@ int RunInstallationWizard(SetupContext& context) {
   ShowSetupStatus(context, kStatusInstalling);
 
   std::string failed = InstallFiles(context, directory);
-  if (!failed.empty()) return FailInstallation(context, failed);
+  if (!failed.empty()) {
+    // Given up: the installation keeps its Setup.exe and its entry in Windows' list of
+    // installed programs, from which it can be repaired or removed; never a folder without.
+    InstallOwnCopy(context, JoinPath(directory, kInstalledSetupFile));
+    WriteUninstallEntry(directory);
+    return EndSetup(context);
+  }
   PumpSetupMessages(false);
   ShowSetupStatus(context, kStatusShortcuts);
   CreateMenuShortcuts(directory);

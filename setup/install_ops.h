@@ -8,9 +8,13 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "setup/setup_context.h"
 #include "setup/setup_version.h"
+
+// The installed copy of Setup, in the installation directory: the removal's way in.
+constexpr const char* kInstalledSetupFile = "Setup.exe";
 
 // ---- pump, status and windows -------------------------------------------------------------------
 
@@ -49,8 +53,13 @@ bool ProbeWriteAccess(const std::string& directory);
 
 // Deletes everything in directory and then the directory itself (read-only files too); true
 // when the directory itself is gone. Links (junctions, symbolic links) are removed as links,
-// never followed. The process's current directory is "C:\" afterwards.
-bool DeleteTree(const std::string& directory);
+// never followed. The process's current directory is "C:\" afterwards. With keepUntilLast,
+// that file directly in directory is deleted only once everything else is gone: an
+// installation that cannot be removed whole keeps its Setup.exe, which can try again.
+bool DeleteTree(const std::string& directory, const char* keepUntilLast = nullptr);
+
+// The names directly in directory that are still there ("." and ".." left out).
+std::vector<std::string> DirectoryEntries(const std::string& directory);
 
 // ---- shell folders and shortcuts -----------------------------------------------------------
 
@@ -177,8 +186,14 @@ constexpr char kUninstallEntryKey[] =
 // or a value could not be written.
 bool WriteUninstallEntry(const std::string& directory);
 
-// Deletes Setup's keys in both views.
+// Deletes Setup's keys in both views: the last step of a removal, once the installation
+// directory is gone, and of an upgrade's removal of an older installation.
 void DeleteSetupKeys();
 
-// DeleteSetupKeys, then pumps and pauses.
+// DeleteSetupKeys when the entry describes the installation in directory (or names none):
+// the erase copy's last step, which must not take the entry of another installation.
+void DeleteSetupKeysOf(const std::string& directory);
+
+// Deletes HKEY_CLASSES_ROOT\OrvelleMath.Path in both views, then pumps and pauses. The entry
+// stays: a removal that cannot delete the folder leaves it for another try.
 void RemoveRegistrySettings();

@@ -13,7 +13,6 @@ namespace {
 
 constexpr const char* kDefaultInstallBelowRoot = "Program Files\\Tervane's Lab\\Orvelle Math";
 constexpr const char* kFallbackRoot = "C:\\";
-constexpr const char* kSetupFile = "Setup.exe";
 
 // The drive root of the Windows directory ("C:\" when it does not start with one).
 std::string WindowsDriveRoot() {
@@ -100,14 +99,14 @@ bool QueryFileVersion(const std::string& path, FileVersion& version) {
 
 bool FindInstalledSetup(std::string& directory, std::string& setupPath) {
   directory = JoinPath(WindowsDriveRoot(), kDefaultInstallBelowRoot);
-  setupPath = JoinPath(directory, kSetupFile);
+  setupPath = JoinPath(directory, kInstalledSetupFile);
   if (FileExists(setupPath)) return true;
   if (!ReadInstallPathKey(directory)) {
     directory.clear();
     setupPath.clear();
     return false;
   }
-  setupPath = JoinPath(directory, kSetupFile);
+  setupPath = JoinPath(directory, kInstalledSetupFile);
   return true;
 }
 

@@ -1,5 +1,6 @@
 // The registry: deleting a key with its subkeys in a view, and Setup's keys.
 #include "setup/install_ops.h"
+#include "setup/path_identity.h"
 #include "setup/wide_strings.h"
 
 namespace {
@@ -49,7 +50,25 @@ void DeleteSetupKeys() {
   }
 }
 
+void DeleteSetupKeysOf(const std::string& directory) {
+  std::string location;
+  HKEY key;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, WideFromText(kUninstallEntryKey).c_str(), 0,
+                    KEY_QUERY_VALUE | KEY_WOW64_64KEY, &key) == ERROR_SUCCESS) {
+    wchar_t value[4096] = {};
+    DWORD bytes = sizeof value - sizeof(wchar_t);
+    DWORD type = 0;
+    if (RegQueryValueExW(key, L"InstallLocation", nullptr, &type, reinterpret_cast<BYTE*>(value),
+                         &bytes) == ERROR_SUCCESS &&
+        type == REG_SZ) {
+      location = Utf8FromWide(value);
+    }
+    RegCloseKey(key);
+  }
+  if (location.empty() || SamePath(location, directory)) DeleteSetupKeys();
+}
+
 void RemoveRegistrySettings() {
-  DeleteSetupKeys();
+  for (REGSAM view : kSetupKeyViews) DeleteRegistryTree(HKEY_CLASSES_ROOT, kInstallPathKey, view);
   PumpSetupMessages(true);
 }

@@ -21,3 +21,8 @@ EraseCommandLine ParseEraseCommandLine(const char* commandLine, std::string& dir
   dir.assign(start, static_cast<size_t>(close - start));
   return EraseCommandLine::Valid;
 }
+
+bool IsUpgradeErase(const char* commandLine) {
+  const char* close = commandLine ? std::strrchr(commandLine, '"') : nullptr;
+  return close && std::strstr(close, kUpgradeEraseSwitch) != nullptr;
+}

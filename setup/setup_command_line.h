@@ -13,6 +13,9 @@ enum class SetupMode {
 constexpr const char* kEraseSwitch = "/erase_me";
 constexpr const char* kRemoveForUpgradeSwitch = "/remove_for_upgrade";
 constexpr const char* kRepairOrRemoveSwitch = "/repair_or_remove";
+// After the erase mode's quoted directory: the erase is part of an upgrade, whose newer Setup
+// deals with what cannot be deleted; nothing is shown.
+constexpr const char* kUpgradeEraseSwitch = "/upgrade";
 
 // The switches are found anywhere in the command line (case-sensitive), tested in the order
 // erase, remove for upgrade, repair or remove. A null command line is a plain start.
@@ -27,3 +30,6 @@ enum class EraseCommandLine {
 // The directory of the erase mode: the text between the first double quote after "/erase_me"
 // and the last double quote after that one, written into dir (empty unless Valid).
 EraseCommandLine ParseEraseCommandLine(const char* commandLine, std::string& dir);
+
+// Whether kUpgradeEraseSwitch follows the erase mode's directory (after its last double quote).
+bool IsUpgradeErase(const char* commandLine);

@@ -20,7 +20,9 @@ bool SelfErasePath(std::string& path);
 // Copies Setup's own file to the self-erase copy (once more after a second when that fails),
 // starts it with " /erase_me "<directory>"" and destroys the Please-Wait and background windows.
 // False, with the windows kept, when the copy cannot be written or started.
-bool LaunchSelfErase(SetupContext& context, const std::string& directory);
+// With upgrade, the copy is told (kUpgradeEraseSwitch) to leave what it cannot delete to the
+// newer Setup that runs the upgrade, without a word.
+bool LaunchSelfErase(SetupContext& context, const std::string& directory, bool upgrade = false);
 
 // LaunchSelfErase, then ends the process with 0. When the copy could not be written or started
 // nothing erases the directory: that is said in an "Uninstall Error" box (unless the run is a

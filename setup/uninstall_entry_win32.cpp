@@ -43,7 +43,7 @@ bool SetNumber(HKEY key, const char* name, DWORD number) {
 bool WriteUninstallEntry(const std::string& directory) {
   if (directory.empty()) return false;
   const std::string removal =
-      "\"" + JoinPath(directory, "Setup.exe") + "\" " + kRepairOrRemoveSwitch;
+      "\"" + JoinPath(directory, kInstalledSetupFile) + "\" " + kRepairOrRemoveSwitch;
   const struct {
     const char* name;
     std::wstring text;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "setup/install_ops.h"
+#include "setup/setup_command_line.h"
 #include "setup/setup_paths.h"
 #include "setup/setup_texts.h"
 #include "setup/wide_strings.h"
@@ -62,11 +63,13 @@ bool SelfErasePath(std::string& path) {
   return true;
 }
 
-bool LaunchSelfErase(SetupContext& context, const std::string& directory) {
+bool LaunchSelfErase(SetupContext& context, const std::string& directory, bool upgrade) {
   std::string copy;
   if (!SelfErasePath(copy) || !CopySelf(context, copy)) return false;
 
-  std::wstring commandLine = WideFromUtf8(" /erase_me \"" + directory + "\"");
+  std::string arguments = std::string(" ") + kEraseSwitch + " \"" + directory + "\"";
+  if (upgrade) arguments += std::string(" ") + kUpgradeEraseSwitch;
+  std::wstring commandLine = WideFromUtf8(arguments);
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process = {};
@@ -82,7 +85,7 @@ bool LaunchSelfErase(SetupContext& context, const std::string& directory) {
 
 void StartSelfErase(SetupContext& context, const std::string& directory,
                     SelfEraseFailure failure) {
-  if (LaunchSelfErase(context, directory)) ExitProcess(0);
+  if (LaunchSelfErase(context, directory, failure == SelfEraseFailure::Quiet)) ExitProcess(0);
   if (failure == SelfEraseFailure::Say) {
     ShowSetupBox(context.background, TextWithPath(kSelfEraseFailedFormat, directory),
                  kUninstallErrorCaption, MB_ICONWARNING | MB_TOPMOST);

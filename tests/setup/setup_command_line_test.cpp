@@ -73,4 +73,12 @@ TEST(ParseEraseCommandLine, LongAndNonLatinDirectoriesComeOutWhole) {
   }
 }
 
+TEST(IsUpgradeErase, TheSwitchAfterTheQuotedDirectoryOnly) {
+  EXPECT_TRUE(IsUpgradeErase(" /erase_me \"C:\\x\\Tervane's Lab\\Orvelle Math\" /upgrade"));
+  EXPECT_FALSE(IsUpgradeErase(" /erase_me \"C:\\x\\Tervane's Lab\\Orvelle Math\""));
+  EXPECT_FALSE(IsUpgradeErase(" /erase_me \"C:\\upgrade\\x\""));  // within the directory
+  EXPECT_FALSE(IsUpgradeErase(" /upgrade"));                      // no directory at all
+  EXPECT_FALSE(IsUpgradeErase(nullptr));
+}
+
 }  // namespace

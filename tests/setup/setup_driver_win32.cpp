@@ -38,7 +38,8 @@ BOOL CALLBACK CollectDialog(HWND window, LPARAM parameter) {
   return TRUE;
 }
 
-HWND WaitForDialog(DWORD processId, const std::function<bool(HWND)>& matches) {
+HWND WaitForDialog(DWORD processId, const std::function<bool(HWND)>& matches,
+                   DWORD timeout = kStepTimeout) {
   DWORD start = GetTickCount();
   do {
     DialogSearch search = {processId, {}};
@@ -47,7 +48,7 @@ HWND WaitForDialog(DWORD processId, const std::function<bool(HWND)>& matches) {
       if (matches(dialog)) return dialog;
     }
     Sleep(kPollInterval);
-  } while (GetTickCount() - start < kStepTimeout);
+  } while (GetTickCount() - start < timeout);
   return nullptr;
 }
 
@@ -164,9 +165,15 @@ HWND SetupRun::WaitForPage(const char* heading) const {
   });
 }
 
-HWND SetupRun::WaitForBox(const char* caption) const {
-  return WaitForDialog(process.dwProcessId,
-                       [caption](HWND dialog) { return WindowText(dialog) == caption; });
+HWND WaitForProcessBox(DWORD processId, const char* caption, DWORD milliseconds) {
+  return WaitForDialog(
+      processId, [caption](HWND dialog) { return WindowText(dialog) == caption; }, milliseconds);
+}
+
+HWND SetupRun::WaitForBox(const char* caption, DWORD milliseconds) const {
+  return WaitForDialog(
+      process.dwProcessId, [caption](HWND dialog) { return WindowText(dialog) == caption; },
+      milliseconds ? milliseconds : kStepTimeout);
 }
 
 long SetupRun::WaitForExit(DWORD milliseconds) {

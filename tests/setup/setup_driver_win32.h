@@ -26,14 +26,19 @@ struct SetupRun {
   bool Start(const std::string& exe, const std::string& arguments);
   // The page whose heading is heading; null when none shows within the step timeout.
   HWND WaitForPage(const char* heading) const;
-  // The message box with this caption; null when none shows in time.
-  HWND WaitForBox(const char* caption) const;
+  // The message box with this caption; null when none shows in time (milliseconds, 0 for the
+  // step timeout of 20 seconds).
+  HWND WaitForBox(const char* caption, DWORD milliseconds = 0) const;
   // The exit code, or -1 when the process did not end within milliseconds.
   long WaitForExit(DWORD milliseconds = 60000);
   // Ends the process if it still runs and closes the handles.
   void Stop();
   ~SetupRun() { Stop(); }
 };
+
+// The message box with this caption of the process processId; null when none shows within
+// milliseconds.
+HWND WaitForProcessBox(DWORD processId, const char* caption, DWORD milliseconds);
 
 // The text of control id of a window of another process.
 std::string ItemText(HWND dialog, int id);

@@ -201,6 +201,22 @@ class SetupEndToEnd : public testing::Test {
     return WaitForEraseCopy();
   }
 
+  // Runs the removal command of the suite's entry (Settings, Apps: Uninstall), presses Remove
+  // and waits for the erase copy; its exit code.
+  long RemoveThroughEntry() {
+    const std::string command = EntryText("UninstallString");
+    const std::string suffix = "\" /repair_or_remove";
+    EXPECT_EQ(0u, command.find('"'));
+    EXPECT_NE(std::string::npos, command.find(suffix));
+    SetupRun setup;
+    EXPECT_TRUE(setup.Start(command.substr(1, command.find(suffix) - 1), " /repair_or_remove"));
+    HWND page = setup.WaitForPage(kRemovalHeading);
+    if (!page) return 1;
+    Click(page, IDOK);
+    EXPECT_EQ(0, setup.WaitForExit());
+    return WaitForEraseCopy();
+  }
+
   long WaitForEraseCopy() {
     std::vector<DWORD> copies;
     PumpUntil([&] { return !(copies = ProcessesNamed("erase_me.exe")).empty(); }, 10000);
@@ -661,6 +677,82 @@ TEST_F(SetupEndToEnd, AJapaneseBaseDirectoryUnderCodePage932) {
   EXPECT_FALSE(PathExists(base + "\\Tervane's Lab"));
   EXPECT_TRUE(PathExists(base));
   EXPECT_FALSE(PathExists(MenuFolder()));
+  EXPECT_EQ(0, SuiteEntries());
+}
+
+// A file held open without sharing, as a viewer may hold the licence.
+HANDLE HoldUnshared(const std::string& path) {
+  return CreateFileW(Utf16(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+}
+
+// A file of the installation held open without sharing (as a viewer may hold the licence)
+// while the suite is installed again: the old installation's removal leaves it, and the new
+// installation asks Retry or Cancel, naming it. After Cancel the installation is consistent:
+// the new files written so far, with its Setup.exe and its entry in the list of installed
+// programs, through which it can then be removed.
+TEST_F(SetupEndToEnd, AFileInUseDuringAReinstallIsNamedAndCancelLeavesItListed) {
+  ASSERT_TRUE(InstallThrough(ReleaseSetup(), InstallChoices()));
+  HANDLE held = HoldUnshared(installation + "\\License.txt");
+  ASSERT_NE(INVALID_HANDLE_VALUE, held);
+  SetupRun setup;
+  ASSERT_TRUE(setup.Start(ReleaseSetup(), ""));
+  HWND page = ReachSettingsPage(setup);
+  ASSERT_TRUE(page);
+  Click(page, IDOK);
+  const char* const kQuestion =
+      "Could not create file \"License.txt\".\nCheck that the file is not in use.\n\n"
+      "Close the program that uses it and choose Retry, or Cancel to end the installation.";
+  for (int button : {IDRETRY, IDCANCEL}) {  // Retry while it is still held asks again
+    HWND box = setup.WaitForBox("Error installing Orvelle Math 1.41", 60000);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(kQuestion, MessageBoxText(box));
+    Click(box, button);
+    PumpFor(500);
+  }
+  EXPECT_EQ(0, setup.WaitForExit());
+  CloseHandle(held);
+  EXPECT_TRUE(SameBytes(installation + "\\Setup.exe", ReleaseSetup()));
+  EXPECT_TRUE(SameBytes(installation + "\\Calculator.exe",
+                        SuiteFile("Calculator.exe", CALCULATOR_EXE)));
+  EXPECT_EQ(1, SuiteEntries());
+  ExpectSuiteEntry(installation);
+
+  EXPECT_EQ(kEraseExitCode, RemoveThroughInstalledSetup());
+  EXPECT_FALSE(PathExists(installation));
+  EXPECT_EQ(0, SuiteEntries());
+}
+
+// A removal that cannot delete a file in use says what is left and where; Setup.exe stays with
+// the entry, so that the removal can be tried again, and then succeeds.
+TEST_F(SetupEndToEnd, ARemovalWithAFileInUseSaysWhatIsLeftAndCanBeTriedAgain) {
+  ASSERT_TRUE(InstallThrough(ReleaseSetup(), InstallChoices()));
+  HANDLE held = HoldUnshared(installation + "\\License.txt");
+  ASSERT_NE(INVALID_HANDLE_VALUE, held);
+  SetupRun setup;
+  ASSERT_TRUE(setup.Start(installation + "\\Setup.exe", " /repair_or_remove"));
+  HWND page = setup.WaitForPage(kRemovalHeading);
+  ASSERT_TRUE(page);
+  Click(page, IDOK);
+  EXPECT_EQ(0, setup.WaitForExit());
+  std::vector<DWORD> copies;
+  ASSERT_TRUE(
+      PumpUntil([&] { return !(copies = ProcessesNamed("erase_me.exe")).empty(); }, 10000));
+  HWND box = WaitForProcessBox(copies.front(), "Uninstall Error", kEraseTimeout);
+  ASSERT_TRUE(box);
+  EXPECT_EQ("Orvelle Math could not be removed completely.\n"
+            "These files are in use and were left in the folder\n" + installation +
+                "\n\nLicense.txt\nSetup.exe\n\n"
+                "Close the programs that use them, then remove Orvelle Math again\n"
+                "(it is still listed in Settings, Apps).",
+            MessageBoxText(box));
+  Click(box, IDOK);
+  EXPECT_TRUE(WaitUntilGone(copies.front(), kEraseTimeout, nullptr));
+  EXPECT_EQ(1, SuiteEntries());
+  EXPECT_FALSE(PathExists(installation + "\\Calculator.exe"));
+  CloseHandle(held);
+
+  EXPECT_EQ(kEraseExitCode, RemoveThroughEntry());
+  EXPECT_FALSE(PathExists(installation));
   EXPECT_EQ(0, SuiteEntries());
 }
 

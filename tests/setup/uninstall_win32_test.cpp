@@ -93,28 +93,66 @@ TEST(EraseInstallation, RefusesAtOnceADirectoryThatIsNoInstallation) {
   EXPECT_TRUE(PathExists(JoinTestPath(documents, "Setup.exe")));
 }
 
-TEST(EraseInstallation, ADirectoryThatWillNotGoIsReportedAfterTheAttempts) {
-  std::string install =
-      MakeInstallation(FreshTestDir("erase_busy") + "\\Tervane's Lab\\Orvelle Math");
-  std::string busy = JoinTestPath(install, "Matrix.exe");
-  ASSERT_TRUE(WriteTextFile(busy, "running"));
-  HANDLE held = CreateFileA(busy.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-  ASSERT_NE(held, INVALID_HANDLE_VALUE);
-  SeenErrorBox seen;
-  OnNextDialog(RecordErrorBox(&seen));
-  std::string line = " /erase_me \"" + install + "\"";
-  EXPECT_EQ(EraseInstallation(line.c_str(), kQuickAttempts), kEraseExitCode);
-  CloseHandle(held);
-  EXPECT_EQ(seen.box.text, "Invalid out-of-process directory \"" + install + "\"");
-  EXPECT_TRUE(PathExists(busy));
-  EXPECT_FALSE(PathExists(install + "\\docs"));  // what could go is gone
-  EXPECT_FALSE(PathExists(JoinTestPath(install, "License.txt")));
+// A file in use: everything else goes but Setup.exe, which stays with the entry in the list of
+// installed programs for another try; the box says what is left and where. Run for an upgrade,
+// the copy leaves that to the newer Setup and says nothing.
+TEST(EraseInstallation, AnInstallationThatWillNotGoKeepsItsSetupAndEntryAndSaysWhatIsLeft) {
+  for (const char* after : {"", " /upgrade"}) {
+    SCOPED_TRACE(after);
+    std::string install =
+        MakeInstallation(FreshTestDir("erase_busy") + "\\Tervane's Lab\\Orvelle Math");
+    std::string busy = JoinTestPath(install, "Matrix.exe");
+    ASSERT_TRUE(WriteTextFile(busy, "running"));
+    ASSERT_TRUE(WriteTextFile(JoinTestPath(install, "Setup.exe"), "setup"));
+    RegistryValueGuard entry(HKEY_LOCAL_MACHINE, kUninstallEntryKey, "InstallLocation",
+                             KEY_WOW64_64KEY);
+    ASSERT_TRUE(entry.Set(install));
+    HANDLE held = CreateFileA(busy.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    SeenErrorBox seen;
+    OnNextDialog(RecordErrorBox(&seen));
+    std::string line = " /erase_me \"" + install + "\"" + after;
+    EXPECT_EQ(EraseInstallation(line.c_str(), kQuickAttempts), kEraseExitCode);
+    CloseHandle(held);
+    if (*after) {
+      EXPECT_EQ(CancelDialogActions(), 1) << "no box expected";
+    } else {
+      EXPECT_EQ(seen.box.text,
+                "Orvelle Math could not be removed completely.\n"
+                "These files are in use and were left in the folder\n" + install +
+                    "\n\nMatrix.exe\nSetup.exe\n\n"
+                    "Close the programs that use them, then remove Orvelle Math again\n"
+                    "(it is still listed in Settings, Apps).");
+    }
+    EXPECT_TRUE(PathExists(busy));
+    EXPECT_TRUE(PathExists(JoinTestPath(install, "Setup.exe")));
+    EXPECT_FALSE(PathExists(install + "\\docs"));  // what could go is gone
+    EXPECT_FALSE(PathExists(JoinTestPath(install, "License.txt")));
+    EXPECT_TRUE(RegistryKeyExists(HKEY_LOCAL_MACHINE, kUninstallEntryKey, KEY_WOW64_64KEY));
+  }
 
+  SeenErrorBox seen;
   std::string missing = FreshTestDir("erase_missing") + "\\Tervane's Lab\\Orvelle Math";
   OnNextDialog(RecordErrorBox(&seen));
-  line = " /erase_me \"" + missing + "\"";
+  std::string line = " /erase_me \"" + missing + "\"";
   EXPECT_EQ(EraseInstallation(line.c_str(), kQuickAttempts), kEraseExitCode);
   EXPECT_EQ(seen.box.text, "Invalid out-of-process directory \"" + missing + "\"");
+}
+
+// The entry goes once the folder is gone, and only when it describes that folder.
+TEST(EraseInstallation, TakesTheEntryOfTheErasedInstallationOnly) {
+  for (bool same : {true, false}) {
+    SCOPED_TRACE(same);
+    std::string install =
+        MakeInstallation(FreshTestDir("erase_entry") + "\\Tervane's Lab\\Orvelle Math");
+    RegistryValueGuard entry(HKEY_LOCAL_MACHINE, kUninstallEntryKey, "InstallLocation",
+                             KEY_WOW64_64KEY);
+    ASSERT_TRUE(entry.Set(same ? install : "D:\\elsewhere\\Tervane's Lab\\Orvelle Math"));
+    std::string line = " /erase_me \"" + install + "\"";
+    EXPECT_EQ(EraseInstallation(line.c_str(), kQuickAttempts), kEraseExitCode);
+    EXPECT_FALSE(PathExists(install));
+    EXPECT_EQ(RegistryKeyExists(HKEY_LOCAL_MACHINE, kUninstallEntryKey, KEY_WOW64_64KEY), !same);
+  }
 }
 
 struct EraseCase {

@@ -142,7 +142,8 @@ void KillProcessesByImage(const std::string& name);
 void EndHelpViewersOf(const std::string& helpFile);
 
 // Waits, pumping, until no process started at startedAfter or later (ProcessStartTime) runs
-// the program file path. False when one still runs after milliseconds.
+// the program file path (a bare file name: that file in any folder). False when one still runs
+// after milliseconds.
 bool WaitForProcessesOfImage(const std::string& path, ULONGLONG startedAfter,
                              DWORD milliseconds);
 

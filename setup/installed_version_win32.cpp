@@ -20,7 +20,9 @@ std::string WindowsDriveRoot() {
       [](wchar_t* buffer, DWORD capacity) { return GetWindowsDirectoryW(buffer, capacity); });
   bool letter = windows.size() >= 3 && ((windows[0] >= L'A' && windows[0] <= L'Z') ||
                                         (windows[0] >= L'a' && windows[0] <= L'z'));
-  if (letter && windows[1] == L':' && windows[2] == L'\\') return Utf8FromWide(windows.substr(0, 3));
+  if (letter && windows[1] == L':' && windows[2] == L'\\') {
+    return Utf8FromWide(windows.substr(0, 3));
+  }
   return kFallbackRoot;
 }
 

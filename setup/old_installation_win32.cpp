@@ -64,9 +64,7 @@ void WaitForOldSetupFile(const std::string& setupPath) {
 // The old Setup's self-erase copies, started after it (its own removal, not an earlier one):
 // until they end, the old directory is still being erased.
 bool WaitForEraseCopies(ULONGLONG oldSetupStarted, DWORD milliseconds) {
-  std::string copy;
-  return !SelfErasePath(copy) ||
-         WaitForProcessesOfImage(copy, oldSetupStarted, milliseconds);
+  return WaitForProcessesOfImage(kEraseCopyFile, oldSetupStarted, milliseconds);
 }
 
 // Runs the old Setup's own removal and waits until it is over; false when its erase copy is

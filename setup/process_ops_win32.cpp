@@ -29,15 +29,18 @@ std::wstring FileNameOf(const std::wstring& path) {
   return slash == std::wstring::npos ? path : path.substr(slash + 1);
 }
 
-// The first other process whose program file is path (normalised), opened with access; null
-// when there is none.
-HANDLE OpenProcessOfImage(const std::wstring& path, DWORD access, ULONGLONG startedAfter) {
+// The first other process whose program file is path (normalised; with anyFolder, a file of
+// that name in any folder), started at startedAfter or later, opened with access; null when
+// there is none.
+HANDLE OpenProcessOfImage(const std::wstring& path, DWORD access, ULONGLONG startedAfter,
+                          bool anyFolder = false) {
   std::wstring name = FileNameOf(path);
   for (const RunningProcess& running : RunningProcesses()) {
     if (!SameName(running.fileName, name)) continue;  // the cheap test first
     HANDLE process = OpenProcess(access, FALSE, running.id);
     if (!process) continue;
-    if (ProcessStartTime(process) >= startedAfter && SamePath(ProcessImagePath(process), path)) {
+    if (ProcessStartTime(process) >= startedAfter &&
+        (anyFolder || SamePath(ProcessImagePath(process), path))) {
       return process;
     }
     CloseHandle(process);
@@ -85,12 +88,14 @@ void EndHelpViewersOf(const std::string& helpFile) {
 
 bool WaitForProcessesOfImage(const std::string& path, ULONGLONG startedAfter,
                              DWORD milliseconds) {
-  std::wstring wanted = NormalisedPath(path);
+  // A bare file name stands for that file in any folder.
+  bool anyFolder = path.find_first_of("\\/") == std::string::npos;
+  std::wstring wanted = anyFolder ? WideFromUtf8(path) : NormalisedPath(path);
   if (wanted.empty()) return true;
   DWORD start = GetTickCount();
   for (;;) {
     HANDLE process = OpenProcessOfImage(wanted, SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION,
-                                        startedAfter);
+                                        startedAfter, anyFolder);
     if (!process) return true;
     DWORD waited = GetTickCount() - start;
     bool ended = waited < milliseconds &&

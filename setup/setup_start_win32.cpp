@@ -87,6 +87,7 @@ int SetupMain(HINSTANCE instance, const char* commandLine) {
     code = 0;
   } else if (mode == SetupMode::Erase) {
     code = EraseInstallation(commandLine);
+    ScheduleEraseCopyRemoval(context);
   } else if (mode == SetupMode::RemoveForUpgrade) {
     if (RefusedOutsideAnInstallation(context)) {
       code = kRemovalFailedExitCode;
@@ -96,6 +97,7 @@ int SetupMain(HINSTANCE instance, const char* commandLine) {
       StartSelfErase(context, context.ownDirectory, SelfEraseFailure::Quiet);
     }
   } else {
+    RemoveLeftEraseCopies();
     code = RunWithBackground(context, mode);
   }
   if (context.mutex) CloseHandle(context.mutex);

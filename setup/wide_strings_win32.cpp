@@ -34,7 +34,9 @@ std::string Utf8FromWide(const std::wstring& text) {
   return out;
 }
 
-std::string Utf8FromWide(const wchar_t* text) { return text ? Utf8FromWide(std::wstring(text)) : ""; }
+std::string Utf8FromWide(const wchar_t* text) {
+  return text ? Utf8FromWide(std::wstring(text)) : "";
+}
 
 std::wstring WideFromText(const char* text) {
   return text ? Widen(kTextCodePage, 0, text, std::strlen(text)) : L"";

@@ -89,7 +89,8 @@ TEST(FileOperations, NamesOutsideTheCodePageAndPathsBeyond259Characters) {
   HANDLE search = FindFirstFileA((dir + "\\*").c_str(), &found);
   int entries = 0;
   for (BOOL more = search != INVALID_HANDLE_VALUE; more; more = FindNextFileA(search, &found)) {
-    if (std::strcmp(found.cFileName, ".") != 0 && std::strcmp(found.cFileName, "..") != 0) ++entries;
+    bool dots = std::strcmp(found.cFileName, ".") == 0 || std::strcmp(found.cFileName, "..") == 0;
+    if (!dots) ++entries;
   }
   if (search != INVALID_HANDLE_VALUE) FindClose(search);
   EXPECT_EQ(entries, 1);  // the Greek folder alone

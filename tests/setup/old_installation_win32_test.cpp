@@ -36,13 +36,20 @@ struct FakeSetting {
 };
 
 // The erase copy that the fake older Setup leaves behind, made to go on for the given time
-// while the record lives; its image path is where Setup's own copies are written.
+// while the record lives: "erase_me.exe" in the temporary folder, where earlier releases wrote
+// it (Setup waits for a copy of that name in any folder).
+std::string TemporaryEraseCopy() {
+  char temp[MAX_PATH] = "";
+  DWORD length = GetTempPathA(sizeof temp, temp);
+  return length > 0 && length < sizeof temp ? std::string(temp) + "erase_me.exe" : "";
+}
+
 struct LingeringEraseCopy {
-  std::string path;
-  bool named;
+  std::string path = TemporaryEraseCopy();
+  bool named = !path.empty();
   FakeSetting lifetime;
   explicit LingeringEraseCopy(const char* milliseconds)
-      : named(SelfErasePath(path)), lifetime("ORVELLE_FAKE_ERASE_MS", milliseconds) {}
+      : lifetime("ORVELLE_FAKE_ERASE_MS", milliseconds) {}
 };
 
 TEST(RemoveOldInstallation, RunsTheOldSetupThenDeletesWhatIsLeftAndTheKey) {

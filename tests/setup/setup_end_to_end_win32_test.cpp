@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -145,6 +146,36 @@ std::string EntryText(const char* name) {
                                  reinterpret_cast<BYTE*>(value), &bytes);
   RegCloseKey(key);
   return result == ERROR_SUCCESS && type == REG_SZ ? Utf8(value) : "";
+}
+
+// The erase copies' directories in the program data folder (see setup/uninstall.h).
+std::vector<std::string> EraseDirectories() {
+  const std::string data = KnownFolderPath(FOLDERID_ProgramData);
+  std::vector<std::string> found;
+  for (const std::string& name : DirectoryEntries(data)) {
+    if (name.compare(0, 19, "Orvelle Math erase ") == 0) found.push_back(data + "\\" + name);
+  }
+  return found;
+}
+
+// The files Windows is to delete at its next start (PendingFileRenameOperations), as one text.
+std::string PendingDeletions() {
+  HKEY key;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"System\\CurrentControlSet\\Control\\Session Manager", 0,
+                    KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
+    return "";
+  }
+  std::wstring value(32768, L'\0');
+  DWORD bytes = static_cast<DWORD>(value.size() * sizeof(wchar_t));
+  LONG result = RegQueryValueExW(key, L"PendingFileRenameOperations", nullptr, nullptr,
+                                 reinterpret_cast<BYTE*>(&value[0]), &bytes);
+  RegCloseKey(key);
+  if (result != ERROR_SUCCESS) return "";
+  value.resize(bytes / sizeof(wchar_t));
+  for (wchar_t& c : value) {
+    if (c == L'\0') c = L'\n';
+  }
+  return Utf8(value);
 }
 
 // The user's temporary folder as Windows gives it to the user's programs: the TEMP and TMP
@@ -432,16 +463,27 @@ TEST_F(SetupEndToEnd, RemovalOutsideAnInstallationChangesNothing) {
   EXPECT_TRUE(ProcessesNamed("erase_me.exe").empty());
 }
 
-// The erase copy cannot be written (here: the temporary folder does not exist): the removal
-// says so and ends with a failure, instead of reporting nothing with the files still there.
+// The erase copy cannot be written (here: the program data folder, where its directory would
+// be made, is a file): the removal says so and ends with a failure, instead of reporting
+// nothing with the files still there.
 TEST_F(SetupEndToEnd, RemovalThatCannotStartItsEraseCopySaysSo) {
   ASSERT_TRUE(InstallThrough(ReleaseSetup(), InstallChoices()));
-  SetupRun setup;
-  {
-    EnvironmentOverride tmp("TMP", "C:\\no such folder");
-    EnvironmentOverride temp("TEMP", "C:\\no such folder");
-    ASSERT_TRUE(setup.Start(installation + "\\Setup.exe", " /repair_or_remove"));
+  WriteTextFile("C:\\blocked data", "not a folder");
+  for (REGSAM view : kSetupKeyViews) {
+    for (const char* folders : {"Shell Folders", "User Shell Folders"}) {
+      const std::string subkey =
+          std::string("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\") + folders;
+      HKEY key;
+      ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_LOCAL_MACHINE, subkey.c_str(), 0, nullptr, 0,
+                                               KEY_SET_VALUE | view, nullptr, &key, nullptr));
+      const char blocked[] = "C:\\blocked data";
+      RegSetValueExA(key, "Common AppData", 0, REG_SZ, reinterpret_cast<const BYTE*>(blocked),
+                     sizeof blocked);
+      RegCloseKey(key);
+    }
   }
+  SetupRun setup;
+  ASSERT_TRUE(setup.Start(installation + "\\Setup.exe", " /repair_or_remove"));
   HWND page = setup.WaitForPage(kRemovalHeading);
   ASSERT_TRUE(page);
   Click(page, IDOK);
@@ -454,6 +496,7 @@ TEST_F(SetupEndToEnd, RemovalThatCannotStartItsEraseCopySaysSo) {
   EXPECT_EQ(1, setup.WaitForExit());
   EXPECT_TRUE(PathExists(installation + "\\Setup.exe"));
   EXPECT_TRUE(ProcessesNamed("erase_me.exe").empty());
+  EXPECT_EQ(1, SuiteEntries());  // still listed for another try
 }
 
 TEST_F(SetupEndToEnd, RemovalFromTheInstallationErasesItAndItsTraces) {
@@ -641,12 +684,31 @@ TEST_F(SetupEndToEnd, AGreekTemporaryFolderTakesPartInAWholeRemoval) {
   ExpectInstalled(installation);
   ASSERT_EQ(1, SuiteEntries());
 
+  const std::vector<std::string> before = EraseDirectories();
   EXPECT_EQ(kEraseExitCode, RemoveThroughInstalledSetup());
   EXPECT_FALSE(PathExists(installation));
   EXPECT_FALSE(PathExists(DefaultBaseDirectory() + "\\Tervane's Lab"));
   EXPECT_FALSE(PathExists(MenuFolder()));
   EXPECT_FALSE(PathExists(DesktopLink()));
   EXPECT_EQ(0, SuiteEntries());
+  // Nothing of the suite in the temporary folder: the erase copy ran from a directory of its
+  // own that only administrators may write (see the operation tests for its access list),
+  // which it marks for deletion at the next start of Windows ...
+  EXPECT_EQ(std::vector<std::string>(), DirectoryEntries(temp));
+  std::vector<std::string> made;
+  for (const std::string& erase : EraseDirectories()) {
+    if (std::find(before.begin(), before.end(), erase) == before.end()) made.push_back(erase);
+  }
+  ASSERT_EQ(1u, made.size());
+  EXPECT_NE(std::string::npos, PendingDeletions().find(made[0] + "\\erase_me.exe"));
+  // ... and the next Setup removes at once.
+  SetupRun next;
+  ASSERT_TRUE(next.Start(ReleaseSetup(), ""));
+  HWND page = next.WaitForPage(kWelcomeHeading);
+  ASSERT_TRUE(page);
+  Click(page, IDCANCEL);
+  EXPECT_EQ(0, next.WaitForExit());
+  EXPECT_EQ(std::vector<std::string>(), EraseDirectories());
 }
 
 // The Japanese code page 932 (Shift-JIS, whose second bytes include 0x5C, the backslash): the
@@ -669,8 +731,8 @@ TEST_F(SetupEndToEnd, AJapaneseBaseDirectoryUnderCodePage932) {
   }
   EXPECT_EQ(installed, EntryText("InstallLocation"));
   EXPECT_EQ("\"" + installed + "\\Setup.exe\" /repair_or_remove", EntryText("UninstallString"));
-  EXPECT_EQ(0, lstrcmpiW(Utf16(installed + "\\Setup.exe").c_str(),
-                         Utf16(ReadShortcut(MenuFolder() + "\\Uninstall or Repair.lnk").target).c_str()));
+  const std::string target = ReadShortcut(MenuFolder() + "\\Uninstall or Repair.lnk").target;
+  EXPECT_EQ(0, lstrcmpiW(Utf16(installed + "\\Setup.exe").c_str(), Utf16(target).c_str()));
 
   installation = installed;
   EXPECT_EQ(kEraseExitCode, RemoveThroughInstalledSetup());

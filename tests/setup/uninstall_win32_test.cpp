@@ -1,6 +1,10 @@
 // The removal of the installed items, the hand-over to the self-erase copy and the erase mode.
 #include <gtest/gtest.h>
 
+#include <aclapi.h>
+#include <sddl.h>
+
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -188,10 +192,51 @@ TEST(EraseInstallation, ErasesAnInstallationAndItsEmptyMakerFolders) {
 
 // ---- self-erase hand-over ------------------------------------------------------------------
 
-std::string TempFile(const char* name) {
-  char temp[MAX_PATH];
-  GetTempPathA(sizeof temp, temp);
-  return std::string(temp) + name;
+bool RunningUnderWine() {
+  HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+  return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+
+// Whether descriptor lets only the administrators and SYSTEM in, with full control passed on
+// to what the directory holds, and nothing inherited from the parent.
+void ExpectOnlyAdministrators(PSECURITY_DESCRIPTOR descriptor) {
+  SECURITY_DESCRIPTOR_CONTROL control = 0;
+  DWORD revision = 0;
+  ASSERT_TRUE(GetSecurityDescriptorControl(descriptor, &control, &revision));
+  EXPECT_TRUE(control & SE_DACL_PROTECTED);
+  BOOL present = FALSE;
+  BOOL defaulted = FALSE;
+  PACL dacl = nullptr;
+  ASSERT_TRUE(GetSecurityDescriptorDacl(descriptor, &present, &dacl, &defaulted));
+  ASSERT_TRUE(present && dacl);
+  ASSERT_EQ(dacl->AceCount, 2);
+  const WELL_KNOWN_SID_TYPE expected[] = {WinBuiltinAdministratorsSid, WinLocalSystemSid};
+  for (DWORD k = 0; k < 2; ++k) {
+    ACCESS_ALLOWED_ACE* ace = nullptr;
+    ASSERT_TRUE(GetAce(dacl, k, reinterpret_cast<void**>(&ace)));
+    EXPECT_EQ(ace->Header.AceType, ACCESS_ALLOWED_ACE_TYPE);
+    EXPECT_EQ(ace->Header.AceFlags, OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE);
+    EXPECT_EQ(ace->Mask, static_cast<DWORD>(FILE_ALL_ACCESS));
+    EXPECT_TRUE(IsWellKnownSid(&ace->SidStart, expected[k])) << k;
+  }
+}
+
+// The erase directory's access list as read back from the directory. Wine keeps no access list
+// it is given (it derives one from the Unix permissions): there the descriptor Setup creates
+// the directory with is checked instead.
+void ExpectOnlyAdministrators(const std::string& directory) {
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (RunningUnderWine()) {
+    ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(
+        kEraseDirectoryAccess, SDDL_REVISION_1, &descriptor, nullptr));
+  } else {
+    PACL dacl = nullptr;
+    ASSERT_EQ(ERROR_SUCCESS,
+              GetNamedSecurityInfoA(directory.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION,
+                                    nullptr, nullptr, &dacl, nullptr, &descriptor));
+  }
+  ExpectOnlyAdministrators(descriptor);
+  LocalFree(descriptor);
 }
 
 bool WaitForFile(const std::string& path) {
@@ -211,6 +256,7 @@ TEST(LaunchSelfErase, CopiesSetupToTheTemporaryFolderAndStartsItWithTheDirectory
   HWND pleaseWait = context.pleaseWait;
   TraceFile trace;
   const char* directory = "C:\\Program Files\\Tervane's Lab\\Orvelle Math";
+  const std::vector<std::string> before = EraseDirectories();
   ASSERT_TRUE(LaunchSelfErase(context, directory));
   EXPECT_FALSE(IsWindow(background));
   EXPECT_FALSE(IsWindow(pleaseWait));
@@ -219,7 +265,24 @@ TEST(LaunchSelfErase, CopiesSetupToTheTemporaryFolderAndStartsItWithTheDirectory
   ASSERT_TRUE(WaitForFile(trace.path));
   EXPECT_EQ(ReadWholeFile(trace.path),
             " /erase_me \"C:\\Program Files\\Tervane's Lab\\Orvelle Math\"");
-  EXPECT_EQ(ReadWholeFile(TempFile("erase_me.exe")), ReadWholeFile(OlderFakeSetup()));
+  std::vector<std::string> made;
+  for (const std::string& erase : EraseDirectories()) {
+    if (std::find(before.begin(), before.end(), erase) == before.end()) made.push_back(erase);
+  }
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(ReadWholeFile(JoinTestPath(made[0], "erase_me.exe")), ReadWholeFile(OlderFakeSetup()));
+  ExpectOnlyAdministrators(made[0]);
+  // A second copy gets a directory of its own.
+  std::string second;
+  ASSERT_TRUE(CreateEraseDirectory(second));
+  EXPECT_NE(second, made[0]);
+  ExpectOnlyAdministrators(second);
+  // A later interactive Setup removes what is left of both; nothing is left in the user's
+  // temporary folder either.
+  WaitForFile(trace.path);
+  Sleep(300);  // the fake copy has ended
+  RemoveLeftEraseCopies();
+  for (const std::string& erase : {made[0], second}) EXPECT_FALSE(PathExists(erase)) << erase;
 }
 
 TEST(LaunchSelfErase, StartsNothingWhenSetupCannotBeCopied) {

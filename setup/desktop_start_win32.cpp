@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr INT_PTR kShellErrorLimit = 32;  // ShellExecute results up to this value are failures
-
 // Releases a COM interface when the scope ends.
 template <typename Interface>
 struct Held {
@@ -98,8 +96,16 @@ bool StartAsDesktopUser(const std::string& program, const char* parameters) {
   HRESULT initialised = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   bool started = StartThroughDesktop(program, parameters);
   if (SUCCEEDED(initialised)) CoUninitialize();
-  if (started) return true;
-  HINSTANCE result = ShellExecuteW(nullptr, L"open", WideFromUtf8(program).c_str(),
-                                   WideFromText(parameters).c_str(), nullptr, SW_SHOWNORMAL);
-  return reinterpret_cast<INT_PTR>(result) > kShellErrorLimit;
+  return started;
+}
+
+bool CanStartAsDesktopUser() {
+  HRESULT initialised = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  bool reachable = false;
+  {
+    Held<IShellDispatch2> dispatch;
+    reachable = DesktopShellDispatch(dispatch);
+  }
+  if (SUCCEEDED(initialised)) CoUninitialize();
+  return reachable;
 }

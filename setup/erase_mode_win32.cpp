@@ -3,9 +3,12 @@
 #include <vector>
 
 #include "setup/erase_rules.h"
-#include "setup/install_ops.h"
-#include "setup/setup_command_line.h"
+#include "setup/file_ops.h"
+#include "setup/installed_version.h"
+#include "setup/registry_ops.h"
 #include "setup/setup_paths.h"
+#include "setup/setup_pump.h"
+#include "setup/setup_command_line.h"
 #include "setup/setup_texts.h"
 #include "setup/uninstall.h"
 #include "setup/wide_strings.h"

@@ -1,6 +1,6 @@
 // Files and directories: creating a path's directories, the existence and write tests, and
 // deleting a directory tree without following links.
-#include "setup/install_ops.h"
+#include "setup/file_ops.h"
 #include "setup/setup_paths.h"
 #include "setup/wide_strings.h"
 

@@ -6,9 +6,16 @@
 
 #include "resources/setup_resources.h"
 #include "setup/desktop_start.h"
-#include "setup/install_ops.h"
-#include "setup/setup_flow.h"
+#include "setup/file_ops.h"
+#include "setup/installed_version.h"
+#include "setup/old_installation.h"
+#include "setup/registry_ops.h"
+#include "setup/resource_file.h"
 #include "setup/setup_paths.h"
+#include "setup/setup_pump.h"
+#include "setup/shell_links.h"
+#include "setup/uninstall_entry.h"
+#include "setup/setup_flow.h"
 #include "setup/setup_texts.h"
 #include "setup/wide_strings.h"
 #include "setup/wizard_pages.h"
@@ -137,11 +144,13 @@ void OfferDesktopShortcut(SetupContext& context, const std::string& directory) {
     return;
   }
   std::string folder;
-  if (GetShellFolder(folder, "Desktop", false)) CreateShortcutIn(folder, kDesktopShortcut, directory);
+  if (GetShellFolder(folder, "Desktop", false)) {
+    CreateShortcutIn(folder, kDesktopShortcut, directory);
+  }
 }
 
 void Finish(SetupContext& context, const std::string& directory) {
-  int flags = ShowFinishPage(context);
+  int flags = ShowFinishPage(context, CanStartAsDesktopUser());
   if (flags == 0) return;
   PumpSetupMessages(true);
   if (flags & kFinishRunCalculator) {

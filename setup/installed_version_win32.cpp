@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "setup/erase_rules.h"
-#include "setup/install_ops.h"
+#include "setup/file_ops.h"
+#include "setup/installed_version.h"
+#include "setup/registry_ops.h"
 #include "setup/setup_paths.h"
 #include "setup/system_dll.h"
 #include "setup/wide_strings.h"

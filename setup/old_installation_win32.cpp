@@ -1,7 +1,12 @@
 // Removing an older installation through its own Setup.
 #include <string>
 
-#include "setup/install_ops.h"
+#include "setup/file_ops.h"
+#include "setup/installed_version.h"
+#include "setup/old_installation.h"
+#include "setup/process_ops.h"
+#include "setup/registry_ops.h"
+#include "setup/setup_pump.h"
 #include "setup/path_identity.h"
 #include "setup/process_query.h"
 #include "setup/setup_paths.h"

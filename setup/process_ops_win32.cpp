@@ -1,6 +1,7 @@
 // Finding, ending and waiting for running programs by the file they were started from, and
 // the help viewers by the help file they show.
-#include "setup/install_ops.h"
+#include "setup/process_ops.h"
+#include "setup/setup_pump.h"
 
 #include <initializer_list>
 #include <string>

@@ -1,5 +1,6 @@
 // The registry: deleting a key with its subkeys in a view, and Setup's keys.
-#include "setup/install_ops.h"
+#include "setup/registry_ops.h"
+#include "setup/setup_pump.h"
 #include "setup/path_identity.h"
 #include "setup/wide_strings.h"
 

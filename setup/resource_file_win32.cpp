@@ -1,6 +1,8 @@
 // Writing a carried file out of Setup's own resources.
 #include "resources/setup_resources.h"
-#include "setup/install_ops.h"
+#include "setup/file_ops.h"
+#include "setup/resource_file.h"
+#include "setup/setup_pump.h"
 #include "setup/setup_paths.h"
 #include "setup/wide_strings.h"
 

@@ -10,6 +10,9 @@
 // The installation directory below the base directory the user chooses.
 constexpr const char* kInstallSubdirectory = "Tervane's Lab\\Orvelle Math";
 
+// The installed copy of Setup, in the installation directory: the removal's way in.
+constexpr const char* kInstalledSetupFile = "Setup.exe";
+
 // base and tail joined: the leading spaces, slashes and backslashes of tail are skipped; one
 // trailing slash or backslash of a base longer than 3 characters is dropped (a drive root
 // such as "C:\" keeps its own); then base and tail are joined with one backslash, or the

@@ -1,5 +1,5 @@
 // Setup's message pump, status text and the end of its windows.
-#include "setup/install_ops.h"
+#include "setup/setup_pump.h"
 #include "setup/wide_strings.h"
 
 namespace {

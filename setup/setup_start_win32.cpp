@@ -5,7 +5,10 @@
 
 #include "setup/background_picture.h"
 #include "setup/background_window.h"
-#include "setup/install_ops.h"
+#include "setup/file_ops.h"
+#include "setup/installed_version.h"
+#include "setup/registry_ops.h"
+#include "setup/setup_pump.h"
 #include "setup/setup_flow.h"
 #include "setup/setup_command_line.h"
 #include "setup/setup_paths.h"

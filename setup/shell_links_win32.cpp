@@ -1,5 +1,6 @@
 // The shell's special folders, asked by known folder, and shell links.
-#include "setup/install_ops.h"
+#include "setup/file_ops.h"
+#include "setup/shell_links.h"
 
 #include <objbase.h>
 #include <objidl.h>

@@ -1,9 +1,10 @@
 // The installed suite's entry in Windows' list of installed programs (Settings, Apps).
 #include <string>
 
-#include "setup/install_ops.h"
-#include "setup/setup_command_line.h"
+#include "setup/registry_ops.h"
 #include "setup/setup_paths.h"
+#include "setup/uninstall_entry.h"
+#include "setup/setup_command_line.h"
 #include "setup/wide_strings.h"
 #include "shell/maker_details.h"
 #include "shell/product.h"

@@ -8,7 +8,10 @@
 #include <cstring>
 #include <string>
 
-#include "setup/install_ops.h"
+#include "setup/file_ops.h"
+#include "setup/process_ops.h"
+#include "setup/setup_pump.h"
+#include "setup/shell_links.h"
 #include "setup/setup_command_line.h"
 #include "setup/setup_paths.h"
 #include "setup/setup_texts.h"

@@ -18,6 +18,7 @@ struct WizardPage {
   std::string* baseDirectory = nullptr;  // Settings: UTF-8, shown and read back
   HFONT headingFont = nullptr;    // control 1000's font, made when the page opens
   int countdown = 0;              // Licence: seconds still to wait after the next tick
+  bool calculatorCanStart = true;  // Finish: whether its box may offer to start Calculator
 };
 
 // Each shows its page modally, owned by context.background, and returns the page's result:
@@ -27,7 +28,12 @@ struct WizardPage {
 int ShowWelcomePage(const SetupContext& context);
 int ShowLicensePage(const SetupContext& context);
 int ShowSettingsPage(const SetupContext& context, std::string& baseDirectory);
-int ShowFinishPage(const SetupContext& context);
+// Finish, when Calculator cannot be started as the desktop's user (calculatorCanStart false):
+// its box unticked and disabled, and a line (kCalculatorNoteId) saying where to start it.
+int ShowFinishPage(const SetupContext& context, bool calculatorCanStart = true);
+constexpr int kCalculatorNoteId = 1007;
+constexpr char kCalculatorNote[] =
+    "Setup cannot start Calculator for you here: start it from the program menu.";
 int ShowUninstallPage(const SetupContext& context);
 
 // The Please-Wait window, modeless and hidden, owned by context.background. Setting its

@@ -51,9 +51,28 @@ INT_PTR OnSettingsCommand(HWND dialog, int id) {
 
 // ---- Finish: the same result whichever way it closes ---------------------------------------
 
+// The line that takes the place of the offer, below the box, in the page's font.
+void AddCalculatorNote(HWND dialog) {
+  RECT line = {7, 99, 7 + 215, 99 + 24};  // dialog units
+  MapDialogRect(dialog, &line);
+  HWND note = CreateWindowExW(0, L"STATIC", WideFromText(kCalculatorNote).c_str(),
+                              WS_CHILD | WS_VISIBLE, line.left, line.top, line.right - line.left,
+                              line.bottom - line.top, dialog,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(kCalculatorNoteId)),
+                              nullptr, nullptr);
+  SendMessageW(note, WM_SETFONT, SendMessageW(dialog, WM_GETFONT, 0, 0), FALSE);
+}
+
 INT_PTR OnFinishInit(HWND dialog, LPARAM lParam) {
   WizardPage* page = BeginPage(dialog, lParam, kInstallCaption, kHeadingPoints);
-  CheckDlgButton(dialog, IDC_RUN_CALCULATOR, BST_CHECKED);
+  // Setup runs with administrator rights: Calculator is started only as the desktop's user
+  // (setup/desktop_start.h), never from Setup's own process.
+  bool offer = !page || page->calculatorCanStart;
+  CheckDlgButton(dialog, IDC_RUN_CALCULATOR, offer ? BST_CHECKED : BST_UNCHECKED);
+  if (!offer) {
+    EnableWindow(GetDlgItem(dialog, IDC_RUN_CALCULATOR), FALSE);
+    AddCalculatorNote(dialog);
+  }
   return EndPageOpening(dialog, page);
 }
 
@@ -99,8 +118,9 @@ int ShowSettingsPage(const SetupContext& context, std::string& baseDirectory) {
   return ShowPage(context, IDD_SETTINGS, SettingsProc, &page);
 }
 
-int ShowFinishPage(const SetupContext& context) {
+int ShowFinishPage(const SetupContext& context, bool calculatorCanStart) {
   WizardPage page;
+  page.calculatorCanStart = calculatorCanStart;
   return ShowPage(context, IDD_FINISH, FinishProc, &page);
 }
 

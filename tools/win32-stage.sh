@@ -102,6 +102,7 @@ setup_scenario() {
   if [[ $1 == *Japanese* ]]; then
     local locales
     locales=$(bash "$i386" host-path "$chroot_dir/locales")
+    mkdir -p "$locales"
     [ -e "$locales/ja_JP.UTF-8/LC_CTYPE" ] || localedef -i ja_JP -f UTF-8 "$locales/ja_JP.UTF-8"
     locale=(--env LOCPATH="$chroot_dir/locales" --env LC_ALL=ja_JP.UTF-8)
   fi

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "setup/install_ops.h"
+#include "setup/file_ops.h"
 #include "tests/setup/setup_test_support_win32.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "setup/install_ops.h"
+#include "setup/installed_version.h"
 #include "setup/setup_paths.h"
 #include "tests/setup/setup_test_support_win32.h"
 

@@ -3,7 +3,10 @@
 
 #include <string>
 
-#include "setup/install_ops.h"
+#include "setup/file_ops.h"
+#include "setup/old_installation.h"
+#include "setup/process_ops.h"
+#include "setup/registry_ops.h"
 #include "setup/single_instance.h"
 #include "setup/uninstall.h"
 #include "tests/setup/setup_test_support_win32.h"

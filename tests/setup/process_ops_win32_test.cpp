@@ -4,7 +4,7 @@
 #include <cwchar>
 #include <string>
 
-#include "setup/install_ops.h"
+#include "setup/process_ops.h"
 #include "setup/path_identity.h"
 #include "tests/setup/setup_test_support_win32.h"
 

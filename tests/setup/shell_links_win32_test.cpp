@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "setup/install_ops.h"
+#include "setup/shell_links.h"
 #include "setup/setup_paths.h"
 #include "tests/setup/setup_test_support_win32.h"
 #include "tests/support/win32_test_support.h"

@@ -3,7 +3,9 @@
 
 #include <string>
 
-#include "setup/install_ops.h"
+#include "setup/file_ops.h"
+#include "setup/registry_ops.h"
+#include "setup/uninstall_entry.h"
 #include "tests/setup/setup_test_support_win32.h"
 #include "tests/setup/uninstall_entry_check_win32.h"
 #include "tests/support/win32_test_support.h"

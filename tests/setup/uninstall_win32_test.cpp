@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "setup/install_ops.h"
+#include "setup/file_ops.h"
+#include "setup/registry_ops.h"
 #include "setup/uninstall.h"
 #include "tests/setup/setup_test_support_win32.h"
 #include "tests/support/win32_test_support.h"

@@ -31,7 +31,8 @@ struct Page {
 const Page kWelcome = {"Welcome", ShowWelcomePage};
 const Page kLicense = {"Licence", ShowLicensePage};
 const Page kSettings = {"Settings", ShowSettingsWithDefault};
-const Page kFinish = {"Finish", ShowFinishPage};
+const Page kFinish = {"Finish",
+                      [](const SetupContext& context) { return ShowFinishPage(context); }};
 const Page kUninstall = {"Uninstall", ShowUninstallPage};
 
 PageAction Press(int id) {
@@ -225,6 +226,25 @@ TEST_F(WizardPages, FinishOpensWithTheCalculatorBoxTicked) {
   EXPECT_EQ(ShowFinishPage(context), 1);
   EXPECT_EQ(state, static_cast<UINT>(BST_CHECKED));
   EXPECT_EQ(label, "RUN Orvelle Math Calculator when all is done");
+}
+
+// Where Calculator cannot be started as the desktop's user, the page does not offer it: the
+// box is unticked and cannot be ticked, a line says where to start it, and Finish starts
+// nothing.
+TEST_F(WizardPages, FinishSaysWhereToStartCalculatorWhenSetupCannot) {
+  UINT state = BST_CHECKED;
+  bool enabled = true;
+  std::string note;
+  OnNextDialog([&](HWND page) {
+    state = IsDlgButtonChecked(page, IDC_RUN_CALCULATOR);
+    enabled = IsWindowEnabled(GetDlgItem(page, IDC_RUN_CALCULATOR)) != FALSE;
+    note = DialogItemText(page, kCalculatorNoteId);
+    PressDialogButton(page, IDOK);
+  });
+  EXPECT_EQ(ShowFinishPage(context, false), 0);
+  EXPECT_EQ(state, static_cast<UINT>(BST_UNCHECKED));
+  EXPECT_FALSE(enabled);
+  EXPECT_EQ(note, "Setup cannot start Calculator for you here: start it from the program menu.");
 }
 
 // Replaces the base directory entry by typing, then applies then.

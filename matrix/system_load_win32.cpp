@@ -20,13 +20,19 @@ constexpr char kFileErrorCaption[] = "Matrix File Error";
 constexpr char kClipboardSource[] = "the clipboard";
 constexpr UINT kFirstFile = 0;
 
-// The name of the file without its directories.
-const char* BaseName(const char* path) {
-  const char* name = path;
-  for (const char* p = path; *p; ++p) {
-    if (*p == '\\' || *p == '/') name = p + 1;
-  }
-  return name;
+// The name of the dropped file without its directories, in the code page of the status text:
+// cut in UTF-16, where a separator is never the second byte of a double-byte character.
+std::string DroppedFileName(HDROP drop) {
+  UINT length = DragQueryFileW(drop, kFirstFile, nullptr, 0);
+  std::wstring path(length + 1, L'\0');
+  path.resize(DragQueryFileW(drop, kFirstFile, &path[0], length + 1));
+  std::wstring name = path.substr(FileNameStart(path));
+  int bytes = WideCharToMultiByte(CP_ACP, 0, name.c_str(), -1, nullptr, 0, nullptr, nullptr);
+  if (bytes <= 0) return "";
+  std::string text(static_cast<size_t>(bytes), '\0');
+  WideCharToMultiByte(CP_ACP, 0, name.c_str(), -1, &text[0], bytes, nullptr, nullptr);
+  text.resize(static_cast<size_t>(bytes - 1));
+  return text;
 }
 
 // The outcome of a load: the refusal in the error box, or the source named in the status bar
@@ -61,7 +67,7 @@ void LoadDroppedSystem(MatrixWindow& state, HDROP drop) {
     DragQueryFileA(drop, kFirstFile, path, sizeof path);
     loaded = ReadSystemFile(path, text, message) && ReadSystemText(text, state.model, message);
   }
-  ReportLoad(state, loaded, message, BaseName(path));
+  ReportLoad(state, loaded, message, DroppedFileName(drop).c_str());
 }
 
 void PasteSystem(MatrixWindow& state) {

@@ -12,9 +12,9 @@
 
 #include <string>
 
-namespace {
+#include "setup/wide_strings.h"
 
-constexpr INT_PTR kShellErrorLimit = 32;  // ShellExecute results up to this value are failures
+namespace {
 
 // Releases a COM interface when the scope ends.
 template <typename Interface>
@@ -25,15 +25,6 @@ struct Held {
   }
   void** out() { return reinterpret_cast<void**>(&p); }
 };
-
-std::wstring Wide(const char* text) {
-  int size = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
-  if (size <= 0) return L"";
-  std::wstring wide(static_cast<size_t>(size), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text, -1, &wide[0], size);
-  wide.resize(static_cast<size_t>(size - 1));
-  return wide;
-}
 
 // The desktop shell's application object (IShellDispatch2), or false.
 bool DesktopShellDispatch(Held<IShellDispatch2>& dispatch) {
@@ -79,11 +70,11 @@ VARIANT TextVariant(const std::wstring& text) {
   return value;
 }
 
-bool StartThroughDesktop(const char* program, const char* parameters) {
+bool StartThroughDesktop(const std::string& program, const char* parameters) {
   Held<IShellDispatch2> dispatch;
   if (!DesktopShellDispatch(dispatch)) return false;
-  BSTR file = SysAllocString(Wide(program).c_str());
-  VARIANT arguments = TextVariant(Wide(parameters));
+  BSTR file = SysAllocString(WideFromUtf8(program).c_str());
+  VARIANT arguments = TextVariant(WideFromText(parameters));
   VARIANT directory;
   VariantInit(&directory);
   VARIANT verb = TextVariant(L"open");
@@ -101,11 +92,20 @@ bool StartThroughDesktop(const char* program, const char* parameters) {
 
 }  // namespace
 
-bool StartAsDesktopUser(const char* program, const char* parameters) {
+bool StartAsDesktopUser(const std::string& program, const char* parameters) {
   HRESULT initialised = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   bool started = StartThroughDesktop(program, parameters);
   if (SUCCEEDED(initialised)) CoUninitialize();
-  if (started) return true;
-  HINSTANCE result = ShellExecuteA(nullptr, "open", program, parameters, nullptr, SW_SHOWNORMAL);
-  return reinterpret_cast<INT_PTR>(result) > kShellErrorLimit;
+  return started;
+}
+
+bool CanStartAsDesktopUser() {
+  HRESULT initialised = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  bool reachable = false;
+  {
+    Held<IShellDispatch2> dispatch;
+    reachable = DesktopShellDispatch(dispatch);
+  }
+  if (SUCCEEDED(initialised)) CoUninitialize();
+  return reachable;
 }

@@ -1,6 +1,7 @@
 #include "setup/erase_rules.h"
 
 #include <cstring>
+#include <string>
 
 #include "setup/setup_paths.h"
 #include "shell/status_text.h"
@@ -27,16 +28,15 @@ bool ContainsMakerWord(const char* path) {
 
 int RemoveMakerParents(const char* directory, RemoveDirectoryFunction removeDirectory,
                        void* context) {
-  char path[kSetupPathSize];
-  if (!directory || std::strlen(directory) >= sizeof path) return 0;
-  std::strcpy(path, directory);
+  if (!directory) return 0;
+  std::string path = directory;
   int removed = 0;
   for (;;) {
-    char* cut = std::strrchr(path, '\\');
-    if (!cut) break;
-    *cut = '\0';
-    if (!ContainsMakerWord(path)) break;
-    if (!removeDirectory(path, context)) break;
+    size_t cut = path.rfind('\\');
+    if (cut == std::string::npos) break;
+    path.resize(cut);
+    if (!ContainsMakerWord(path.c_str())) break;
+    if (!removeDirectory(path.c_str(), context)) break;
     ++removed;
   }
   return removed;

@@ -1,113 +1,120 @@
 // Files and directories: creating a path's directories, the existence and write tests, and
 // deleting a directory tree without following links.
-#include <cstring>
-
-#include "setup/install_ops.h"
+#include "setup/file_ops.h"
 #include "setup/setup_paths.h"
+#include "setup/wide_strings.h"
 
 namespace {
 
-constexpr size_t kDirectoriesPathSize = 512;
 constexpr const char* kWriteTestFile = "test.tmp";
-constexpr const char* kDirectoryAfterDelete = "C:\\";
+constexpr const wchar_t* kDirectoryAfterDelete = L"C:\\";
 
-// The length limits of FileExists and ProbeWriteAccess.
-bool UsablePath(const char* path) {
-  if (!path) return false;
-  size_t length = std::strlen(path);
-  return length > 2 && length < kSetupPathSize;
-}
+// The length limit of FileExists and ProbeWriteAccess.
+bool UsablePath(const std::string& path) { return path.size() > 2; }
 
 // A junction or symbolic link: removed as itself, never entered.
-void RemoveLink(const char* path, DWORD attributes) {
-  SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);
+void RemoveLink(const std::wstring& path, DWORD attributes) {
+  SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
   if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
-    RemoveDirectoryA(path);
+    RemoveDirectoryW(path.c_str());
   } else {
-    DeleteFileA(path);
+    DeleteFileW(path.c_str());
   }
 }
 
-void DeleteEntry(const char* directory, const WIN32_FIND_DATAA& entry) {
-  char full[kSetupPathSize];
-  std::strcpy(full, directory);
-  if (!JoinPath(full, sizeof full, entry.cFileName)) return;
+// Deletes one entry of a directory being deleted; true when it is gone.
+bool DeleteEntry(const std::string& directory, const WIN32_FIND_DATAW& entry) {
+  std::string full = JoinPath(directory, Utf8FromWide(entry.cFileName).c_str());
+  std::wstring wide = FileSystemPath(full);
   DWORD attributes = entry.dwFileAttributes;
   if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
-    RemoveLink(full, attributes);
+    RemoveLink(wide, attributes);
   } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
     if (!DeleteTree(full)) DeleteTree(full);
   } else {
-    SetFileAttributesA(full, FILE_ATTRIBUTE_NORMAL);
-    DeleteFileA(full);
+    SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileW(wide.c_str());
   }
+  return GetFileAttributesW(wide.c_str()) == INVALID_FILE_ATTRIBUTES;
 }
 
-bool IsDotEntry(const char* name) {
-  return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0;
+bool IsDotEntry(const wchar_t* name) {
+  return lstrcmpW(name, L".") == 0 || lstrcmpW(name, L"..") == 0;
 }
 
 }  // namespace
 
-void CreatePathDirectories(const char* path) {
-  if (!path) return;
-  size_t length = std::strlen(path);
-  if (length >= kDirectoriesPathSize) return;
-  char prefix[kDirectoriesPathSize];
-  for (size_t i = 0; i < length; ++i) {
-    if (path[i] != '\\') continue;
-    std::memcpy(prefix, path, i);
-    prefix[i] = '\0';
-    if (i > 0) CreateDirectoryA(prefix, nullptr);
+void CreatePathDirectories(const std::string& path) {
+  for (size_t i = 1; i < path.size(); ++i) {
+    if (path[i] == '\\') CreateDirectoryW(FileSystemPath(path.substr(0, i)).c_str(), nullptr);
   }
 }
 
-bool FileExists(const char* path) {
+bool FileExists(const std::string& path) {
   if (!UsablePath(path)) return false;
-  HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = CreateFileW(FileSystemPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   CloseHandle(file);
   return true;
 }
 
-bool ProbeWriteAccess(const char* directory) {
+bool ProbeWriteAccess(const std::string& directory) {
   if (!UsablePath(directory)) return false;
-  char probe[kSetupPathSize];
-  std::strcpy(probe, directory);
-  if (!JoinPath(probe, sizeof probe, kWriteTestFile)) return false;
-  HANDLE file = CreateFileA(probe, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+  std::wstring probe = FileSystemPath(JoinPath(directory, kWriteTestFile));
+  HANDLE file = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   CloseHandle(file);
-  DeleteFileA(probe);
+  DeleteFileW(probe.c_str());
   return true;
 }
 
-bool DeleteTree(const char* directory) {
-  if (!directory || !*directory) return false;
+bool DeleteTree(const std::string& directory, const char* keepUntilLast) {
+  if (directory.empty()) return false;
   // A relative path would change its meaning once the current directory moves into it.
-  char full[kSetupPathSize];
-  DWORD length = GetFullPathNameA(directory, sizeof full, full, nullptr);
-  if (length == 0 || length >= sizeof full) return false;
-  DWORD attributes = GetFileAttributesA(full);
+  std::wstring given = WideFromUtf8(directory);
+  std::wstring wideFull = AskedText([&](wchar_t* buffer, DWORD capacity) {
+    return GetFullPathNameW(given.c_str(), capacity, buffer, nullptr);
+  });
+  if (wideFull.empty()) return false;
+  const std::string full = Utf8FromWide(wideFull);
+  const std::wstring path = FileSystemPath(full);
+  DWORD attributes = GetFileAttributesW(path.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
-    RemoveLink(full, attributes);
-    return GetFileAttributesA(full) == INVALID_FILE_ATTRIBUTES;
+    RemoveLink(path, attributes);
+    return GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES;
   }
-  SetCurrentDirectoryA(full);
-  char pattern[kSetupPathSize];
-  std::strcpy(pattern, full);
-  if (JoinPath(pattern, sizeof pattern, "*.*")) {
-    WIN32_FIND_DATAA entry;
-    HANDLE find = FindFirstFileA(pattern, &entry);
-    if (find != INVALID_HANDLE_VALUE) {
-      do {
-        if (!IsDotEntry(entry.cFileName)) DeleteEntry(full, entry);
-      } while (FindNextFileA(find, &entry));
-      FindClose(find);
-    }
+  SetCurrentDirectoryW(path.c_str());
+  const std::wstring kept = keepUntilLast ? WideFromText(keepUntilLast) : L"";
+  bool othersGone = true;
+  WIN32_FIND_DATAW entry;
+  HANDLE find = FindFirstFileW(FileSystemPath(JoinPath(full, "*.*")).c_str(), &entry);
+  if (find != INVALID_HANDLE_VALUE) {
+    do {
+      if (IsDotEntry(entry.cFileName)) continue;
+      if (!kept.empty() && lstrcmpiW(entry.cFileName, kept.c_str()) == 0) continue;
+      othersGone = DeleteEntry(full, entry) && othersGone;
+    } while (FindNextFileW(find, &entry));
+    FindClose(find);
   }
-  SetCurrentDirectoryA(kDirectoryAfterDelete);
-  return RemoveDirectoryA(full) != 0;
+  if (!kept.empty() && othersGone) {
+    std::wstring keptPath = FileSystemPath(JoinPath(full, keepUntilLast));
+    SetFileAttributesW(keptPath.c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileW(keptPath.c_str());
+  }
+  SetCurrentDirectoryW(kDirectoryAfterDelete);
+  return RemoveDirectoryW(path.c_str()) != 0;
+}
+
+std::vector<std::string> DirectoryEntries(const std::string& directory) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAW entry;
+  HANDLE find = FindFirstFileW(FileSystemPath(JoinPath(directory, "*")).c_str(), &entry);
+  if (find == INVALID_HANDLE_VALUE) return names;
+  do {
+    if (!IsDotEntry(entry.cFileName)) names.push_back(Utf8FromWide(entry.cFileName));
+  } while (FindNextFileW(find, &entry));
+  FindClose(find);
+  return names;
 }

@@ -2,15 +2,22 @@
 // their status texts, the desktop question and the Finish page.
 #include <windows.h>
 
-#include <cstdio>
-#include <cstring>
+#include <string>
 
 #include "resources/setup_resources.h"
 #include "setup/desktop_start.h"
-#include "setup/install_ops.h"
-#include "setup/setup_flow.h"
+#include "setup/file_ops.h"
+#include "setup/installed_version.h"
+#include "setup/old_installation.h"
+#include "setup/registry_ops.h"
+#include "setup/resource_file.h"
 #include "setup/setup_paths.h"
+#include "setup/setup_pump.h"
+#include "setup/shell_links.h"
+#include "setup/uninstall_entry.h"
+#include "setup/setup_flow.h"
 #include "setup/setup_texts.h"
+#include "setup/wide_strings.h"
 #include "setup/wizard_pages.h"
 
 namespace {
@@ -42,106 +49,114 @@ constexpr Shortcut kDesktopShortcut = {"Orvelle Math.lnk", "Calculator.exe", nul
                                        "Tervane's Orvelle Math Suite"};
 
 // "C:\Program Files" on the drive of the Windows directory.
-void DefaultBaseDirectory(char* out, size_t size) {
-  char windows[kSetupPathChars] = {};
+std::string DefaultBaseDirectory() {
+  wchar_t windows[MAX_PATH + 1] = {};
   char drive = 'C';
-  UINT length = GetWindowsDirectoryA(windows, sizeof windows);
-  if (length > 0 && length < sizeof windows && windows[1] == ':') drive = windows[0];
-  std::snprintf(out, size, "%c:\\Program Files", drive);
+  UINT length = GetWindowsDirectoryW(windows, MAX_PATH + 1);
+  if (length > 0 && windows[1] == L':' && windows[0] < 0x80) drive = static_cast<char>(windows[0]);
+  return std::string(1, drive) + ":\\Program Files";
 }
 
 // The Settings page until its entry gives a directory Setup may write to: the installation
 // directory in installDirectory. False for Prev (or closing the page).
-bool ChooseInstallationDirectory(SetupContext& context, char* installDirectory, size_t size) {
+bool ChooseInstallationDirectory(SetupContext& context, std::string& installDirectory) {
   for (;;) {
-    char base[kBaseDirectoryBytes] = {};
-    DefaultBaseDirectory(base, sizeof base);
+    std::string base = DefaultBaseDirectory();
     if (!ShowSettingsPage(context, base)) return false;
     TrimBaseDirectory(base);
-    if (!JoinPathInto(installDirectory, size, base, kInstallSubdirectory)) continue;
+    installDirectory = JoinPath(base, kInstallSubdirectory);
     // A relative entry ("Apps", "C:Apps", "\Apps", or none at all) would install relative to
     // whatever folder Setup happens to run in, with shortcuts to relative targets.
-    if (!IsAbsolutePath(installDirectory)) {
-      MessageBoxA(context.background, kInvalidBaseText, kInvalidBaseTitle,
-                  MB_OK | MB_ICONWARNING | MB_TOPMOST | MB_SYSTEMMODAL);
+    if (!IsAbsolutePath(installDirectory.c_str())) {
+      ShowSetupBox(context.background, WideFromText(kInvalidBaseText), kInvalidBaseTitle,
+                   MB_OK | MB_ICONWARNING | MB_TOPMOST | MB_SYSTEMMODAL);
       continue;
     }
-    char probe[kSetupPathChars];
-    if (JoinPathInto(probe, sizeof probe, installDirectory, "test")) CreatePathDirectories(probe);
+    CreatePathDirectories(JoinPath(installDirectory, "test"));
     if (ProbeWriteAccess(installDirectory)) return true;
-    MessageBoxA(context.background, kAccessDeniedText, kAccessDeniedTitle,
-                MB_OK | MB_TOPMOST | MB_SYSTEMMODAL);
+    ShowSetupBox(context.background, WideFromText(kAccessDeniedText), kAccessDeniedTitle,
+                 MB_OK | MB_TOPMOST | MB_SYSTEMMODAL);
   }
 }
 
-// The error ending: the file that could not be written is named, and Setup ends.
-int FailInstallationWith(SetupContext& context, const char* text) {
+// The error ending: the reason is shown, and Setup ends.
+int FailInstallationWith(SetupContext& context, const std::wstring& text) {
   DestroySetupWindow(context.pleaseWait);
-  MessageBoxA(context.background, text, kInstallErrorTitle, MB_OK | MB_TOPMOST | MB_SYSTEMMODAL);
+  ShowSetupBox(context.background, text, kInstallErrorTitle, MB_OK | MB_TOPMOST | MB_SYSTEMMODAL);
   DestroySetupWindows(context);
   return 0;
 }
 
-int FailInstallation(SetupContext& context, const char* path) {
-  char text[kSetupPathChars + 100];
-  std::snprintf(text, sizeof text, kInstallErrorFormat, LastPathComponent(path));
-  return FailInstallationWith(context, text);
+// Whether the user chooses Retry for a file that could not be written; the box names it.
+bool AskToRetry(SetupContext& context, const std::string& path) {
+  if (context.pleaseWait) ShowWindow(context.pleaseWait, SW_HIDE);
+  int answer = ShowSetupBox(context.background,
+                            TextWithPath(kFileInUseFormat, LastPathComponent(path.c_str())),
+                            kInstallErrorTitle,
+                            MB_RETRYCANCEL | MB_ICONWARNING | MB_TOPMOST | MB_SYSTEMMODAL);
+  if (context.pleaseWait) ShowWindow(context.pleaseWait, SW_SHOW);
+  return answer == IDRETRY;
 }
 
-// The carried files and a copy of Setup itself; the path that failed, or null.
-const char* InstallFiles(SetupContext& context, const char* directory, char* path, size_t size) {
+// Setup's own file copied to path (unless it is that file), replacing a read-only one.
+bool InstallOwnCopy(const SetupContext& context, const std::string& path) {
+  if (path == context.ownPath) return true;
+  std::wstring target = FileSystemPath(path);
+  SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL);
+  return CopyFileW(FileSystemPath(context.ownPath).c_str(), target.c_str(), FALSE) != 0;
+}
+
+// The carried files and a copy of Setup itself, each written again while the user chooses
+// Retry when it cannot be (a file in use, typically); the path given up on, or "".
+std::string InstallFiles(SetupContext& context, const std::string& directory) {
   for (const CarriedFile& file : kCarriedFiles) {
     PumpSetupMessages(false);
-    if (!JoinPathInto(path, size, directory, file.name)) return path;
-    if (!InstallResourceFile(context, file.resource, path)) return path;
+    std::string path = JoinPath(directory, file.name);
+    while (!InstallResourceFile(context, file.resource, path)) {
+      if (!AskToRetry(context, path)) return path;
+    }
   }
-  if (!JoinPathInto(path, size, directory, "Setup.exe")) return path;
-  if (std::strcmp(path, context.ownPath) != 0) {
-    SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);
-    if (!CopyFileA(context.ownPath, path, FALSE)) return path;
+  std::string path = JoinPath(directory, kInstalledSetupFile);
+  while (!InstallOwnCopy(context, path)) {
+    if (!AskToRetry(context, path)) return path;
   }
-  return nullptr;
+  return "";
 }
 
-void CreateShortcutIn(const char* folder, const Shortcut& shortcut, const char* directory) {
-  char link[kSetupPathChars];
-  char target[kSetupPathChars];
-  if (!JoinPathInto(link, sizeof link, folder, shortcut.link) ||
-      !JoinPathInto(target, sizeof target, directory, shortcut.target)) {
-    return;
-  }
-  CreateShortcut(link, target, shortcut.arguments, shortcut.description);
+void CreateShortcutIn(const std::string& folder, const Shortcut& shortcut,
+                      const std::string& directory) {
+  CreateShortcut(JoinPath(folder, shortcut.link), JoinPath(directory, shortcut.target),
+                 shortcut.arguments, shortcut.description);
 }
 
 // The program-menu shortcuts; a menu folder that cannot be found gets none.
-void CreateMenuShortcuts(const char* directory) {
-  char folder[kSetupPathChars] = {};
-  if (!GetShellFolder(folder, sizeof folder, "Programs", false)) return;
-  if (!JoinPath(folder, sizeof folder, kInstallSubdirectory)) return;
+void CreateMenuShortcuts(const std::string& directory) {
+  std::string folder;
+  if (!GetShellFolder(folder, "Programs", false)) return;
+  folder = JoinPath(folder, kInstallSubdirectory);
   for (const Shortcut& shortcut : kMenuShortcuts) CreateShortcutIn(folder, shortcut, directory);
 }
 
-void OfferDesktopShortcut(SetupContext& context, const char* directory) {
+void OfferDesktopShortcut(SetupContext& context, const std::string& directory) {
   if (context.pleaseWait) ShowWindow(context.pleaseWait, SW_HIDE);
-  if (MessageBoxA(context.background, kDesktopText, kDesktopTitle,
-                  MB_YESNO | MB_TOPMOST) != IDYES) {
+  if (ShowSetupBox(context.background, WideFromText(kDesktopText), kDesktopTitle,
+                   MB_YESNO | MB_TOPMOST) != IDYES) {
     return;
   }
-  char folder[kSetupPathChars] = {};
-  if (GetShellFolder(folder, sizeof folder, "Desktop", false)) CreateShortcutIn(folder, kDesktopShortcut, directory);
+  std::string folder;
+  if (GetShellFolder(folder, "Desktop", false)) {
+    CreateShortcutIn(folder, kDesktopShortcut, directory);
+  }
 }
 
-void Finish(SetupContext& context, const char* directory) {
-  int flags = ShowFinishPage(context);
+void Finish(SetupContext& context, const std::string& directory) {
+  int flags = ShowFinishPage(context, CanStartAsDesktopUser());
   if (flags == 0) return;
   PumpSetupMessages(true);
   if (flags & kFinishRunCalculator) {
     ShowSetupStatus(context, kStatusLaunching);
     PumpSetupMessages(true);
-    char calculator[kSetupPathChars];
-    if (JoinPathInto(calculator, sizeof calculator, directory, "Calculator.exe")) {
-      StartAsDesktopUser(calculator, "/firstrun");
-    }
+    StartAsDesktopUser(JoinPath(directory, "Calculator.exe"), "/firstrun");
   }
 }
 
@@ -149,8 +164,8 @@ void Finish(SetupContext& context, const char* directory) {
 bool KeepNewerVersion(SetupContext& context) {
   if (!IsNewerVersionInstalled()) return false;
   ShowWindow(context.pleaseWait, SW_HIDE);
-  int answer = MessageBoxA(context.background, kNewerVersionText, kNewerVersionTitle,
-                           MB_YESNO | MB_ICONINFORMATION | MB_TOPMOST);
+  int answer = ShowSetupBox(context.background, WideFromText(kNewerVersionText),
+                            kNewerVersionTitle, MB_YESNO | MB_ICONINFORMATION | MB_TOPMOST);
   if (answer == IDYES) return true;
   ShowWindow(context.pleaseWait, SW_SHOW);
   return false;
@@ -160,10 +175,10 @@ bool KeepNewerVersion(SetupContext& context) {
 
 int RunInstallationWizard(SetupContext& context) {
   if (!ShowWelcomePage(context)) return EndSetup(context);
-  char directory[kSetupPathChars] = {};
+  std::string directory;
   for (;;) {
     if (!ShowLicensePage(context)) return EndSetup(context);
-    if (ChooseInstallationDirectory(context, directory, sizeof directory)) break;
+    if (ChooseInstallationDirectory(context, directory)) break;
   }
 
   ShowPleaseWait(context, kStatusPreparing);
@@ -171,15 +186,19 @@ int RunInstallationWizard(SetupContext& context) {
   if (KeepNewerVersion(context)) return EndSetup(context);
   // Writing into a directory that the old Setup's erase copy is still deleting would lose files.
   if (RemoveOldInstallation(context) == OldInstallation::StillBeingRemoved) {
-    return FailInstallationWith(context, kOldRemovalUnfinishedText);
+    return FailInstallationWith(context, WideFromText(kOldRemovalUnfinishedText));
   }
   RemoveRegistrySettings();
   PumpSetupMessages(false);
   ShowSetupStatus(context, kStatusInstalling);
 
-  char failed[kSetupPathChars] = {};
-  if (InstallFiles(context, directory, failed, sizeof failed)) {
-    return FailInstallation(context, failed);
+  std::string failed = InstallFiles(context, directory);
+  if (!failed.empty()) {
+    // Given up: the installation keeps its Setup.exe and its entry in Windows' list of
+    // installed programs, from which it can be repaired or removed; never a folder without.
+    InstallOwnCopy(context, JoinPath(directory, kInstalledSetupFile));
+    WriteUninstallEntry(directory);
+    return EndSetup(context);
   }
   PumpSetupMessages(false);
   ShowSetupStatus(context, kStatusShortcuts);

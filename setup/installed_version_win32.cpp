@@ -1,51 +1,57 @@
 // The version test against an installed Setup, and what makes a directory recognisably an
 // installation of this suite.
-#include <cstdio>
-#include <cstring>
+#include <string>
 #include <vector>
 
 #include "setup/erase_rules.h"
-#include "setup/install_ops.h"
+#include "setup/file_ops.h"
+#include "setup/installed_version.h"
+#include "setup/registry_ops.h"
 #include "setup/setup_paths.h"
 #include "setup/system_dll.h"
+#include "setup/wide_strings.h"
 
 namespace {
 
 constexpr const char* kDefaultInstallBelowRoot = "Program Files\\Tervane's Lab\\Orvelle Math";
 constexpr const char* kFallbackRoot = "C:\\";
-constexpr const char* kSetupFile = "Setup.exe";
 
 // The drive root of the Windows directory ("C:\" when it does not start with one).
-void WindowsDriveRoot(char* root, size_t size) {
-  char windows[kSetupPathSize] = {};
-  UINT length = GetWindowsDirectoryA(windows, sizeof windows);
-  bool letter = (windows[0] >= 'A' && windows[0] <= 'Z') || (windows[0] >= 'a' && windows[0] <= 'z');
-  if (length >= 3 && length < sizeof windows && letter && windows[1] == ':' && windows[2] == '\\') {
-    std::snprintf(root, size, "%.3s", windows);
-  } else {
-    std::snprintf(root, size, "%s", kFallbackRoot);
+std::string WindowsDriveRoot() {
+  std::wstring windows = AskedText(
+      [](wchar_t* buffer, DWORD capacity) { return GetWindowsDirectoryW(buffer, capacity); });
+  bool letter = windows.size() >= 3 && ((windows[0] >= L'A' && windows[0] <= L'Z') ||
+                                        (windows[0] >= L'a' && windows[0] <= L'z'));
+  if (letter && windows[1] == L':' && windows[2] == L'\\') {
+    return Utf8FromWide(windows.substr(0, 3));
   }
+  return kFallbackRoot;
 }
 
 // The default value of HKEY_CLASSES_ROOT\OrvelleMath.Path in one registry view, only read.
-bool ReadInstallPathKey(REGSAM view, char* directory) {
+bool ReadInstallPathKey(REGSAM view, std::string& directory) {
   HKEY key;
-  if (RegOpenKeyExA(HKEY_CLASSES_ROOT, kInstallPathKey, 0, KEY_READ | view, &key) !=
-      ERROR_SUCCESS) {
+  if (RegOpenKeyExW(HKEY_CLASSES_ROOT, WideFromText(kInstallPathKey).c_str(), 0, KEY_READ | view,
+                    &key) != ERROR_SUCCESS) {
     return false;
   }
   DWORD type = 0;
-  DWORD bytes = kSetupPathSize - 1;
-  LONG result = RegQueryValueExA(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(directory),
-                                 &bytes);
+  DWORD bytes = 0;
+  LONG result = RegQueryValueExW(key, nullptr, nullptr, &type, nullptr, &bytes);
+  std::wstring value(bytes / sizeof(wchar_t) + 1, L'\0');
+  if (result == ERROR_SUCCESS && type == REG_SZ) {
+    bytes = static_cast<DWORD>(value.size() * sizeof(wchar_t));
+    result = RegQueryValueExW(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(&value[0]),
+                              &bytes);
+  }
   RegCloseKey(key);
   if (result != ERROR_SUCCESS || type != REG_SZ) return false;
-  directory[bytes] = '\0';
+  directory = Utf8FromWide(value.c_str());
   return true;
 }
 
 // The key as either kind of earlier Setup wrote it, in the order of kSetupKeyViews.
-bool ReadInstallPathKey(char* directory) {
+bool ReadInstallPathKey(std::string& directory) {
   for (REGSAM view : kSetupKeyViews) {
     if (ReadInstallPathKey(view, directory)) return true;
   }
@@ -54,36 +60,37 @@ bool ReadInstallPathKey(char* directory) {
 
 // version.dll's functions, from the system folder (see system_dll.h).
 struct VersionFunctions {
-  DWORD(WINAPI* recordSize)(LPCSTR, LPDWORD);
-  BOOL(WINAPI* record)(LPCSTR, DWORD, DWORD, LPVOID);
-  BOOL(WINAPI* query)(LPCVOID, LPCSTR, LPVOID*, PUINT);
+  DWORD(WINAPI* recordSize)(LPCWSTR, LPDWORD);
+  BOOL(WINAPI* record)(LPCWSTR, DWORD, DWORD, LPVOID);
+  BOOL(WINAPI* query)(LPCVOID, LPCWSTR, LPVOID*, PUINT);
 };
 
 bool LoadVersionFunctions(VersionFunctions& f) {
   constexpr const char* kVersionDll = "version.dll";
-  return SystemFunction(kVersionDll, "GetFileVersionInfoSizeA", f.recordSize) &&
-         SystemFunction(kVersionDll, "GetFileVersionInfoA", f.record) &&
-         SystemFunction(kVersionDll, "VerQueryValueA", f.query);
+  return SystemFunction(kVersionDll, "GetFileVersionInfoSizeW", f.recordSize) &&
+         SystemFunction(kVersionDll, "GetFileVersionInfoW", f.record) &&
+         SystemFunction(kVersionDll, "VerQueryValueW", f.query);
 }
 
-std::vector<char> ReadVersionRecord(const VersionFunctions& f, const char* path) {
+std::vector<char> ReadVersionRecord(const VersionFunctions& f, const std::string& path) {
+  std::wstring file = FileSystemPath(path);
   DWORD ignored = 0;
-  DWORD size = f.recordSize(path, &ignored);
+  DWORD size = f.recordSize(file.c_str(), &ignored);
   std::vector<char> record(size);
-  if (size == 0 || !f.record(path, 0, size, record.data())) record.clear();
+  if (size == 0 || !f.record(file.c_str(), 0, size, record.data())) record.clear();
   return record;
 }
 
 }  // namespace
 
-bool QueryFileVersion(const char* path, FileVersion& version) {
+bool QueryFileVersion(const std::string& path, FileVersion& version) {
   VersionFunctions f;
   if (!LoadVersionFunctions(f)) return false;
   std::vector<char> record = ReadVersionRecord(f, path);
   if (record.empty()) return false;
   VS_FIXEDFILEINFO* fixed = nullptr;
   UINT bytes = 0;
-  if (!f.query(record.data(), "\\", reinterpret_cast<void**>(&fixed), &bytes) || !fixed ||
+  if (!f.query(record.data(), L"\\", reinterpret_cast<void**>(&fixed), &bytes) || !fixed ||
       bytes < sizeof(VS_FIXEDFILEINFO)) {
     return false;
   }
@@ -94,23 +101,22 @@ bool QueryFileVersion(const char* path, FileVersion& version) {
   return true;
 }
 
-bool FindInstalledSetup(char* directory, char* setupPath) {
-  WindowsDriveRoot(directory, kSetupPathSize);
-  if (JoinPath(directory, kSetupPathSize, kDefaultInstallBelowRoot)) {
-    std::strcpy(setupPath, directory);
-    if (JoinPath(setupPath, kSetupPathSize, kSetupFile) && FileExists(setupPath)) return true;
-  }
+bool FindInstalledSetup(std::string& directory, std::string& setupPath) {
+  directory = JoinPath(WindowsDriveRoot(), kDefaultInstallBelowRoot);
+  setupPath = JoinPath(directory, kInstalledSetupFile);
+  if (FileExists(setupPath)) return true;
   if (!ReadInstallPathKey(directory)) {
-    directory[0] = setupPath[0] = '\0';
+    directory.clear();
+    setupPath.clear();
     return false;
   }
-  std::strcpy(setupPath, directory);
-  return JoinPath(setupPath, kSetupPathSize, kSetupFile);
+  setupPath = JoinPath(directory, kInstalledSetupFile);
+  return true;
 }
 
 bool IsNewerVersionInstalled() {
-  char directory[kSetupPathSize];
-  char setupPath[kSetupPathSize];
+  std::string directory;
+  std::string setupPath;
   FileVersion version;
   if (!FindInstalledSetup(directory, setupPath) || !FileExists(setupPath) ||
       !QueryFileVersion(setupPath, version)) {
@@ -119,6 +125,6 @@ bool IsNewerVersionInstalled() {
   return IsNewerThanThisBuild(version);
 }
 
-bool IsSuiteInstallation(const char* directory) {
-  return IsAbsolutePath(directory) && IsDefaultLayoutInstallPath(directory);
+bool IsSuiteInstallation(const std::string& directory) {
+  return IsAbsolutePath(directory.c_str()) && IsDefaultLayoutInstallPath(directory.c_str());
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "resources/setup_resources.h"
+#include "setup/wide_strings.h"
 #include "setup/wizard_page_common.h"
 #include "setup/wizard_pages.h"
 
@@ -31,7 +32,7 @@ void ShowLicenseText(HWND dialog, HINSTANCE instance) {
   std::memcpy(text, bytes, size);
   char* end = static_cast<char*>(std::memchr(text, kSectionSign, size));
   *(end ? end : text + size - 1) = '\0';
-  SetDlgItemTextA(dialog, IDC_LICENSE_TEXT, text);
+  SetDlgItemTextW(dialog, IDC_LICENSE_TEXT, WideFromText(text).c_str());
   std::free(text);
 }
 

@@ -1,12 +1,18 @@
 // Removing an older installation through its own Setup.
-#include <cstring>
+#include <string>
 
-#include "setup/install_ops.h"
+#include "setup/file_ops.h"
+#include "setup/installed_version.h"
+#include "setup/old_installation.h"
+#include "setup/process_ops.h"
+#include "setup/registry_ops.h"
+#include "setup/setup_pump.h"
 #include "setup/path_identity.h"
 #include "setup/process_query.h"
 #include "setup/setup_paths.h"
 #include "setup/single_instance.h"
 #include "setup/uninstall.h"
+#include "setup/wide_strings.h"
 
 namespace {
 
@@ -41,17 +47,16 @@ void WaitForOldSetup(HANDLE process) {
   }
 }
 
-bool StartOldSetup(const char* setupPath, PROCESS_INFORMATION& process) {
-  char commandLine[64];
-  std::strcpy(commandLine, kRemoveForUpgradeArguments);
-  STARTUPINFOA startup = {};
+bool StartOldSetup(const std::string& setupPath, PROCESS_INFORMATION& process) {
+  std::wstring commandLine = WideFromText(kRemoveForUpgradeArguments);
+  STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
-  return CreateProcessA(setupPath, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &process) != 0;
+  return CreateProcessW(FileSystemPath(setupPath).c_str(), &commandLine[0], nullptr, nullptr,
+                        FALSE, 0, nullptr, nullptr, &startup, &process) != 0;
 }
 
 // The old Setup's self-erase copy deletes its program file: wait a little for that.
-void WaitForOldSetupFile(const char* setupPath) {
+void WaitForOldSetupFile(const std::string& setupPath) {
   Sleep(kCleanUpPollMilliseconds);
   for (int poll = 0; poll < kCleanUpPolls; ++poll) {
     PumpSetupMessages(true);
@@ -64,14 +69,12 @@ void WaitForOldSetupFile(const char* setupPath) {
 // The old Setup's self-erase copies, started after it (its own removal, not an earlier one):
 // until they end, the old directory is still being erased.
 bool WaitForEraseCopies(ULONGLONG oldSetupStarted, DWORD milliseconds) {
-  char copy[kSetupPathSize];
-  return !SelfErasePath(copy, sizeof copy) ||
-         WaitForProcessesOfImage(copy, oldSetupStarted, milliseconds);
+  return WaitForProcessesOfImage(kEraseCopyFile, oldSetupStarted, milliseconds);
 }
 
 // Runs the old Setup's own removal and waits until it is over; false when its erase copy is
 // still at work after the limit.
-bool RunOldSetupRemoval(SetupContext& context, const char* setupPath,
+bool RunOldSetupRemoval(SetupContext& context, const std::string& setupPath,
                         const OldRemovalLimits& limits) {
   SingleInstancePause pause(context);
   PROCESS_INFORMATION process = {};
@@ -91,8 +94,8 @@ bool RunOldSetupRemoval(SetupContext& context, const char* setupPath,
 }  // namespace
 
 OldInstallation RemoveOldInstallation(SetupContext& context, const OldRemovalLimits& limits) {
-  char directory[kSetupPathSize];
-  char setupPath[kSetupPathSize];
+  std::string directory;
+  std::string setupPath;
   if (!FindInstalledSetup(directory, setupPath) || !FileExists(setupPath)) {
     return OldInstallation::None;
   }

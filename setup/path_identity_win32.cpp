@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "setup/wide_strings.h"
+
 namespace {
 
 bool EqualIgnoringCase(const wchar_t* a, int aLength, const wchar_t* b, int bLength) {
@@ -16,12 +18,10 @@ bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
 
 std::wstring NormalisedPath(const std::wstring& path) {
   if (path.empty()) return L"";
-  DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
-  if (size == 0) return L"";
-  std::wstring full(size, L'\0');
-  DWORD length = GetFullPathNameW(path.c_str(), size, &full[0], nullptr);
-  if (length == 0 || length >= size) return L"";
-  full.resize(length);
+  std::wstring full = AskedText([&](wchar_t* buffer, DWORD capacity) {
+    return GetFullPathNameW(path.c_str(), capacity, buffer, nullptr);
+  });
+  if (full.empty()) return L"";
   // Long names where the path exists (a short "PROGRA~1" names the same folder).
   DWORD longSize = GetLongPathNameW(full.c_str(), nullptr, 0);
   if (longSize > 0) {
@@ -33,16 +33,8 @@ std::wstring NormalisedPath(const std::wstring& path) {
   return full;
 }
 
-std::wstring NormalisedPath(const char* path) {
-  if (!path || !*path) return L"";
-  int size = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, path, -1, nullptr, 0);
-  if (size <= 0) return L"";
-  std::wstring wide(static_cast<size_t>(size), L'\0');
-  if (MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, path, -1, &wide[0], size) != size) {
-    return L"";
-  }
-  wide.resize(static_cast<size_t>(size - 1));
-  return NormalisedPath(wide);
+std::wstring NormalisedPath(const std::string& path) {
+  return path.empty() ? L"" : NormalisedPath(WideFromUtf8(path));
 }
 
 bool SamePath(const std::wstring& a, const std::wstring& b) {
@@ -53,7 +45,7 @@ bool SamePath(const std::wstring& a, const std::wstring& b) {
                            static_cast<int>(second.size()));
 }
 
-bool SamePath(const char* a, const char* b) {
+bool SamePath(const std::string& a, const std::string& b) {
   std::wstring first = NormalisedPath(a);
   std::wstring second = NormalisedPath(b);
   return !first.empty() && !second.empty() && SamePath(first, second);

@@ -10,9 +10,10 @@ INT_PTR OnInitDialog(HWND dialog, LPARAM background) {
   return TRUE;
 }
 
-// The text goes into control 1000; answered as handled, the caption stays empty.
+// The text goes into control 1000; answered as handled, the caption stays empty. The window is
+// a Unicode one: the text comes as UTF-16, whatever path it names.
 INT_PTR OnSetText(HWND dialog, LPARAM text) {
-  SetDlgItemTextA(dialog, IDC_PAGE_HEADING, reinterpret_cast<const char*>(text));
+  SetDlgItemTextW(dialog, IDC_PAGE_HEADING, reinterpret_cast<const wchar_t*>(text));
   SetWindowLongPtrA(dialog, DWLP_MSGRESULT, TRUE);
   return TRUE;
 }
@@ -47,7 +48,7 @@ INT_PTR CALLBACK PleaseWaitProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
 }
 
 HWND CreatePleaseWait(const SetupContext& context) {
-  return CreateDialogParamA(context.instance, MAKEINTRESOURCEA(IDD_PLEASE_WAIT),
+  return CreateDialogParamW(context.instance, MAKEINTRESOURCEW(IDD_PLEASE_WAIT),
                             context.background, PleaseWaitProc,
                             reinterpret_cast<LPARAM>(context.background));
 }

@@ -1,14 +1,15 @@
 // Finding, ending and waiting for running programs by the file they were started from, and
 // the help viewers by the help file they show.
-#include "setup/install_ops.h"
+#include "setup/process_ops.h"
+#include "setup/setup_pump.h"
 
-#include <cstring>
 #include <initializer_list>
 #include <string>
 
 #include "setup/path_identity.h"
 #include "setup/process_query.h"
 #include "setup/setup_paths.h"
+#include "setup/wide_strings.h"
 
 namespace {
 
@@ -29,15 +30,18 @@ std::wstring FileNameOf(const std::wstring& path) {
   return slash == std::wstring::npos ? path : path.substr(slash + 1);
 }
 
-// The first other process whose program file is path (normalised), opened with access; null
-// when there is none.
-HANDLE OpenProcessOfImage(const std::wstring& path, DWORD access, ULONGLONG startedAfter) {
+// The first other process whose program file is path (normalised; with anyFolder, a file of
+// that name in any folder), started at startedAfter or later, opened with access; null when
+// there is none.
+HANDLE OpenProcessOfImage(const std::wstring& path, DWORD access, ULONGLONG startedAfter,
+                          bool anyFolder = false) {
   std::wstring name = FileNameOf(path);
   for (const RunningProcess& running : RunningProcesses()) {
     if (!SameName(running.fileName, name)) continue;  // the cheap test first
     HANDLE process = OpenProcess(access, FALSE, running.id);
     if (!process) continue;
-    if (ProcessStartTime(process) >= startedAfter && SamePath(ProcessImagePath(process), path)) {
+    if (ProcessStartTime(process) >= startedAfter &&
+        (anyFolder || SamePath(ProcessImagePath(process), path))) {
       return process;
     }
     CloseHandle(process);
@@ -51,16 +55,18 @@ void EndProcess(HANDLE process) {
 
 }  // namespace
 
-HANDLE FindProcessByImagePath(const char* name) {
-  if (!name) return nullptr;
-  char path[kSetupPathSize];
-  DWORD length = SearchPathA(nullptr, name, nullptr, sizeof path, path, nullptr);
-  if (length == 0 || length >= sizeof path) return nullptr;  // nothing could ever match
+HANDLE FindProcessByImagePath(const std::string& name) {
+  if (name.empty()) return nullptr;
+  std::wstring given = WideFromUtf8(name);
+  std::wstring path = AskedText([&](wchar_t* buffer, DWORD capacity) {
+    return SearchPathW(nullptr, given.c_str(), nullptr, capacity, buffer, nullptr);
+  });
+  if (path.empty()) return nullptr;  // nothing could ever match
   std::wstring wanted = NormalisedPath(path);
   return wanted.empty() ? nullptr : OpenProcessOfImage(wanted, kFindAccess, 0);
 }
 
-void KillProcessesByImage(const char* name) {
+void KillProcessesByImage(const std::string& name) {
   for (int attempt = 0; attempt < kKillAttempts; ++attempt) {
     HANDLE process = FindProcessByImagePath(name);
     if (!process) return;
@@ -69,7 +75,7 @@ void KillProcessesByImage(const char* name) {
   }
 }
 
-void EndHelpViewersOf(const char* helpFile) {
+void EndHelpViewersOf(const std::string& helpFile) {
   std::wstring file = NormalisedPath(helpFile);
   if (file.empty()) return;
   for (const RunningProcess& running : RunningProcesses()) {
@@ -81,13 +87,16 @@ void EndHelpViewersOf(const char* helpFile) {
   }
 }
 
-bool WaitForProcessesOfImage(const char* path, ULONGLONG startedAfter, DWORD milliseconds) {
-  std::wstring wanted = NormalisedPath(path);
+bool WaitForProcessesOfImage(const std::string& path, ULONGLONG startedAfter,
+                             DWORD milliseconds) {
+  // A bare file name stands for that file in any folder.
+  bool anyFolder = path.find_first_of("\\/") == std::string::npos;
+  std::wstring wanted = anyFolder ? WideFromUtf8(path) : NormalisedPath(path);
   if (wanted.empty()) return true;
   DWORD start = GetTickCount();
   for (;;) {
     HANDLE process = OpenProcessOfImage(wanted, SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION,
-                                        startedAfter);
+                                        startedAfter, anyFolder);
     if (!process) return true;
     DWORD waited = GetTickCount() - start;
     bool ended = waited < milliseconds &&
@@ -99,15 +108,17 @@ bool WaitForProcessesOfImage(const char* path, ULONGLONG startedAfter, DWORD mil
 }
 
 void CloseInstalledPrograms(const SetupContext& context) {
-  if (!context.ownDirectory[0]) return;
-  char path[kSetupPathSize];
+  if (context.ownDirectory.empty()) return;
   for (const char* program : {"Calculator.exe", "Matrix.exe"}) {
-    if (JoinPathInto(path, sizeof path, context.ownDirectory, program)) KillProcessesByImage(path);
+    KillProcessesByImage(JoinPath(context.ownDirectory, program));
   }
-  if (!JoinPathInto(path, sizeof path, context.ownDirectory, "Help.chm")) return;
+  const std::string path = JoinPath(context.ownDirectory, "Help.chm");
+  const std::wstring file = FileSystemPath(path);
   for (int attempt = 0; attempt < kHelpDeleteTries; ++attempt) {
-    SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);
-    if (DeleteFileA(path) || GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES) return;
+    SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+    if (DeleteFileW(file.c_str()) || GetFileAttributesW(file.c_str()) == INVALID_FILE_ATTRIBUTES) {
+      return;
+    }
     EndHelpViewersOf(path);
   }
 }

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+#include "setup/wide_strings.h"
+
 namespace {
 
 constexpr ULONG kCommandLineInformation = 60;  // ProcessCommandLineInformation, Windows 8.1
@@ -99,10 +101,11 @@ std::vector<RunningProcess> RunningProcesses() {
 }
 
 std::wstring ProcessImagePath(HANDLE process) {
-  wchar_t path[MAX_PATH * 4];
-  DWORD length = sizeof path / sizeof path[0];
-  if (!QueryFullProcessImageNameW(process, 0, path, &length)) return L"";
-  return std::wstring(path, length);
+  return AskedText([process](wchar_t* buffer, DWORD capacity) -> DWORD {
+    DWORD length = capacity;
+    if (QueryFullProcessImageNameW(process, 0, buffer, &length)) return length;
+    return GetLastError() == ERROR_INSUFFICIENT_BUFFER ? capacity * 2 : 0;  // ask for more
+  });
 }
 
 std::wstring ProcessCommandLine(HANDLE process) {

@@ -2,7 +2,8 @@
 // a temporary copy of Setup erases the installation directory.
 #include <windows.h>
 
-#include "setup/install_ops.h"
+#include "setup/registry_ops.h"
+#include "setup/setup_pump.h"
 #include "setup/setup_flow.h"
 #include "setup/setup_texts.h"
 #include "setup/uninstall.h"

@@ -1,15 +1,23 @@
 // Writing a carried file out of Setup's own resources.
-#include <cstdio>
-
 #include "resources/setup_resources.h"
-#include "setup/install_ops.h"
+#include "setup/file_ops.h"
+#include "setup/resource_file.h"
+#include "setup/setup_pump.h"
 #include "setup/setup_paths.h"
+#include "setup/wide_strings.h"
 
-bool InstallResourceFile(SetupContext& context, int id, const char* path) {
-  char status[160];
-  std::snprintf(status, sizeof status, "Installing \"%.119s\" ...", LastPathComponent(path));
-  ShowSetupStatus(context, status);
-  SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);
+namespace {
+
+constexpr size_t kStatusNameChars = 119;
+
+}  // namespace
+
+bool InstallResourceFile(SetupContext& context, int id, const std::string& path) {
+  std::wstring name = WideFromUtf8(LastPathComponent(path.c_str()));
+  if (name.size() > kStatusNameChars) name.resize(kStatusNameChars);
+  ShowSetupStatus(context, L"Installing \"" + name + L"\" ...");
+  const std::wstring file = FileSystemPath(path);
+  SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);
 
   HRSRC found = FindResourceA(context.instance, MAKEINTRESOURCEA(id), SETUP_FILE_TYPE);
   HGLOBAL loaded = found ? LoadResource(context.instance, found) : nullptr;
@@ -18,12 +26,12 @@ bool InstallResourceFile(SetupContext& context, int id, const char* path) {
   DWORD size = SizeofResource(context.instance, found);
 
   CreatePathDirectories(path);
-  HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                            nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
+  HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
   DWORD written = 0;
-  bool complete = WriteFile(file, bytes, size, &written, nullptr) && written == size;
-  CloseHandle(file);
+  bool complete = WriteFile(handle, bytes, size, &written, nullptr) && written == size;
+  CloseHandle(handle);
   PumpSetupMessages(true);
   return complete;
 }

@@ -10,19 +10,19 @@ SetupMode SetupModeFromCommandLine(const char* commandLine) {
   return SetupMode::Plain;
 }
 
-EraseCommandLine ParseEraseCommandLine(const char* commandLine, char* dir, size_t size) {
-  if (size > 0) dir[0] = '\0';
+EraseCommandLine ParseEraseCommandLine(const char* commandLine, std::string& dir) {
+  dir.clear();
   const char* found = commandLine ? std::strstr(commandLine, kEraseSwitch) : nullptr;
   const char* open = found ? std::strchr(found + std::strlen(kEraseSwitch), '"') : nullptr;
   if (!open) return EraseCommandLine::NoLeadingQuote;
   const char* start = open + 1;
   const char* close = std::strrchr(start, '"');
   if (!close) return EraseCommandLine::NoTrailingQuote;
-  size_t length = static_cast<size_t>(close - start);
-  if (size == 0) return EraseCommandLine::TooLong;
-  bool fits = length < size;
-  if (!fits) length = size - 1;
-  std::memcpy(dir, start, length);
-  dir[length] = '\0';
-  return fits ? EraseCommandLine::Valid : EraseCommandLine::TooLong;
+  dir.assign(start, static_cast<size_t>(close - start));
+  return EraseCommandLine::Valid;
+}
+
+bool IsUpgradeErase(const char* commandLine) {
+  const char* close = commandLine ? std::strrchr(commandLine, '"') : nullptr;
+  return close && std::strstr(close, kUpgradeEraseSwitch) != nullptr;
 }

@@ -4,13 +4,13 @@
 
 #include <windows.h>
 
-constexpr int kSetupPathChars = MAX_PATH;  // 259 characters and the terminator
+#include <string>
 
 struct SetupContext {
   HINSTANCE instance = nullptr;           // holds the pages, the picture and the carried files
   HWND background = nullptr;              // the full-screen window; owner of pages and boxes
   HWND pleaseWait = nullptr;              // the status window while a flow keeps one open
   HANDLE mutex = nullptr;                 // the single-instance mutex while this run holds it
-  char ownPath[kSetupPathChars] = {};     // Setup's own program file
-  char ownDirectory[kSetupPathChars] = {};  // ownPath without its last component
+  std::string ownPath;       // Setup's own program file (UTF-8, as every path of Setup's)
+  std::string ownDirectory;  // ownPath without its last component
 };

@@ -6,7 +6,7 @@
 #include "setup/setup_context.h"
 
 // The program: decides the mode from the command line and from where Setup was started, runs
-// it and gives the exit code (0, or -99 in the erase mode).
+// it and gives the exit code (0, or -99 in the erase mode). commandLine is UTF-8.
 int SetupMain(HINSTANCE instance, const char* commandLine);
 
 // The installation wizard, from the Welcome page to the end; the background window exists.

@@ -1,7 +1,7 @@
 // The pieces both flows share: the Please-Wait window and the common end.
 #include <windows.h>
 
-#include "setup/install_ops.h"
+#include "setup/setup_pump.h"
 #include "setup/setup_flow.h"
 #include "setup/wizard_pages.h"
 

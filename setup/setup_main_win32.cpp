@@ -3,8 +3,10 @@
 
 #include "setup/setup_flow.h"
 #include "setup/system_dll.h"
+#include "setup/wide_strings.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   UseSystemDllSearch();
-  return SetupMain(instance, GetCommandLineA());
+  // The command line as UTF-16: the erase copy is given a directory of any name.
+  return SetupMain(instance, Utf8FromWide(GetCommandLineW()).c_str());
 }

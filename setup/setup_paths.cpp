@@ -3,47 +3,29 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "shell/program_dir.h"
-
 namespace {
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
 }  // namespace
 
-bool JoinPath(char* base, size_t size, const char* tail) {
-  if (size == 0) return false;
+std::string JoinPath(const std::string& base, const char* tail) {
   while (*tail == ' ' || IsSeparator(*tail)) ++tail;
-  size_t baseLength = std::strlen(base);
+  size_t baseLength = base.size();
   if (baseLength > 3 && IsSeparator(base[baseLength - 1])) --baseLength;
-  size_t tailLength = std::strlen(tail);
-  size_t separator = baseLength == 0 ? 0 : 1;
-  if (baseLength + separator + tailLength >= size) {
-    base[0] = '\0';
-    return false;
-  }
-  if (separator) base[baseLength] = '\\';
-  std::memcpy(base + baseLength + separator, tail, tailLength + 1);
-  return true;
+  if (baseLength == 0) return tail;
+  std::string joined(base, 0, baseLength);
+  joined += '\\';
+  joined += tail;
+  return joined;
 }
 
-bool JoinPathInto(char* out, size_t size, const char* base, const char* tail) {
-  if (size == 0) return false;
-  size_t baseLength = std::strlen(base);
-  if (baseLength >= size) {
-    out[0] = '\0';
-    return false;
-  }
-  std::memmove(out, base, baseLength + 1);
-  return JoinPath(out, size, tail);
-}
-
-void TrimBaseDirectory(char* base) {
-  size_t length = std::strlen(base);
+void TrimBaseDirectory(std::string& base) {
+  size_t length = base.size();
   for (char trimmed : {' ', '/', '\\'}) {
     while (length > 0 && base[length - 1] == trimmed) --length;
   }
-  base[length] = '\0';
+  base.resize(length);
 }
 
 const char* LastPathComponent(const char* path) {
@@ -52,8 +34,15 @@ const char* LastPathComponent(const char* path) {
   return cut ? cut + 1 : path;
 }
 
-bool OwnDirectoryFromPath(const char* path, char* dir, size_t size) {
-  return ProgramDirFromPath(path, dir, size);
+bool OwnDirectoryFromPath(const std::string& path, std::string& dir) {
+  size_t cut = path.rfind('\\');
+  if (cut == std::string::npos) cut = path.rfind('/');
+  if (cut == std::string::npos) {
+    dir.clear();
+    return false;
+  }
+  dir.assign(path, 0, cut);
+  return true;
 }
 
 bool IsAbsolutePath(const char* path) {

@@ -1,5 +1,6 @@
 // Setup's message pump, status text and the end of its windows.
-#include "setup/install_ops.h"
+#include "setup/setup_pump.h"
+#include "setup/wide_strings.h"
 
 namespace {
 
@@ -28,8 +29,18 @@ bool PumpSetupMessages(bool pause) {
   return HandleWaitingMessages();
 }
 
+void ShowSetupStatus(SetupContext& context, const std::wstring& text) {
+  if (context.pleaseWait && IsWindow(context.pleaseWait)) {
+    SetWindowTextW(context.pleaseWait, text.c_str());
+  }
+}
+
 void ShowSetupStatus(SetupContext& context, const char* text) {
-  if (context.pleaseWait && IsWindow(context.pleaseWait)) SetWindowTextA(context.pleaseWait, text);
+  ShowSetupStatus(context, WideFromText(text));
+}
+
+int ShowSetupBox(HWND owner, const std::wstring& text, const char* caption, UINT style) {
+  return MessageBoxW(owner, text.c_str(), WideFromText(caption).c_str(), style);
 }
 
 void DestroySetupWindow(HWND& window) {

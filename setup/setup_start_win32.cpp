@@ -1,47 +1,48 @@
 // Setup's entry routine: the single-instance test, its own path, and the choice of mode.
 #include <windows.h>
 
-#include <cstdio>
-#include <cstring>
+#include <string>
 
 #include "setup/background_picture.h"
 #include "setup/background_window.h"
-#include "setup/install_ops.h"
+#include "setup/file_ops.h"
+#include "setup/installed_version.h"
+#include "setup/registry_ops.h"
+#include "setup/setup_pump.h"
 #include "setup/setup_flow.h"
 #include "setup/setup_command_line.h"
 #include "setup/setup_paths.h"
 #include "setup/setup_texts.h"
 #include "setup/single_instance.h"
 #include "setup/uninstall.h"
+#include "setup/wide_strings.h"
 
 namespace {
 
 // Setup's own program file and its directory; false when the path has no separator.
 bool FindOwnPath(SetupContext& context) {
-  DWORD length = GetModuleFileNameA(nullptr, context.ownPath, sizeof context.ownPath);
-  if (length == 0 || length >= sizeof context.ownPath) return false;
-  return OwnDirectoryFromPath(context.ownPath, context.ownDirectory, sizeof context.ownDirectory);
+  std::wstring path = AskedText([](wchar_t* buffer, DWORD capacity) {
+    DWORD length = GetModuleFileNameW(nullptr, buffer, capacity);
+    return length == capacity ? capacity + 1 : length;  // cut short: ask for more
+  });
+  context.ownPath = Utf8FromWide(path);
+  return !context.ownPath.empty() && OwnDirectoryFromPath(context.ownPath, context.ownDirectory);
 }
 
 // Started from an installation: both programs lie beside Setup and the folder is not a
 // build's "\Bin\" folder.
 bool StartedFromInstallation(const SetupContext& context) {
-  char calculator[kSetupPathChars];
-  char matrix[kSetupPathChars];
-  if (!JoinPathInto(calculator, sizeof calculator, context.ownDirectory, "Calculator.exe") ||
-      !JoinPathInto(matrix, sizeof matrix, context.ownDirectory, "Matrix.exe")) {
-    return false;
-  }
-  return FileExists(calculator) && FileExists(matrix) && !std::strstr(matrix, "\\Bin\\");
+  std::string matrix = JoinPath(context.ownDirectory, "Matrix.exe");
+  return FileExists(JoinPath(context.ownDirectory, "Calculator.exe")) && FileExists(matrix) &&
+         matrix.find("\\Bin\\") == std::string::npos;
 }
 
 // Every removal starts here: Setup removes only the installation it runs from, and decides that
 // once, before anything is removed, by the rule the erase copy applies.
 bool RefusedOutsideAnInstallation(const SetupContext& context) {
   if (IsSuiteInstallation(context.ownDirectory)) return false;
-  char text[kSetupPathChars + 128];
-  std::snprintf(text, sizeof text, kNotAnInstallationFormat, context.ownDirectory);
-  MessageBoxA(context.background, text, kUninstallErrorCaption, MB_ICONWARNING | MB_TOPMOST);
+  ShowSetupBox(context.background, TextWithPath(kNotAnInstallationFormat, context.ownDirectory),
+               kUninstallErrorCaption, MB_ICONWARNING | MB_TOPMOST);
   return true;
 }
 
@@ -89,6 +90,7 @@ int SetupMain(HINSTANCE instance, const char* commandLine) {
     code = 0;
   } else if (mode == SetupMode::Erase) {
     code = EraseInstallation(commandLine);
+    ScheduleEraseCopyRemoval(context);
   } else if (mode == SetupMode::RemoveForUpgrade) {
     if (RefusedOutsideAnInstallation(context)) {
       code = kRemovalFailedExitCode;
@@ -98,6 +100,7 @@ int SetupMain(HINSTANCE instance, const char* commandLine) {
       StartSelfErase(context, context.ownDirectory, SelfEraseFailure::Quiet);
     }
   } else {
+    RemoveLeftEraseCopies();
     code = RunWithBackground(context, mode);
   }
   if (context.mutex) CloseHandle(context.mutex);

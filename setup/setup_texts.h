@@ -24,8 +24,6 @@ constexpr char kNewerVersionText[] =
 constexpr char kDesktopTitle[] = "Desktop Shortcut";
 constexpr char kDesktopText[] = "Would you like to have shortcuts placed on your desktop?";
 constexpr char kInstallErrorTitle[] = "Error installing " ORVELLE_PRODUCT_TITLE;
-constexpr char kInstallErrorFormat[] =
-    "Could not create file \"%s\".\nCheck that the file is not in use.";
 
 constexpr char kUninstallErrorCaption[] = "Uninstall Error";
 constexpr char kSelfEraseFailedFormat[] =
@@ -40,3 +38,12 @@ constexpr char kInvalidBaseTitle[] = "Installation Folder";
 constexpr char kInvalidBaseText[] =
     "Please enter the full path of a folder, with its drive,\n"
     "for example C:\\Program Files";
+constexpr char kRemovalIncompleteFormat[] =
+    "Orvelle Math could not be removed completely.\n"
+    "These files are in use and were left in the folder\n%s\n\n";
+constexpr char kRemovalIncompleteAdvice[] =
+    "\n\nClose the programs that use them, then remove Orvelle Math again\n"
+    "(it is still listed in Settings, Apps).";
+constexpr char kFileInUseFormat[] =
+    "Could not create file \"%s\".\nCheck that the file is not in use.\n\n"
+    "Close the program that uses it and choose Retry, or Cancel to end the installation.";

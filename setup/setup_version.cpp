@@ -1,11 +1,17 @@
 #include "setup/setup_version.h"
 
-double FoldVersion(const FileVersion& version) {
-  double x = version.build / 10.0 + version.minor + version.revision / 100.0;
-  while (x > 1) x /= 10;
-  return version.major + x;
+#include "shell/product.h"
+
+FileVersion ThisBuildVersion() {
+  return {kFileVersionParts[0], kFileVersionParts[1], kFileVersionParts[2], kFileVersionParts[3]};
 }
 
 bool IsNewerThanThisBuild(const FileVersion& version) {
-  return FoldVersion(version) > kNewerVersionThreshold;
+  const FileVersion own = ThisBuildVersion();
+  const uint16_t theirs[] = {version.major, version.minor, version.build, version.revision};
+  const uint16_t ours[] = {own.major, own.minor, own.build, own.revision};
+  for (int part = 0; part < 4; ++part) {
+    if (theirs[part] != ours[part]) return theirs[part] > ours[part];
+  }
+  return false;
 }

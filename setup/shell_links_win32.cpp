@@ -1,15 +1,17 @@
 // The shell's special folders, asked by known folder, and shell links.
-#include "setup/install_ops.h"
+#include "setup/file_ops.h"
+#include "setup/shell_links.h"
 
 #include <objbase.h>
 #include <objidl.h>
 #include <shlobj.h>
 
-#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "setup/setup_paths.h"
 #include "setup/system_dll.h"
+#include "setup/wide_strings.h"
 #include "shell/text_case.h"
 
 namespace {
@@ -27,42 +29,38 @@ const SpecialFolder kSpecialFolders[] = {
     {"Desktop", &FOLDERID_PublicDesktop, &FOLDERID_Desktop},
     {"AppData", &FOLDERID_ProgramData, &FOLDERID_RoamingAppData}};
 
-// The known folder's path in the system's code page; false when the shell has none (or no
-// SHGetKnownFolderPath) or the path does not convert exactly.
-bool KnownFolderPath(const KNOWNFOLDERID& id, char* out, size_t size) {
+// The known folder's path; false when the shell has none (or no SHGetKnownFolderPath).
+bool KnownFolderPath(const KNOWNFOLDERID& id, std::string& out) {
   typedef HRESULT(WINAPI * GetKnownFolderPath)(REFKNOWNFOLDERID, DWORD, HANDLE, PWSTR*);
   GetKnownFolderPath getPath = nullptr;
   if (!SystemFunction("shell32.dll", "SHGetKnownFolderPath", getPath)) return false;
   PWSTR wide = nullptr;
-  bool found = SUCCEEDED(getPath(id, KF_FLAG_DEFAULT, nullptr, &wide)) &&
-               WidePathToAnsi(wide, out, size);
+  out.clear();
+  if (SUCCEEDED(getPath(id, KF_FLAG_DEFAULT, nullptr, &wide))) out = Utf8FromWide(wide);
   CoTaskMemFree(wide);  // also after a failure, when the shell may have allocated it
-  return found;
+  return !out.empty();
 }
 
-bool EndsWithLinkExtension(const char* path) {
-  size_t length = std::strlen(path);
+bool EndsWithLinkExtension(const std::string& path) {
   size_t extension = std::strlen(kLinkExtension);
-  return length >= extension &&
-         CompareIgnoringCase(path + length - extension, kLinkExtension, extension) == 0;
+  return path.size() >= extension &&
+         CompareIgnoringCase(path.c_str() + path.size() - extension, kLinkExtension,
+                             extension) == 0;
 }
 
 // Saves the link object to linkPath; the caller has set it up.
-bool SaveLink(IShellLinkA* link, const char* linkPath) {
+bool SaveLink(IShellLinkW* link, const std::string& linkPath) {
   IPersistFile* file = nullptr;
   if (FAILED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
     return false;
   }
-  char path[kSetupPathSize];
-  bool named = std::snprintf(path, sizeof path, "%s%s", linkPath,
-                             EndsWithLinkExtension(linkPath) ? "" : kLinkExtension) <
-               static_cast<int>(sizeof path);
+  std::string path = linkPath + (EndsWithLinkExtension(linkPath) ? "" : kLinkExtension);
+  std::wstring widePath = FileSystemPath(path);
   bool saved = false;
-  WCHAR widePath[kSetupPathSize];
-  if (named && MultiByteToWideChar(CP_ACP, 0, path, -1, widePath, kSetupPathSize) > 0) {
+  if (!widePath.empty()) {
     CreatePathDirectories(path);
-    saved = SUCCEEDED(file->Save(widePath, TRUE));
-    if (saved) file->SaveCompleted(widePath);
+    saved = SUCCEEDED(file->Save(widePath.c_str(), TRUE));
+    if (saved) file->SaveCompleted(widePath.c_str());
   }
   file->Release();
   return saved;
@@ -70,46 +68,29 @@ bool SaveLink(IShellLinkA* link, const char* linkPath) {
 
 }  // namespace
 
-bool WidePathToAnsi(const wchar_t* wide, char* out, size_t size) {
-  if (!out || size == 0) return false;
-  out[0] = '\0';
-  if (!wide) return false;
-  int capacity = static_cast<int>(size < kSetupPathSize ? size : kSetupPathSize);
-  // A UTF-8 system code page (an option of Windows 10 and 11) takes neither the best-fit flag
-  // nor the default-character test: every character has a counterpart there.
-  bool utf8 = GetACP() == CP_UTF8;
-  BOOL usedDefault = FALSE;
-  int bytes = WideCharToMultiByte(utf8 ? CP_UTF8 : CP_ACP,
-                                  utf8 ? WC_ERR_INVALID_CHARS : WC_NO_BEST_FIT_CHARS, wide, -1,
-                                  out, capacity, nullptr, utf8 ? nullptr : &usedDefault);
-  if (bytes > 0 && !usedDefault) return true;
-  out[0] = '\0';
+bool GetShellFolder(std::string& out, const char* name, bool perUserOnly) {
+  out.clear();
+  if (!name) return false;
+  for (const SpecialFolder& folder : kSpecialFolders) {
+    if (std::strcmp(folder.name, name) != 0) continue;
+    if (!perUserOnly && KnownFolderPath(*folder.allUsers, out)) return true;
+    if (KnownFolderPath(*folder.user, out)) return true;
+  }
+  out.clear();
   return false;
 }
 
-char* GetShellFolder(char* out, size_t size, const char* name, bool perUserOnly) {
-  if (!out || size < 2 || !name) return nullptr;
-  out[0] = '\0';
-  for (const SpecialFolder& folder : kSpecialFolders) {
-    if (std::strcmp(folder.name, name) != 0) continue;
-    if (!perUserOnly && KnownFolderPath(*folder.allUsers, out, size)) return out;
-    if (KnownFolderPath(*folder.user, out, size)) return out;
-  }
-  out[0] = '\0';
-  return nullptr;
-}
-
-bool CreateShortcut(const char* linkPath, const char* target, const char* arguments,
-                    const char* description) {
-  if (!linkPath || !target) return false;
+bool CreateShortcut(const std::string& linkPath, const std::string& target,
+                    const char* arguments, const char* description) {
+  if (linkPath.empty() || target.empty()) return false;
   HRESULT initialised = CoInitialize(nullptr);
-  IShellLinkA* link = nullptr;
+  IShellLinkW* link = nullptr;
   bool saved = false;
-  if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+  if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                                  reinterpret_cast<void**>(&link)))) {
-    link->SetPath(target);
-    if (arguments) link->SetArguments(arguments);
-    if (description) link->SetDescription(description);
+    link->SetPath(WideFromUtf8(target).c_str());
+    if (arguments) link->SetArguments(WideFromText(arguments).c_str());
+    if (description) link->SetDescription(WideFromText(description).c_str());
     link->SetShowCmd(SW_SHOWNORMAL);
     saved = SaveLink(link, linkPath);
     link->Release();

@@ -1,8 +1,6 @@
 #include "setup/system_dll.h"
 
-#include <cstdio>
-
-#include "setup/setup_paths.h"
+#include "setup/wide_strings.h"
 
 void UseSystemDllSearch() {
   typedef BOOL(WINAPI * SetDirectories)(DWORD);
@@ -17,12 +15,8 @@ void UseSystemDllSearch() {
 
 HMODULE SystemDll(const char* fileName) {
   // On 64-bit Windows a 32-bit Setup's system folder is redirected to its 32-bit DLLs.
-  char path[kSetupPathSize];
-  UINT length = GetSystemDirectoryA(path, sizeof path);
-  if (length == 0 || length >= sizeof path) return nullptr;
-  if (std::snprintf(path + length, sizeof path - length, "\\%s", fileName) >=
-      static_cast<int>(sizeof path - length)) {
-    return nullptr;
-  }
-  return LoadLibraryA(path);
+  std::wstring folder = AskedText(
+      [](wchar_t* buffer, DWORD capacity) { return GetSystemDirectoryW(buffer, capacity); });
+  if (folder.empty()) return nullptr;
+  return LoadLibraryW((folder + L"\\" + WideFromText(fileName)).c_str());
 }

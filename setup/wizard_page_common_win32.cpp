@@ -75,7 +75,8 @@ INT_PTR DispatchPageMessage(const PageBehaviour& behaviour, HWND dialog, UINT me
 int ShowPage(const SetupContext& context, int templateId, DLGPROC procedure, WizardPage* page) {
   page->instance = context.instance;
   page->background = context.background;
-  INT_PTR result = DialogBoxParamA(context.instance, MAKEINTRESOURCEA(templateId),
+  // Unicode pages: the Settings page's entry may name any folder.
+  INT_PTR result = DialogBoxParamW(context.instance, MAKEINTRESOURCEW(templateId),
                                    context.background, procedure,
                                    reinterpret_cast<LPARAM>(page));
   return result == -1 ? 0 : static_cast<int>(result);

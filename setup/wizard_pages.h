@@ -4,18 +4,21 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "setup/setup_context.h"
 
-constexpr int kBaseDirectoryBytes = 120;  // the Settings page's entry: 119 characters at most
+constexpr int kBaseDirectoryChars = 119;  // the Settings page's entry: 119 characters at most
 
 // What a page works with while it is shown: lives on the stack of the function that shows
 // the page and is kept in the dialog's user data.
 struct WizardPage {
   HINSTANCE instance = nullptr;   // holds the licence text
   HWND background = nullptr;      // the page is centred over it
-  char* baseDirectory = nullptr;  // Settings: kBaseDirectoryBytes bytes, shown and read back
+  std::string* baseDirectory = nullptr;  // Settings: UTF-8, shown and read back
   HFONT headingFont = nullptr;    // control 1000's font, made when the page opens
   int countdown = 0;              // Licence: seconds still to wait after the next tick
+  bool calculatorCanStart = true;  // Finish: whether its box may offer to start Calculator
 };
 
 // Each shows its page modally, owned by context.background, and returns the page's result:
@@ -24,8 +27,13 @@ struct WizardPage {
 // Uninstall 1 for Remove. Everything else, and a page that cannot be shown, gives 0.
 int ShowWelcomePage(const SetupContext& context);
 int ShowLicensePage(const SetupContext& context);
-int ShowSettingsPage(const SetupContext& context, char* baseDirectory);
-int ShowFinishPage(const SetupContext& context);
+int ShowSettingsPage(const SetupContext& context, std::string& baseDirectory);
+// Finish, when Calculator cannot be started as the desktop's user (calculatorCanStart false):
+// its box unticked and disabled, and a line (kCalculatorNoteId) saying where to start it.
+int ShowFinishPage(const SetupContext& context, bool calculatorCanStart = true);
+constexpr int kCalculatorNoteId = 1007;
+constexpr char kCalculatorNote[] =
+    "Setup cannot start Calculator for you here: start it from the program menu.";
 int ShowUninstallPage(const SetupContext& context);
 
 // The Please-Wait window, modeless and hidden, owned by context.background. Setting its

@@ -3,6 +3,7 @@
 #include "setup/wizard_pages.h"
 
 #include "resources/setup_resources.h"
+#include "setup/wide_strings.h"
 #include "setup/wizard_page_common.h"
 
 namespace {
@@ -29,7 +30,7 @@ INT_PTR OnTwoButtonCommand(HWND dialog, int id) {
 INT_PTR OnSettingsInit(HWND dialog, LPARAM lParam) {
   WizardPage* page = BeginPage(dialog, lParam, kInstallCaption, kHeadingPoints);
   if (page && page->baseDirectory) {
-    SetDlgItemTextA(dialog, IDC_BASE_DIRECTORY, page->baseDirectory);
+    SetDlgItemTextW(dialog, IDC_BASE_DIRECTORY, WideFromUtf8(*page->baseDirectory).c_str());
   }
   return EndPageOpening(dialog, page);
 }
@@ -38,7 +39,9 @@ INT_PTR OnSettingsCommand(HWND dialog, int id) {
   if (id == IDOK) {
     WizardPage* page = PageOf(dialog);
     if (page && page->baseDirectory) {
-      GetDlgItemTextA(dialog, IDC_BASE_DIRECTORY, page->baseDirectory, kBaseDirectoryBytes);
+      wchar_t entry[kBaseDirectoryChars + 1] = {};
+      GetDlgItemTextW(dialog, IDC_BASE_DIRECTORY, entry, kBaseDirectoryChars + 1);
+      *page->baseDirectory = Utf8FromWide(entry);
     }
     EndDialog(dialog, 1);
   }
@@ -48,9 +51,28 @@ INT_PTR OnSettingsCommand(HWND dialog, int id) {
 
 // ---- Finish: the same result whichever way it closes ---------------------------------------
 
+// The line that takes the place of the offer, below the box, in the page's font.
+void AddCalculatorNote(HWND dialog) {
+  RECT line = {7, 99, 7 + 215, 99 + 24};  // dialog units
+  MapDialogRect(dialog, &line);
+  HWND note = CreateWindowExW(0, L"STATIC", WideFromText(kCalculatorNote).c_str(),
+                              WS_CHILD | WS_VISIBLE, line.left, line.top, line.right - line.left,
+                              line.bottom - line.top, dialog,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(kCalculatorNoteId)),
+                              nullptr, nullptr);
+  SendMessageW(note, WM_SETFONT, SendMessageW(dialog, WM_GETFONT, 0, 0), FALSE);
+}
+
 INT_PTR OnFinishInit(HWND dialog, LPARAM lParam) {
   WizardPage* page = BeginPage(dialog, lParam, kInstallCaption, kHeadingPoints);
-  CheckDlgButton(dialog, IDC_RUN_CALCULATOR, BST_CHECKED);
+  // Setup runs with administrator rights: Calculator is started only as the desktop's user
+  // (setup/desktop_start.h), never from Setup's own process.
+  bool offer = !page || page->calculatorCanStart;
+  CheckDlgButton(dialog, IDC_RUN_CALCULATOR, offer ? BST_CHECKED : BST_UNCHECKED);
+  if (!offer) {
+    EnableWindow(GetDlgItem(dialog, IDC_RUN_CALCULATOR), FALSE);
+    AddCalculatorNote(dialog);
+  }
   return EndPageOpening(dialog, page);
 }
 
@@ -90,14 +112,15 @@ int ShowWelcomePage(const SetupContext& context) {
   return ShowPage(context, IDD_WELCOME, WelcomeProc, &page);
 }
 
-int ShowSettingsPage(const SetupContext& context, char* baseDirectory) {
+int ShowSettingsPage(const SetupContext& context, std::string& baseDirectory) {
   WizardPage page;
-  page.baseDirectory = baseDirectory;
+  page.baseDirectory = &baseDirectory;
   return ShowPage(context, IDD_SETTINGS, SettingsProc, &page);
 }
 
-int ShowFinishPage(const SetupContext& context) {
+int ShowFinishPage(const SetupContext& context, bool calculatorCanStart) {
   WizardPage page;
+  page.calculatorCanStart = calculatorCanStart;
   return ShowPage(context, IDD_FINISH, FinishProc, &page);
 }
 

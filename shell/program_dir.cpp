@@ -1,16 +1,17 @@
 #include "shell/program_dir.h"
 
-#include <cstring>
+size_t FileNameStart(const std::wstring& path) {
+  size_t cut = path.rfind(L'\\');
+  if (cut == std::wstring::npos) cut = path.rfind(L'/');
+  return cut == std::wstring::npos ? 0 : cut + 1;
+}
 
-bool ProgramDirFromPath(const char* path, char* dir, size_t size) {
-  if (size == 0) return false;
-  dir[0] = '\0';
-  const char* cut = std::strrchr(path, '\\');
-  if (!cut) cut = std::strrchr(path, '/');
-  if (!cut) return false;
-  size_t length = static_cast<size_t>(cut - path);
-  if (length >= size) return false;
-  std::memcpy(dir, path, length);
-  dir[length] = '\0';
+bool ProgramDirFromPath(const std::wstring& path, std::wstring& dir) {
+  size_t start = FileNameStart(path);
+  if (start == 0) {
+    dir.clear();
+    return false;
+  }
+  dir.assign(path, 0, start - 1);
   return true;
 }

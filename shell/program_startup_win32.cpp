@@ -27,10 +27,20 @@ bool RegisterMainClass(HINSTANCE instance, WNDPROC procedure, const Theme& theme
 }
 
 bool FindProgramDir(char* programDir) {
-  char path[kProgramPathSize];
-  DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-  if (length == 0 || length >= sizeof path) return false;
-  return ProgramDirFromPath(path, programDir, kProgramPathSize);
+  // Cut as UTF-16, then handed to the programs' code page text: a cut in the code page's bytes
+  // could fall inside a double-byte character.
+  wchar_t path[kProgramPathSize];
+  DWORD length = GetModuleFileNameW(nullptr, path, kProgramPathSize);
+  std::wstring dir;
+  if (length == 0 || length >= kProgramPathSize || !ProgramDirFromPath(path, dir)) return false;
+  BOOL lossy = FALSE;
+  int bytes = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, dir.c_str(), -1, programDir,
+                                  kProgramPathSize, nullptr, &lossy);
+  if (bytes <= 0 || lossy) {
+    programDir[0] = '\0';
+    return false;
+  }
+  return true;
 }
 
 // Creates, centres and shows the windows; the main window, or null.

@@ -36,6 +36,8 @@ packages=(
   libmpfr-dev libgmp-dev
   # the help compiler /usr/bin/chmcmd (Free Pascal's utilities)
   fp-utils-3.2.2
+  # localedef's sources of the Japanese locale, in which Setup's test meets code page 932
+  locales
   # the scripts that derive the real functions' tables with mpmath, which the test command
   # runs to check the tables in real/ (tools/generated_tables.sh), and the include check
   python3 python3-mpmath

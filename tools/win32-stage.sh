@@ -98,9 +98,19 @@ programs_as_the_reference() {
 # the 64-bit build's own Setup.exe, which the scenario of one installation seen by both builds
 # runs over the release's installation. The two upgrade scenarios need the 64-bit build's
 # stand-in older and newer Setups, and are left to the 64-bit run.
+# The Japanese scenario runs in a Japanese locale (Windows' code page 932), built on this
+# machine with localedef into the chroot.
 setup_scenario() {
+  local locale=()
+  if [[ $1 == *Japanese* ]]; then
+    local locales
+    locales=$(bash "$i386" host-path "$chroot_dir/locales")
+    mkdir -p "$locales"
+    [ -e "$locales/ja_JP.UTF-8/LC_CTYPE" ] || localedef -i ja_JP -f UTF-8 "$locales/ja_JP.UTF-8"
+    locale=(--env LOCPATH="$chroot_dir/locales" --env LC_ALL=ja_JP.UTF-8)
+  fi
   bash "$i386" start
-  bash "$i386" wine --timeout 600 --env ORVELLE_SETUP_FILES='Z:\opt\orvelle\Bin' \
+  bash "$i386" wine --timeout 600 "${locale[@]}" --env ORVELLE_SETUP_FILES='Z:\opt\orvelle\Bin' \
     --env ORVELLE_REFERENCE_DIR="$reference_dir" \
     --env ORVELLE_BUILD_SETUP='Z:\opt\orvelle\win64\Bin\Setup.exe' \
     "$chroot_dir/driver/orvelle_setup_end_to_end_test.exe" "--gtest_filter=SetupEndToEnd.$1"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "setup/install_ops.h"
+#include "setup/file_ops.h"
 #include "tests/setup/setup_test_support_win32.h"
 
 namespace {
@@ -25,7 +25,7 @@ TEST(CreatePathDirectories, CreatesEveryDirectoryAboveTheLastComponent) {
   EXPECT_TRUE(PathExists(dir + "\\ends\\in"));
   CreatePathDirectories((dir + "/slash/only").c_str());   // slashes do not count
   EXPECT_FALSE(PathExists(dir + "\\slash"));
-  CreatePathDirectories(nullptr);
+  CreatePathDirectories("");
   CreatePathDirectories(std::string(600, '\\').c_str());
 }
 
@@ -35,11 +35,8 @@ TEST(FileExists, NeedsAReadableFileOfAUsableLength) {
   ASSERT_TRUE(WriteTextFile(file, "x"));
   EXPECT_TRUE(FileExists(file.c_str()));
   EXPECT_FALSE(FileExists(JoinTestPath(dir, "missing.txt").c_str()));
-  EXPECT_FALSE(FileExists(nullptr));
   EXPECT_FALSE(FileExists("C:"));
   EXPECT_FALSE(FileExists(""));
-  std::string longPath = dir + "\\" + std::string(300, 'x');
-  EXPECT_FALSE(FileExists(longPath.c_str()));
   EXPECT_FALSE(FileExists(dir.c_str()));  // a directory cannot be opened as a file
 
   // Held open by someone else without read sharing: counts as absent until closed.
@@ -57,9 +54,8 @@ TEST(ProbeWriteAccess, WritesAndRemovesTheTestFile) {
   EXPECT_TRUE(ProbeWriteAccess((dir + "\\").c_str()));
 
   EXPECT_FALSE(ProbeWriteAccess(JoinTestPath(dir, "missing").c_str()));
-  EXPECT_FALSE(ProbeWriteAccess(nullptr));
+  EXPECT_FALSE(ProbeWriteAccess(""));
   EXPECT_FALSE(ProbeWriteAccess("C:"));
-  EXPECT_FALSE(ProbeWriteAccess((dir + "\\" + std::string(300, 'x')).c_str()));
 
   // A test file that cannot be replaced (held open unshared) fails the probe.
   std::string probe = JoinTestPath(dir, "test.tmp");
@@ -67,6 +63,41 @@ TEST(ProbeWriteAccess, WritesAndRemovesTheTestFile) {
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
   EXPECT_FALSE(ProbeWriteAccess(dir.c_str()));
   CloseHandle(held);
+}
+
+// Paths are UTF-8 of any length: Greek and Japanese folder names (outside the Western code
+// page of the tests' prefixes), and a tree deeper than 259 characters, are created, probed,
+// found and deleted whole, with nothing of a mangled name ("?") made beside them.
+TEST(FileOperations, NamesOutsideTheCodePageAndPathsBeyond259Characters) {
+  const std::string dir = FreshTestDir("unicode");
+  const std::string greek = "\xCE\x93\xCE\xB9\xCE\xAC\xCE\xBD\xCE\xBD\xCE\xB7\xCF\x82";
+  const std::string japanese = "\xE4\xB8\x80\xE8\xA6\xA7\xE8\xA1\xA8";  // 0x5C in Shift-JIS
+  std::string deep = dir + "\\" + greek + "\\" + japanese;
+  while (deep.size() < 320) deep += "\\" + std::string(40, 'd');
+  CreatePathDirectories(deep + "\\test");
+  EXPECT_TRUE(ProbeWriteAccess(deep));
+  const std::string file = deep + "\\License.txt";
+  std::wstring wide(MAX_PATH * 2, L'\0');
+  wide.resize(MultiByteToWideChar(CP_UTF8, 0, file.c_str(), -1, &wide[0],
+                                  static_cast<int>(wide.size())) - 1);
+  HANDLE written = CreateFileW((L"\\\\?\\" + wide).c_str(), GENERIC_WRITE, 0, nullptr,
+                               CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(written, INVALID_HANDLE_VALUE);
+  CloseHandle(written);
+  EXPECT_TRUE(FileExists(file));
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((dir + "\\*").c_str(), &found);
+  int entries = 0;
+  for (BOOL more = search != INVALID_HANDLE_VALUE; more; more = FindNextFileA(search, &found)) {
+    bool dots = std::strcmp(found.cFileName, ".") == 0 || std::strcmp(found.cFileName, "..") == 0;
+    if (!dots) ++entries;
+  }
+  if (search != INVALID_HANDLE_VALUE) FindClose(search);
+  EXPECT_EQ(entries, 1);  // the Greek folder alone
+  EXPECT_TRUE(DeleteTree(dir + "\\" + greek));
+  EXPECT_FALSE(FileExists(file));
+  EXPECT_TRUE(DeleteTree(dir));
+  EXPECT_FALSE(PathExists(dir));
 }
 
 TEST(DeleteTree, RemovesNestedDirectoriesAndReadOnlyFiles) {
@@ -89,7 +120,7 @@ TEST(DeleteTree, RemovesNestedDirectoriesAndReadOnlyFiles) {
 
   EXPECT_FALSE(DeleteTree(root.c_str()));  // gone already
   EXPECT_FALSE(DeleteTree(""));
-  EXPECT_FALSE(DeleteTree(nullptr));
+  EXPECT_FALSE(DeleteTree(""));
 }
 
 TEST(DeleteTree, AFileInUseKeepsTheDirectoryAndOnlyIt) {
@@ -122,7 +153,8 @@ bool IsLink(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
 }
 
-TEST(DeleteTree, LeavesAnEntryWhosePathIsTooLongForItAlone) {
+// No limit of 259 characters where the file system has none: an entry beyond it goes too.
+TEST(DeleteTree, RemovesAnEntryWhosePathIsBeyond259Characters) {
   std::string dir = FreshTestDir("long");
   std::string deep = dir + "\\" + std::string(239 - dir.size(), 'd');
   ASSERT_EQ(deep.size(), 240u);
@@ -136,11 +168,9 @@ TEST(DeleteTree, LeavesAnEntryWhosePathIsTooLongForItAlone) {
   if (file == INVALID_HANDLE_VALUE) GTEST_SKIP() << "this system makes no paths this long";
   CloseHandle(file);
 
-  EXPECT_FALSE(DeleteTree(deep.c_str()));
-  EXPECT_FALSE(PathExists(deep + "\\short.txt"));
-  EXPECT_NE(GetFileAttributesW(longName.c_str()), INVALID_FILE_ATTRIBUTES);
-  DeleteFileW(longName.c_str());
-  EXPECT_TRUE(DeleteTree(deep.c_str()));
+  EXPECT_TRUE(DeleteTree(deep));
+  EXPECT_EQ(GetFileAttributesW(longName.c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_FALSE(PathExists(deep));
 }
 
 // A directory link (symbolic link, else junction) at link pointing to target; false when the

@@ -1,15 +1,32 @@
 #!/usr/bin/env bash
 # Runs one Windows test program in a Wine prefix of its own, as on a machine where nothing of
 # the suite was ever installed, and removes the prefix afterwards (kept when the test fails).
-#   in_fresh_prefix.sh TEMPLATE_STATE STATE PROGRAM.exe [ARGS...]
+#   in_fresh_prefix.sh [--locale NAME] TEMPLATE_STATE STATE PROGRAM.exe [ARGS...]
 # TEMPLATE_STATE is a prepared prefix (wine-run.sh state directory), made once per build and
 # copied for every run; STATE is where this run's copy lives. Its Wine server is its own and
-# is stopped before the script ends, whatever happens.
+# is stopped before the script ends, whatever happens. With --locale (such as ja_JP.UTF-8) the
+# programs run in that locale, which sets Windows' code pages (ja_JP: code page 932); it is
+# built once beside the template with localedef.
 set -euo pipefail
 tools=$(cd "$(dirname "$0")/../../tools" && pwd)
+locale=""
+if [ "${1:-}" = "--locale" ]; then locale=$2; shift 2; fi
 template=$1
 state=$2
 shift 2
+
+if [ -n "$locale" ]; then
+  locales="$(dirname "$template")/locales"
+  mkdir -p "$locales"
+  exec 7>"$locales.lock"
+  flock 7
+  if [ ! -e "$locales/$locale/LC_CTYPE" ]; then
+    localedef -i "${locale%%.*}" -f "${locale#*.}" "$locales/$locale"
+  fi
+  flock -u 7
+  exec 7>&-
+  export LOCPATH="$locales" LC_ALL="$locale"
+fi
 
 mkdir -p "$(dirname "$template")"
 exec 9>"$template.lock"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "setup/install_ops.h"
+#include "setup/installed_version.h"
 #include "setup/setup_paths.h"
 #include "tests/setup/setup_test_support_win32.h"
 
@@ -41,8 +41,8 @@ TEST(IsNewerVersionInstalled, FollowsTheKeyToTheInstalledSetupsVersion) {
 
   ASSERT_TRUE(CopyProgram(NewerFakeSetup(), setup));
   EXPECT_TRUE(IsNewerVersionInstalled());
-  char directory[kSetupPathSize];
-  char setupPath[kSetupPathSize];
+  std::string directory;
+  std::string setupPath;
   ASSERT_TRUE(FindInstalledSetup(directory, setupPath));
   EXPECT_EQ(std::string(directory), dir);
   EXPECT_EQ(std::string(setupPath), setup);
@@ -76,8 +76,8 @@ TEST(FindInstalledSetup, ReadsTheKeyInThe64BitViewThenThe32BitView) {
     if (c.value32) {
       ASSERT_TRUE(keys.view32.Set(c.value32));
     }
-    char directory[kSetupPathSize];
-    char setupPath[kSetupPathSize];
+    std::string directory;
+    std::string setupPath;
     EXPECT_EQ(FindInstalledSetup(directory, setupPath), c.found != nullptr);
     EXPECT_EQ(std::string(directory), c.found ? c.found : "");
     EXPECT_EQ(std::string(setupPath), c.found ? JoinTestPath(c.found, "Setup.exe") : "");
@@ -102,7 +102,7 @@ TEST(IsSuiteInstallation, OnlyTheInstallationLayout) {
   EXPECT_FALSE(IsSuiteInstallation("C:\\"));
   EXPECT_FALSE(IsSuiteInstallation("Tervane's Lab\\Orvelle Math"));
   EXPECT_FALSE(IsSuiteInstallation(""));
-  EXPECT_FALSE(IsSuiteInstallation(nullptr));
+  EXPECT_FALSE(IsSuiteInstallation(""));
 }
 
 }  // namespace

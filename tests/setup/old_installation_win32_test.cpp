@@ -3,7 +3,10 @@
 
 #include <string>
 
-#include "setup/install_ops.h"
+#include "setup/file_ops.h"
+#include "setup/old_installation.h"
+#include "setup/process_ops.h"
+#include "setup/registry_ops.h"
 #include "setup/single_instance.h"
 #include "setup/uninstall.h"
 #include "tests/setup/setup_test_support_win32.h"
@@ -36,13 +39,20 @@ struct FakeSetting {
 };
 
 // The erase copy that the fake older Setup leaves behind, made to go on for the given time
-// while the record lives; its image path is where Setup's own copies are written.
+// while the record lives: "erase_me.exe" in the temporary folder, where earlier releases wrote
+// it (Setup waits for a copy of that name in any folder).
+std::string TemporaryEraseCopy() {
+  char temp[MAX_PATH] = "";
+  DWORD length = GetTempPathA(sizeof temp, temp);
+  return length > 0 && length < sizeof temp ? std::string(temp) + "erase_me.exe" : "";
+}
+
 struct LingeringEraseCopy {
-  char path[MAX_PATH] = "";
-  bool named;
+  std::string path = TemporaryEraseCopy();
+  bool named = !path.empty();
   FakeSetting lifetime;
   explicit LingeringEraseCopy(const char* milliseconds)
-      : named(SelfErasePath(path, sizeof path)), lifetime("ORVELLE_FAKE_ERASE_MS", milliseconds) {}
+      : lifetime("ORVELLE_FAKE_ERASE_MS", milliseconds) {}
 };
 
 TEST(RemoveOldInstallation, RunsTheOldSetupThenDeletesWhatIsLeftAndTheKey) {
@@ -136,8 +146,8 @@ TEST(RemoveOldInstallation, NeverRunsOrDeletesTheRunningSetup) {
   for (const auto& self : selves) {
     SCOPED_TRACE(self.ownPath);
     SetupContext context;
-    snprintf(context.ownPath, sizeof context.ownPath, "%s", self.ownPath.c_str());
-    snprintf(context.ownDirectory, sizeof context.ownDirectory, "%s", self.ownDirectory.c_str());
+    context.ownPath = self.ownPath;
+    context.ownDirectory = self.ownDirectory;
     TraceFile trace;
     EXPECT_EQ(OldInstallation::None, RemoveOldInstallation(context));
     EXPECT_FALSE(PathExists(trace.path));

@@ -4,7 +4,7 @@
 #include <cwchar>
 #include <string>
 
-#include "setup/install_ops.h"
+#include "setup/process_ops.h"
 #include "setup/path_identity.h"
 #include "tests/setup/setup_test_support_win32.h"
 
@@ -74,7 +74,7 @@ TEST(FindProcessByImagePath, FindsTheProcessOfThatFileOnly) {
   CloseHandle(found);
 
   EXPECT_EQ(FindProcessByImagePath((copies.installed + ".missing").c_str()), nullptr);
-  EXPECT_EQ(FindProcessByImagePath(nullptr), nullptr);
+  EXPECT_EQ(FindProcessByImagePath(""), nullptr);
 }
 
 TEST(KillProcessesByImage, EndsTheInstalledCopyAndLeavesTheOther) {
@@ -100,7 +100,7 @@ TEST(CloseInstalledPrograms, EndsTheInstalledProgramsAndDeletesTheHelpFile) {
   ASSERT_TRUE(WaitUntilListed(matrix));
 
   SetupContext context;
-  snprintf(context.ownDirectory, sizeof context.ownDirectory, "%s", installedDir.c_str());
+  context.ownDirectory = installedDir;
   CloseInstalledPrograms(context);
   EXPECT_EQ(WaitForSingleObject(copies.installedProcess, 5000), WAIT_OBJECT_0);
   EXPECT_EQ(WaitForSingleObject(matrixProcess, 5000), WAIT_OBJECT_0);
@@ -201,7 +201,7 @@ TEST(CloseInstalledPrograms, EndsOnlyTheHelpViewersOfThisHelpFile) {
   ASSERT_TRUE(held);
 
   SetupContext context;
-  snprintf(context.ownDirectory, sizeof context.ownDirectory, "%s", installed.c_str());
+  context.ownDirectory = installed;
   CloseInstalledPrograms(context);
   EXPECT_EQ(WaitForSingleObject(showing, 5000), WAIT_OBJECT_0);
   EXPECT_FALSE(PathExists(help));

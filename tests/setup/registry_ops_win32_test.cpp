@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "setup/install_ops.h"
+#include "setup/registry_ops.h"
 #include "tests/setup/setup_test_support_win32.h"
 
 namespace {

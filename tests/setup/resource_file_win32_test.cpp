@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "setup/install_ops.h"
+#include "setup/resource_file.h"
+#include "setup/setup_pump.h"
 #include "tests/setup/setup_ops_test_ids.h"
 #include "tests/setup/setup_test_support_win32.h"
 #include "tests/support/win32_test_support.h"

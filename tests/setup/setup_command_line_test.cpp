@@ -52,24 +52,33 @@ TEST(ParseEraseCommandLine, FirstQuoteAfterTheSwitchToTheLastQuote) {
       {"/erase_me \"C:\\x", EraseCommandLine::NoTrailingQuote, ""},
   };
   for (const EraseCase& c : cases) {
-    char dir[260] = "old";
-    EXPECT_EQ(ParseEraseCommandLine(c.commandLine, dir, sizeof dir), c.result)
+    std::string dir = "old";
+    EXPECT_EQ(ParseEraseCommandLine(c.commandLine, dir), c.result)
         << (c.commandLine ? c.commandLine : "(null)");
-    EXPECT_STREQ(dir, c.dir) << (c.commandLine ? c.commandLine : "(null)");
+    EXPECT_EQ(dir, c.dir) << (c.commandLine ? c.commandLine : "(null)");
   }
 }
 
-TEST(ParseEraseCommandLine, ADirectoryTooLongIsCutForTheMessageOnly) {
-  std::string line = "/erase_me \"" + std::string(300, 'd') + "\"";
-  struct Guarded {
-    char dir[256];
-    char guard[8];
-  } buffer;
-  std::memset(buffer.guard, 'G', sizeof buffer.guard);
-  EXPECT_EQ(ParseEraseCommandLine(line.c_str(), buffer.dir, sizeof buffer.dir),
-            EraseCommandLine::TooLong);
-  EXPECT_EQ(std::strlen(buffer.dir), 255u);
-  for (char g : buffer.guard) EXPECT_EQ(g, 'G');
+// No length limit where Windows has none: a directory of 300 characters, and one of Greek and
+// Japanese letters in UTF-8, come out whole.
+TEST(ParseEraseCommandLine, LongAndNonLatinDirectoriesComeOutWhole) {
+  const std::string cases[] = {"C:\\" + std::string(300, 'd'),
+                               "C:\\Users\\\xCE\x93\xCE\xB9\xCE\xAC\xCE\xBD\xCE\xBD\xCE\xB7\xCF\x82",
+                               "C:\\\xE4\xB8\x80\xE8\xA6\xA7\xE8\xA1\xA8\\Tervane's Lab"};
+  for (const std::string& directory : cases) {
+    std::string dir;
+    EXPECT_EQ(ParseEraseCommandLine((" /erase_me \"" + directory + "\"").c_str(), dir),
+              EraseCommandLine::Valid);
+    EXPECT_EQ(dir, directory);
+  }
+}
+
+TEST(IsUpgradeErase, TheSwitchAfterTheQuotedDirectoryOnly) {
+  EXPECT_TRUE(IsUpgradeErase(" /erase_me \"C:\\x\\Tervane's Lab\\Orvelle Math\" /upgrade"));
+  EXPECT_FALSE(IsUpgradeErase(" /erase_me \"C:\\x\\Tervane's Lab\\Orvelle Math\""));
+  EXPECT_FALSE(IsUpgradeErase(" /erase_me \"C:\\upgrade\\x\""));  // within the directory
+  EXPECT_FALSE(IsUpgradeErase(" /upgrade"));                      // no directory at all
+  EXPECT_FALSE(IsUpgradeErase(nullptr));
 }
 
 }  // namespace

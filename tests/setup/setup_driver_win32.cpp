@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "resources/setup_resources.h"
 #include "tests/support/win32_test_support.h"
@@ -37,7 +38,8 @@ BOOL CALLBACK CollectDialog(HWND window, LPARAM parameter) {
   return TRUE;
 }
 
-HWND WaitForDialog(DWORD processId, const std::function<bool(HWND)>& matches) {
+HWND WaitForDialog(DWORD processId, const std::function<bool(HWND)>& matches,
+                   DWORD timeout = kStepTimeout) {
   DWORD start = GetTickCount();
   do {
     DialogSearch search = {processId, {}};
@@ -46,7 +48,7 @@ HWND WaitForDialog(DWORD processId, const std::function<bool(HWND)>& matches) {
       if (matches(dialog)) return dialog;
     }
     Sleep(kPollInterval);
-  } while (GetTickCount() - start < kStepTimeout);
+  } while (GetTickCount() - start < timeout);
   return nullptr;
 }
 
@@ -132,11 +134,27 @@ std::wstring NativeCommandLine(HANDLE process) {
 
 }  // namespace
 
+std::wstring Utf16(const std::string& utf8) {
+  std::wstring wide(utf8.size() + 1, L'\0');
+  int length = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, &wide[0],
+                                   static_cast<int>(wide.size()));
+  wide.resize(length > 0 ? static_cast<size_t>(length - 1) : 0);
+  return wide;
+}
+
+std::string Utf8(const std::wstring& wide) {
+  std::string utf8(wide.size() * 3 + 1, '\0');
+  int length = WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, &utf8[0],
+                                   static_cast<int>(utf8.size()), nullptr, nullptr);
+  utf8.resize(length > 0 ? static_cast<size_t>(length - 1) : 0);
+  return utf8;
+}
+
 bool SetupRun::Start(const std::string& exe, const std::string& arguments) {
-  std::string commandLine = "\"" + exe + "\"" + arguments;
-  STARTUPINFOA startup = {};
+  std::wstring commandLine = Utf16("\"" + exe + "\"" + arguments);
+  STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
-  return CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+  return CreateProcessW(Utf16(exe).c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
                         nullptr, &startup, &process) != FALSE;
 }
 
@@ -147,9 +165,15 @@ HWND SetupRun::WaitForPage(const char* heading) const {
   });
 }
 
-HWND SetupRun::WaitForBox(const char* caption) const {
-  return WaitForDialog(process.dwProcessId,
-                       [caption](HWND dialog) { return WindowText(dialog) == caption; });
+HWND WaitForProcessBox(DWORD processId, const char* caption, DWORD milliseconds) {
+  return WaitForDialog(
+      processId, [caption](HWND dialog) { return WindowText(dialog) == caption; }, milliseconds);
+}
+
+HWND SetupRun::WaitForBox(const char* caption, DWORD milliseconds) const {
+  return WaitForDialog(
+      process.dwProcessId, [caption](HWND dialog) { return WindowText(dialog) == caption; },
+      milliseconds ? milliseconds : kStepTimeout);
 }
 
 long SetupRun::WaitForExit(DWORD milliseconds) {
@@ -176,7 +200,8 @@ std::string ItemText(HWND dialog, int id) { return ControlText(GetDlgItem(dialog
 void Click(HWND dialog, int id) { PressDialogButton(dialog, id); }
 
 void SetItemText(HWND dialog, int id, const std::string& text) {
-  SendMessageA(GetDlgItem(dialog, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  std::wstring wide = Utf16(text);
+  SendMessageW(GetDlgItem(dialog, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
 std::string BuildFile(const char* unixPath) { return WindowsPathOf(unixPath); }
@@ -318,8 +343,15 @@ bool InstallThrough(const std::string& setupExe, const InstallChoices& choices) 
 }
 
 std::string ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  HANDLE file = CreateFileW(Utf16(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return "";
+  std::string bytes;
+  char chunk[65536];
+  DWORD read = 0;
+  while (ReadFile(file, chunk, sizeof chunk, &read, nullptr) && read > 0) bytes.append(chunk, read);
+  CloseHandle(file);
+  return bytes;
 }
 
 bool WriteInstallPathKey(REGSAM view, const std::string& directory) {
@@ -342,15 +374,16 @@ bool WriteInstallPathKey(REGSAM view, const std::string& directory) {
 std::vector<std::string> InstalledProgramNames() {
   constexpr DWORD kListTimeout = 60000;
   std::vector<std::string> names;
-  char folder[MAX_PATH] = "";
-  char list[MAX_PATH] = "";
+  // Wide: the temporary folder may lie outside the code page (a Greek user's, say).
+  wchar_t folder[MAX_PATH] = L"";
+  wchar_t list[MAX_PATH] = L"";
   char system[MAX_PATH] = "";
-  if (!GetTempPathA(sizeof folder, folder) || !GetTempFileNameA(folder, "opl", 0, list) ||
+  if (!GetTempPathW(MAX_PATH, folder) || !GetTempFileNameW(folder, L"opl", 0, list) ||
       !GetSystemDirectoryA(system, sizeof system)) {
     return names;
   }
   SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
-  HANDLE output = CreateFileA(list, GENERIC_WRITE, FILE_SHARE_READ, &inherited, CREATE_ALWAYS,
+  HANDLE output = CreateFileW(list, GENERIC_WRITE, FILE_SHARE_READ, &inherited, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
   if (output == INVALID_HANDLE_VALUE) return names;
   const std::string program = std::string(system) + "\\uninstaller.exe";
@@ -368,15 +401,14 @@ std::vector<std::string> InstalledProgramNames() {
     CloseHandle(process.hProcess);
   }
   CloseHandle(output);
-  std::ifstream in(list);
+  std::istringstream in(ReadWholeFile(Utf8(list)));
   const std::string separator = "|||";
   for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     size_t at = line.find(separator);
     if (at != std::string::npos) names.push_back(line.substr(at + separator.size()));
   }
-  in.close();
-  DeleteFileA(list);
+  DeleteFileW(list);
   return names;
 }
 
@@ -386,7 +418,7 @@ bool SameBytes(const std::string& a, const std::string& b) {
 }
 
 bool PathExists(const std::string& path) {
-  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+  return GetFileAttributesW(Utf16(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 std::string ShellFolder(const char* name) {
@@ -396,31 +428,34 @@ std::string ShellFolder(const char* name) {
 }
 
 void WriteTextFile(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
+  HANDLE file = CreateFileW(Utf16(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0,
+                            nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;
+  DWORD written = 0;
+  WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+  CloseHandle(file);
 }
 
 ShortcutInfo ReadShortcut(const std::string& link) {
   ShortcutInfo info;
   if (!PathExists(link)) return info;
   CoInitialize(nullptr);
-  IShellLinkA* shellLink = nullptr;
-  if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+  IShellLinkW* shellLink = nullptr;
+  if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                                  reinterpret_cast<void**>(&shellLink)))) {
     IPersistFile* file = nullptr;
     if (SUCCEEDED(shellLink->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
-      wchar_t wide[MAX_PATH];
-      MultiByteToWideChar(CP_ACP, 0, link.c_str(), -1, wide, MAX_PATH);
-      if (SUCCEEDED(file->Load(wide, STGM_READ))) {
-        char text[1024] = "";
+      if (SUCCEEDED(file->Load(Utf16(link).c_str(), STGM_READ))) {
+        wchar_t text[1024] = L"";
         info.found = true;
-        shellLink->GetPath(text, sizeof text, nullptr, SLGP_RAWPATH);
-        info.target = text;
-        text[0] = '\0';
-        shellLink->GetArguments(text, sizeof text);
-        info.arguments = text;
-        text[0] = '\0';
-        shellLink->GetDescription(text, sizeof text);
-        info.description = text;
+        shellLink->GetPath(text, 1024, nullptr, SLGP_RAWPATH);
+        info.target = Utf8(text);
+        text[0] = L'\0';
+        shellLink->GetArguments(text, 1024);
+        info.arguments = Utf8(text);
+        text[0] = L'\0';
+        shellLink->GetDescription(text, 1024);
+        info.description = Utf8(text);
       }
       file->Release();
     }

@@ -15,6 +15,10 @@ constexpr char kSettingsHeading[] = "Installation Options";
 constexpr char kFinishHeading[] = "Installation Completed Successfully";
 constexpr char kRemovalHeading[] = "Remove Orvelle Math";
 
+// Paths and texts that the driver hands over are UTF-8; Windows is given them as UTF-16.
+std::wstring Utf16(const std::string& utf8);
+std::string Utf8(const std::wstring& wide);
+
 struct SetupRun {
   PROCESS_INFORMATION process = {};
 
@@ -22,8 +26,9 @@ struct SetupRun {
   bool Start(const std::string& exe, const std::string& arguments);
   // The page whose heading is heading; null when none shows within the step timeout.
   HWND WaitForPage(const char* heading) const;
-  // The message box with this caption; null when none shows in time.
-  HWND WaitForBox(const char* caption) const;
+  // The message box with this caption; null when none shows in time (milliseconds, 0 for the
+  // step timeout of 20 seconds).
+  HWND WaitForBox(const char* caption, DWORD milliseconds = 0) const;
   // The exit code, or -1 when the process did not end within milliseconds.
   long WaitForExit(DWORD milliseconds = 60000);
   // Ends the process if it still runs and closes the handles.
@@ -31,10 +36,14 @@ struct SetupRun {
   ~SetupRun() { Stop(); }
 };
 
+// The message box with this caption of the process processId; null when none shows within
+// milliseconds.
+HWND WaitForProcessBox(DWORD processId, const char* caption, DWORD milliseconds);
+
 // The text of control id of a window of another process.
 std::string ItemText(HWND dialog, int id);
 void Click(HWND dialog, int id);
-void SetItemText(HWND dialog, int id, const std::string& text);
+void SetItemText(HWND dialog, int id, const std::string& text);  // sent as UTF-16
 
 // Windows paths of the build's files (from Unix paths) and of the default installation.
 std::string BuildFile(const char* unixPath);
@@ -106,7 +115,7 @@ bool PathExists(const std::string& path);
 std::string ShellFolder(const char* name);
 void WriteTextFile(const std::string& path, const std::string& text);
 
-// A shell link read back through IShellLinkA.
+// A shell link read back through IShellLinkW, its texts as UTF-8.
 struct ShortcutInfo {
   bool found = false;
   std::string target;

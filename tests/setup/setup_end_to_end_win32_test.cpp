@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -118,6 +119,81 @@ class EnvironmentOverride {
   std::string old_;
 };
 
+// The names in a directory (UTF-8), "." and ".." left out.
+std::vector<std::string> DirectoryEntries(const std::string& directory) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(Utf16(directory + "\\*").c_str(), &found);
+  for (BOOL more = search != INVALID_HANDLE_VALUE; more; more = FindNextFileW(search, &found)) {
+    std::string name = Utf8(found.cFileName);
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  if (search != INVALID_HANDLE_VALUE) FindClose(search);
+  return names;
+}
+
+// A text value of the suite's entry in the 64-bit view, as UTF-8; "" when it is not there.
+std::string EntryText(const char* name) {
+  HKEY key;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, Utf16(kUninstallEntryKey).c_str(), 0,
+                    KEY_QUERY_VALUE | KEY_WOW64_64KEY, &key) != ERROR_SUCCESS) {
+    return "";
+  }
+  wchar_t value[1024] = {};
+  DWORD bytes = sizeof value - sizeof(wchar_t);
+  DWORD type = 0;
+  LONG result = RegQueryValueExW(key, Utf16(name).c_str(), nullptr, &type,
+                                 reinterpret_cast<BYTE*>(value), &bytes);
+  RegCloseKey(key);
+  return result == ERROR_SUCCESS && type == REG_SZ ? Utf8(value) : "";
+}
+
+// The erase copies' directories in the program data folder (see setup/uninstall.h).
+std::vector<std::string> EraseDirectories() {
+  const std::string data = KnownFolderPath(FOLDERID_ProgramData);
+  std::vector<std::string> found;
+  for (const std::string& name : DirectoryEntries(data)) {
+    if (name.compare(0, 19, "Orvelle Math erase ") == 0) found.push_back(data + "\\" + name);
+  }
+  return found;
+}
+
+// The files Windows is to delete at its next start (PendingFileRenameOperations), as one text.
+std::string PendingDeletions() {
+  HKEY key;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"System\\CurrentControlSet\\Control\\Session Manager", 0,
+                    KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
+    return "";
+  }
+  std::wstring value(32768, L'\0');
+  DWORD bytes = static_cast<DWORD>(value.size() * sizeof(wchar_t));
+  LONG result = RegQueryValueExW(key, L"PendingFileRenameOperations", nullptr, nullptr,
+                                 reinterpret_cast<BYTE*>(&value[0]), &bytes);
+  RegCloseKey(key);
+  if (result != ERROR_SUCCESS) return "";
+  value.resize(bytes / sizeof(wchar_t));
+  for (wchar_t& c : value) {
+    if (c == L'\0') c = L'\n';
+  }
+  return Utf8(value);
+}
+
+// The user's temporary folder as Windows gives it to the user's programs: the TEMP and TMP
+// values of HKEY_CURRENT_USER\Environment, and this process's variables, which the programs
+// it starts inherit.
+void UseTemporaryFolder(const std::string& folder) {
+  std::wstring wide = Utf16(folder);
+  HKEY key;
+  ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExW(HKEY_CURRENT_USER, L"Environment", 0, nullptr, 0,
+                                           KEY_SET_VALUE, nullptr, &key, nullptr));
+  for (const wchar_t* name : {L"TEMP", L"TMP"}) {
+    RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(wide.c_str()),
+                   static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t)));
+    ASSERT_TRUE(SetEnvironmentVariableW(name, wide.c_str()));
+  }
+  RegCloseKey(key);
+}
+
 class SetupEndToEnd : public testing::Test {
  protected:
   std::string installation = InstallationIn(DefaultBaseDirectory());
@@ -151,6 +227,22 @@ class SetupEndToEnd : public testing::Test {
     HWND page = setup.WaitForPage(kRemovalHeading);
     if (!page) return 1;
     EXPECT_EQ("Uninstall | Orvelle Math 1.41", WindowText(page));
+    Click(page, IDOK);
+    EXPECT_EQ(0, setup.WaitForExit());
+    return WaitForEraseCopy();
+  }
+
+  // Runs the removal command of the suite's entry (Settings, Apps: Uninstall), presses Remove
+  // and waits for the erase copy; its exit code.
+  long RemoveThroughEntry() {
+    const std::string command = EntryText("UninstallString");
+    const std::string suffix = "\" /repair_or_remove";
+    EXPECT_EQ(0u, command.find('"'));
+    EXPECT_NE(std::string::npos, command.find(suffix));
+    SetupRun setup;
+    EXPECT_TRUE(setup.Start(command.substr(1, command.find(suffix) - 1), " /repair_or_remove"));
+    HWND page = setup.WaitForPage(kRemovalHeading);
+    if (!page) return 1;
     Click(page, IDOK);
     EXPECT_EQ(0, setup.WaitForExit());
     return WaitForEraseCopy();
@@ -371,16 +463,27 @@ TEST_F(SetupEndToEnd, RemovalOutsideAnInstallationChangesNothing) {
   EXPECT_TRUE(ProcessesNamed("erase_me.exe").empty());
 }
 
-// The erase copy cannot be written (here: the temporary folder does not exist): the removal
-// says so and ends with a failure, instead of reporting nothing with the files still there.
+// The erase copy cannot be written (here: the program data folder, where its directory would
+// be made, is a file): the removal says so and ends with a failure, instead of reporting
+// nothing with the files still there.
 TEST_F(SetupEndToEnd, RemovalThatCannotStartItsEraseCopySaysSo) {
   ASSERT_TRUE(InstallThrough(ReleaseSetup(), InstallChoices()));
-  SetupRun setup;
-  {
-    EnvironmentOverride tmp("TMP", "C:\\no such folder");
-    EnvironmentOverride temp("TEMP", "C:\\no such folder");
-    ASSERT_TRUE(setup.Start(installation + "\\Setup.exe", " /repair_or_remove"));
+  WriteTextFile("C:\\blocked data", "not a folder");
+  for (REGSAM view : kSetupKeyViews) {
+    for (const char* folders : {"Shell Folders", "User Shell Folders"}) {
+      const std::string subkey =
+          std::string("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\") + folders;
+      HKEY key;
+      ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_LOCAL_MACHINE, subkey.c_str(), 0, nullptr, 0,
+                                               KEY_SET_VALUE | view, nullptr, &key, nullptr));
+      const char blocked[] = "C:\\blocked data";
+      RegSetValueExA(key, "Common AppData", 0, REG_SZ, reinterpret_cast<const BYTE*>(blocked),
+                     sizeof blocked);
+      RegCloseKey(key);
+    }
   }
+  SetupRun setup;
+  ASSERT_TRUE(setup.Start(installation + "\\Setup.exe", " /repair_or_remove"));
   HWND page = setup.WaitForPage(kRemovalHeading);
   ASSERT_TRUE(page);
   Click(page, IDOK);
@@ -393,6 +496,7 @@ TEST_F(SetupEndToEnd, RemovalThatCannotStartItsEraseCopySaysSo) {
   EXPECT_EQ(1, setup.WaitForExit());
   EXPECT_TRUE(PathExists(installation + "\\Setup.exe"));
   EXPECT_TRUE(ProcessesNamed("erase_me.exe").empty());
+  EXPECT_EQ(1, SuiteEntries());  // still listed for another try
 }
 
 TEST_F(SetupEndToEnd, RemovalFromTheInstallationErasesItAndItsTraces) {
@@ -565,6 +669,153 @@ TEST_F(SetupEndToEnd, MalformedOrForeignEraseCommandsDeleteNothing) {
     EXPECT_EQ(kEraseExitCode, setup.WaitForExit(10000));
     EXPECT_TRUE(PathExists("C:\\Precious\\keep.txt"));
   }
+}
+
+// A user whose name lies outside the Western code page of the system (here Greek, under code
+// page 1252): the temporary folder that Setup's removal uses holds Greek letters. The suite is
+// installed and removed completely: folder, menu and entry go.
+TEST_F(SetupEndToEnd, AGreekTemporaryFolderTakesPartInAWholeRemoval) {
+  const std::string user = "C:\\users\\\xCE\x93\xCE\xB9\xCE\xAC\xCE\xBD\xCE\xBD\xCE\xB7\xCF\x82";
+  const std::string temp = user + "\\Temp";
+  ASSERT_TRUE(CreateDirectoryW(Utf16(user).c_str(), nullptr));
+  ASSERT_TRUE(CreateDirectoryW(Utf16(temp).c_str(), nullptr));
+  UseTemporaryFolder(temp);
+  ASSERT_TRUE(InstallThrough(ReleaseSetup(), InstallChoices()));
+  ExpectInstalled(installation);
+  ASSERT_EQ(1, SuiteEntries());
+
+  const std::vector<std::string> before = EraseDirectories();
+  EXPECT_EQ(kEraseExitCode, RemoveThroughInstalledSetup());
+  EXPECT_FALSE(PathExists(installation));
+  EXPECT_FALSE(PathExists(DefaultBaseDirectory() + "\\Tervane's Lab"));
+  EXPECT_FALSE(PathExists(MenuFolder()));
+  EXPECT_FALSE(PathExists(DesktopLink()));
+  EXPECT_EQ(0, SuiteEntries());
+  // Nothing of the suite in the temporary folder: the erase copy ran from a directory of its
+  // own that only administrators may write (see the operation tests for its access list),
+  // which it marks for deletion at the next start of Windows ...
+  EXPECT_EQ(std::vector<std::string>(), DirectoryEntries(temp));
+  std::vector<std::string> made;
+  for (const std::string& erase : EraseDirectories()) {
+    if (std::find(before.begin(), before.end(), erase) == before.end()) made.push_back(erase);
+  }
+  ASSERT_EQ(1u, made.size());
+  EXPECT_NE(std::string::npos, PendingDeletions().find(made[0] + "\\erase_me.exe"));
+  // ... and the next Setup removes at once.
+  SetupRun next;
+  ASSERT_TRUE(next.Start(ReleaseSetup(), ""));
+  HWND page = next.WaitForPage(kWelcomeHeading);
+  ASSERT_TRUE(page);
+  Click(page, IDCANCEL);
+  EXPECT_EQ(0, next.WaitForExit());
+  EXPECT_EQ(std::vector<std::string>(), EraseDirectories());
+}
+
+// The Japanese code page 932 (Shift-JIS, whose second bytes include 0x5C, the backslash): the
+// base directory "C:\\\u4e00\u89a7\u8868" (\u8868 is 0x95 0x5C there), typed into the
+// Settings page as UTF-16. The suite lands in exactly <base>\Tervane's Lab\Orvelle Math, its
+// entry says so, nothing stray is made beside the base, and the removal takes everything.
+TEST_F(SetupEndToEnd, AJapaneseBaseDirectoryUnderCodePage932) {
+  ASSERT_EQ(932u, GetACP()) << "run with LC_ALL=ja_JP.UTF-8 (see tests/setup/CMakeLists.txt)";
+  const std::string base = "C:\\\xE4\xB8\x80\xE8\xA6\xA7\xE8\xA1\xA8";
+  const std::string installed = InstallationIn(base);
+  InstallChoices choices;
+  choices.base = base;
+  choices.desktopShortcut = false;
+  ASSERT_TRUE(InstallThrough(ReleaseSetup(), choices));
+  ExpectInstalled(installed);
+  EXPECT_EQ(std::vector<std::string>{"Tervane's Lab"}, DirectoryEntries(base));
+  for (const std::string& name : DirectoryEntries("C:")) {
+    EXPECT_TRUE(name.compare(0, 6, "\xE4\xB8\x80\xE8\xA6\xA7") != 0 || name == base.substr(3))
+        << "stray folder " << name;
+  }
+  EXPECT_EQ(installed, EntryText("InstallLocation"));
+  EXPECT_EQ("\"" + installed + "\\Setup.exe\" /repair_or_remove", EntryText("UninstallString"));
+  const std::string target = ReadShortcut(MenuFolder() + "\\Uninstall or Repair.lnk").target;
+  EXPECT_EQ(0, lstrcmpiW(Utf16(installed + "\\Setup.exe").c_str(), Utf16(target).c_str()));
+
+  installation = installed;
+  EXPECT_EQ(kEraseExitCode, RemoveThroughInstalledSetup());
+  EXPECT_FALSE(PathExists(base + "\\Tervane's Lab"));
+  EXPECT_TRUE(PathExists(base));
+  EXPECT_FALSE(PathExists(MenuFolder()));
+  EXPECT_EQ(0, SuiteEntries());
+}
+
+// A file held open without sharing, as a viewer may hold the licence.
+HANDLE HoldUnshared(const std::string& path) {
+  return CreateFileW(Utf16(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+}
+
+// A file of the installation held open without sharing (as a viewer may hold the licence)
+// while the suite is installed again: the old installation's removal leaves it, and the new
+// installation asks Retry or Cancel, naming it. After Cancel the installation is consistent:
+// the new files written so far, with its Setup.exe and its entry in the list of installed
+// programs, through which it can then be removed.
+TEST_F(SetupEndToEnd, AFileInUseDuringAReinstallIsNamedAndCancelLeavesItListed) {
+  ASSERT_TRUE(InstallThrough(ReleaseSetup(), InstallChoices()));
+  HANDLE held = HoldUnshared(installation + "\\License.txt");
+  ASSERT_NE(INVALID_HANDLE_VALUE, held);
+  SetupRun setup;
+  ASSERT_TRUE(setup.Start(ReleaseSetup(), ""));
+  HWND page = ReachSettingsPage(setup);
+  ASSERT_TRUE(page);
+  Click(page, IDOK);
+  const char* const kQuestion =
+      "Could not create file \"License.txt\".\nCheck that the file is not in use.\n\n"
+      "Close the program that uses it and choose Retry, or Cancel to end the installation.";
+  for (int button : {IDRETRY, IDCANCEL}) {  // Retry while it is still held asks again
+    HWND box = setup.WaitForBox("Error installing Orvelle Math 1.41", 60000);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(kQuestion, MessageBoxText(box));
+    Click(box, button);
+    PumpFor(500);
+  }
+  EXPECT_EQ(0, setup.WaitForExit());
+  CloseHandle(held);
+  EXPECT_TRUE(SameBytes(installation + "\\Setup.exe", ReleaseSetup()));
+  EXPECT_TRUE(SameBytes(installation + "\\Calculator.exe",
+                        SuiteFile("Calculator.exe", CALCULATOR_EXE)));
+  EXPECT_EQ(1, SuiteEntries());
+  ExpectSuiteEntry(installation);
+
+  EXPECT_EQ(kEraseExitCode, RemoveThroughInstalledSetup());
+  EXPECT_FALSE(PathExists(installation));
+  EXPECT_EQ(0, SuiteEntries());
+}
+
+// A removal that cannot delete a file in use says what is left and where; Setup.exe stays with
+// the entry, so that the removal can be tried again, and then succeeds.
+TEST_F(SetupEndToEnd, ARemovalWithAFileInUseSaysWhatIsLeftAndCanBeTriedAgain) {
+  ASSERT_TRUE(InstallThrough(ReleaseSetup(), InstallChoices()));
+  HANDLE held = HoldUnshared(installation + "\\License.txt");
+  ASSERT_NE(INVALID_HANDLE_VALUE, held);
+  SetupRun setup;
+  ASSERT_TRUE(setup.Start(installation + "\\Setup.exe", " /repair_or_remove"));
+  HWND page = setup.WaitForPage(kRemovalHeading);
+  ASSERT_TRUE(page);
+  Click(page, IDOK);
+  EXPECT_EQ(0, setup.WaitForExit());
+  std::vector<DWORD> copies;
+  ASSERT_TRUE(
+      PumpUntil([&] { return !(copies = ProcessesNamed("erase_me.exe")).empty(); }, 10000));
+  HWND box = WaitForProcessBox(copies.front(), "Uninstall Error", kEraseTimeout);
+  ASSERT_TRUE(box);
+  EXPECT_EQ("Orvelle Math could not be removed completely.\n"
+            "These files are in use and were left in the folder\n" + installation +
+                "\n\nLicense.txt\nSetup.exe\n\n"
+                "Close the programs that use them, then remove Orvelle Math again\n"
+                "(it is still listed in Settings, Apps).",
+            MessageBoxText(box));
+  Click(box, IDOK);
+  EXPECT_TRUE(WaitUntilGone(copies.front(), kEraseTimeout, nullptr));
+  EXPECT_EQ(1, SuiteEntries());
+  EXPECT_FALSE(PathExists(installation + "\\Calculator.exe"));
+  CloseHandle(held);
+
+  EXPECT_EQ(kEraseExitCode, RemoveThroughEntry());
+  EXPECT_FALSE(PathExists(installation));
+  EXPECT_EQ(0, SuiteEntries());
 }
 
 }  // namespace

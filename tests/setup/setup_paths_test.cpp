@@ -28,43 +28,27 @@ TEST(JoinPath, OneBackslashBetweenExceptAfterADriveRoot) {
       {"D:\\dir", "", "D:\\dir\\"},
   };
   for (const JoinCase& c : cases) {
-    char base[kSetupPathSize];
-    std::strcpy(base, c.base);
-    EXPECT_TRUE(JoinPath(base, sizeof base, c.tail)) << c.base << " + " << c.tail;
-    EXPECT_STREQ(base, c.joined) << c.base << " + " << c.tail;
+    EXPECT_EQ(JoinPath(c.base, c.tail), c.joined) << c.base << " + " << c.tail;
   }
 }
 
-TEST(JoinPath, AResultThatDoesNotFitLeavesAnEmptyPathAndNothingWrittenBeyond) {
-  struct Guarded {
-    char path[kSetupPathSize];
-    char guard[16];
-  } buffer;
-  std::memset(buffer.guard, 'G', sizeof buffer.guard);
-  std::string base(250, 'b');
-  std::strcpy(buffer.path, base.c_str());
-  EXPECT_FALSE(JoinPath(buffer.path, sizeof buffer.path, "123456789"));  // 260 characters
-  EXPECT_STREQ(buffer.path, "");
-  for (char g : buffer.guard) EXPECT_EQ(g, 'G');
-
-  std::strcpy(buffer.path, base.c_str());
-  EXPECT_TRUE(JoinPath(buffer.path, sizeof buffer.path, "12345678"));  // 259 characters
-  EXPECT_EQ(std::strlen(buffer.path), 259u);
-  for (char g : buffer.guard) EXPECT_EQ(g, 'G');
-}
-
-TEST(JoinPath, IntoAnotherBufferLeavesTheBaseAsItWasAndRefusesWhatDoesNotFit) {
-  const char base[] = "C:\\Program Files\\";
-  char out[kSetupPathSize] = "old";
-  EXPECT_TRUE(JoinPathInto(out, sizeof out, base, "Setup.exe"));
-  EXPECT_STREQ(out, "C:\\Program Files\\Setup.exe");
-  EXPECT_STREQ(base, "C:\\Program Files\\");
-
-  char small[8] = "old";
-  EXPECT_FALSE(JoinPathInto(small, sizeof small, "C:\\Program Files", "x"));  // base too long
-  EXPECT_STREQ(small, "");
-  EXPECT_FALSE(JoinPathInto(small, sizeof small, "C:\\ab", "cd"));  // result too long
-  EXPECT_STREQ(small, "");
+// Paths are UTF-8 and of any length: a Japanese base whose last letter (\u8868) has the
+// backslash byte 0x5C as its second byte in the Shift-JIS code page is trimmed and joined
+// whole, as is a Greek one and one far beyond 259 characters.
+TEST(JoinPath, NonLatinAndLongBasesAreJoinedWhole) {
+  const std::string japanese = "C:\\\xE4\xB8\x80\xE8\xA6\xA7\xE8\xA1\xA8";
+  const std::string greek = "C:\\\xCE\x93\xCE\xB9\xCE\xAC\xCE\xBD\xCE\xBD\xCE\xB7\xCF\x82";
+  const std::string deep = "C:\\" + std::string(400, 'd');
+  for (const std::string& base : {japanese, greek, deep}) {
+    std::string chosen = base + "\\ ";
+    TrimBaseDirectory(chosen);
+    EXPECT_EQ(chosen, base);
+    EXPECT_EQ(JoinPath(chosen, kInstallSubdirectory), base + "\\Tervane's Lab\\Orvelle Math");
+    std::string dir;
+    EXPECT_TRUE(OwnDirectoryFromPath(base + "\\Setup.exe", dir));
+    EXPECT_EQ(dir, base);
+    EXPECT_STREQ(LastPathComponent((base + "\\Setup.exe").c_str()), "Setup.exe");
+  }
 }
 
 TEST(TrimBaseDirectory, SpacesThenSlashesThenBackslashesEachOnce) {
@@ -80,10 +64,9 @@ TEST(TrimBaseDirectory, SpacesThenSlashesThenBackslashesEachOnce) {
       {"C:\\", "", "C:"},
   };
   for (const JoinCase& c : cases) {
-    char base[kSetupPathSize];
-    std::strcpy(base, c.base);
+    std::string base = c.base;
     TrimBaseDirectory(base);
-    EXPECT_STREQ(base, c.joined) << '"' << c.base << '"';
+    EXPECT_EQ(base, c.joined) << '"' << c.base << '"';
   }
 }
 
@@ -96,13 +79,13 @@ TEST(LastPathComponent, AfterTheLastBackslashElseTheLastSlash) {
 }
 
 TEST(OwnDirectoryFromPath, CutsTheLastComponent) {
-  char dir[kSetupPathSize];
-  EXPECT_TRUE(OwnDirectoryFromPath("C:\\x\\y\\Setup.exe", dir, sizeof dir));
-  EXPECT_STREQ(dir, "C:\\x\\y");
-  EXPECT_TRUE(OwnDirectoryFromPath("/tmp/a/Setup.exe", dir, sizeof dir));
-  EXPECT_STREQ(dir, "/tmp/a");
-  EXPECT_FALSE(OwnDirectoryFromPath("Setup.exe", dir, sizeof dir));
-  EXPECT_STREQ(dir, "");
+  std::string dir;
+  EXPECT_TRUE(OwnDirectoryFromPath("C:\\x\\y\\Setup.exe", dir));
+  EXPECT_EQ(dir, "C:\\x\\y");
+  EXPECT_TRUE(OwnDirectoryFromPath("/tmp/a/Setup.exe", dir));
+  EXPECT_EQ(dir, "/tmp/a");
+  EXPECT_FALSE(OwnDirectoryFromPath("Setup.exe", dir));
+  EXPECT_EQ(dir, "");
 }
 
 TEST(IsAbsolutePath, DriveRootsAndUncNames) {

@@ -4,7 +4,9 @@
 #include <sstream>
 #include <vector>
 
-#include "setup/install_ops.h"
+#include "setup/file_ops.h"
+#include "setup/installed_version.h"
+#include "setup/registry_ops.h"
 #include "setup/setup_paths.h"
 #include "tests/support/win32_test_support.h"
 
@@ -123,8 +125,8 @@ HANDLE StartProgram(const std::string& program, const std::string& arguments) {
 }
 
 bool DefaultPlaceIsEmpty() {
-  char directory[kSetupPathSize];
-  char setupPath[kSetupPathSize];
+  std::string directory;
+  std::string setupPath;
   InstallPathKeys keys;
   return !FindInstalledSetup(directory, setupPath);
 }

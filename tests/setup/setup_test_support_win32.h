@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "setup/install_ops.h"
+#include "setup/registry_ops.h"
 #include "tests/support/win32_test_support.h"
 
 // The helper programs (Windows paths): a fake Setup with version 1.4.0.5 and one with

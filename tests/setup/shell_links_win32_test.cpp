@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "setup/install_ops.h"
+#include "setup/shell_links.h"
 #include "setup/setup_paths.h"
 #include "tests/setup/setup_test_support_win32.h"
 #include "tests/support/win32_test_support.h"
@@ -136,19 +136,18 @@ TEST(GetShellFolder, TakesTheKnownFoldersNotTheShellFoldersValues) {
     const FolderCase& c = kFolderCases[k];
     SCOPED_TRACE(std::string(c.name) + (c.perUserOnly ? ", per user" : ", all users"));
     ASSERT_NE(expected[k], "");
-    char out[kSetupPathSize] = "stale";
-    EXPECT_EQ(GetShellFolder(out, sizeof out, c.name, c.perUserOnly), out);
-    EXPECT_EQ(std::string(out), expected[k]);
+    std::string out = "stale";
+    EXPECT_TRUE(GetShellFolder(out, c.name, c.perUserOnly));
+    EXPECT_EQ(out, expected[k]);
   }
-  char out[kSetupPathSize] = "stale";
-  EXPECT_EQ(GetShellFolder(out, sizeof out, "Startup", false), nullptr);
-  EXPECT_STREQ(out, "");
+  std::string out = "stale";
+  EXPECT_FALSE(GetShellFolder(out, "Startup", false));
+  EXPECT_EQ(out, "");
 }
 
 // The all-users menu lies in a folder whose name has no counterpart in the code page: Setup
-// must not take the mangled name, and takes the user's own menu instead.
-TEST(GetShellFolder, AFolderTheCodePageCannotNameCountsAsMissing) {
-  if (GetACP() == CP_UTF8) GTEST_SKIP() << "a UTF-8 code page names every folder";
+// takes it whole, as UTF-8 (an earlier Setup could only give it up for the user's own menu).
+TEST(GetShellFolder, AFolderOutsideTheCodePageIsTakenWhole) {
   std::wstring folder = L"C:\\users\\Public\\\x041C\x0435\x043D\x044E";  // Cyrillic "menu"
   ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr) ||
               GetLastError() == ERROR_ALREADY_EXISTS);
@@ -168,47 +167,16 @@ TEST(GetShellFolder, AFolderTheCodePageCannotNameCountsAsMissing) {
   CoTaskMemFree(wide);
   ASSERT_TRUE(given == folder) << "the shell did not take the folder";
 
-  char out[kSetupPathSize];
-  EXPECT_EQ(GetShellFolder(out, sizeof out, "Programs", false), out);
-  EXPECT_EQ(std::string(out), KnownFolderPath(FOLDERID_Programs));
+  std::string out;
+  EXPECT_TRUE(GetShellFolder(out, "Programs", false));
+  EXPECT_EQ(out, "C:\\users\\Public\\\xD0\x9C\xD0\xB5\xD0\xBD\xD1\x8E");
+  // A shortcut lands in it.
+  ASSERT_TRUE(CreateShortcut(JoinPath(out, "Graphing Calculator.lnk"), "C:\\x\\Calculator.exe",
+                             nullptr, "Tervane's Orvelle Math | Calculator"));
+  std::wstring link = folder + L"\\Graphing Calculator.lnk";
+  EXPECT_NE(GetFileAttributesW(link.c_str()), INVALID_FILE_ATTRIBUTES);
+  DeleteFileW(link.c_str());
   RemoveDirectoryW(folder.c_str());
-}
-
-// The conversion rule in the Western code page of the tests' prefixes: exact or not at all.
-TEST(WidePathToAnsi, ExactlyRepresentableAndShortEnoughOrNothing) {
-  if (GetACP() != 1252) GTEST_SKIP() << "the cases are those of code page 1252";
-  const std::wstring longest = L"C:\\" + std::wstring(256, L'p');  // 259 characters
-  const struct {
-    std::wstring wide;
-    bool converts;
-    std::string text;
-  } cases[] = {
-      {L"C:\\ProgramData", true, "C:\\ProgramData"},
-      {L"C:\\Users\\Ren\x00E9\\Desktop", true, "C:\\Users\\Ren\xE9\\Desktop"},  // in the code page
-      {L"C:\\Users\\\x0100nna", false, ""},        // best fit would give "Anna"
-      {L"C:\\Users\\\x4E2D\\Desktop", false, ""},  // no counterpart: "?"
-      {L"C:\\Users\\\xD800x", false, ""},          // half a surrogate pair
-      {longest, true, "C:\\" + std::string(256, 'p')},
-      {longest + L"p", false, ""},  // 260 characters
-  };
-  int row = 0;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(row++);
-    char out[kSetupPathSize + 8];
-    std::memset(out, 'x', sizeof out);
-    EXPECT_EQ(WidePathToAnsi(c.wide.c_str(), out, sizeof out), c.converts);
-    EXPECT_EQ(std::string(out), c.text);
-  }
-  // A buffer too small for the path: nothing is written past it.
-  struct {
-    char out[8];
-    char guard[8];
-  } small;
-  std::memset(small.guard, 'G', sizeof small.guard);
-  EXPECT_FALSE(WidePathToAnsi(L"C:\\ProgramData", small.out, sizeof small.out));
-  EXPECT_STREQ(small.out, "");
-  for (char g : small.guard) EXPECT_EQ(g, 'G');
-  EXPECT_FALSE(WidePathToAnsi(nullptr, small.out, sizeof small.out));
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include <string>
 
-#include "setup/install_ops.h"
+#include "setup/file_ops.h"
+#include "setup/registry_ops.h"
+#include "setup/uninstall_entry.h"
 #include "tests/setup/setup_test_support_win32.h"
 #include "tests/setup/uninstall_entry_check_win32.h"
 #include "tests/support/win32_test_support.h"
@@ -19,7 +21,7 @@ struct UninstallEntries {
 // Written in the 64-bit view (whichever kind of Setup writes it), with the size of the files.
 TEST(WriteUninstallEntry, DescribesTheInstallationInThe64BitView) {
   UninstallEntries entries;
-  RemoveRegistrySettings();
+  DeleteSetupKeys();
   const std::string dir = FreshTestDir("entry") + "\\Tervane's Lab\\Orvelle Math";
   CreatePathDirectories((dir + "\\sub\\x").c_str());
   // 2049 bytes: 3 KiB rounded up (2 rounded down); the folder and what it holds do not count.
@@ -31,9 +33,10 @@ TEST(WriteUninstallEntry, DescribesTheInstallationInThe64BitView) {
   ExpectUninstallEntry(kUninstallEntryKey, dir, 3);
 }
 
-// The removal (and the upgrade's removal of an older installation) takes the entry from both
-// views, with the installation path key.
-TEST(RemoveRegistrySettings, DeletesTheUninstallEntryInBothViews) {
+// The removal's registry step takes the installation path key and leaves the entry, which goes
+// only once the folder is gone (so that a removal that fails stays listed for another try);
+// DeleteSetupKeys, the erase copy's last step and the upgrade's, takes both from both views.
+TEST(RemoveRegistrySettings, LeavesTheEntryThatDeleteSetupKeysTakesFromBothViews) {
   UninstallEntries entries;
   InstallPathKeys keys;
   ASSERT_TRUE(entries.view64.Set("Orvelle Math"));
@@ -41,8 +44,12 @@ TEST(RemoveRegistrySettings, DeletesTheUninstallEntryInBothViews) {
   ASSERT_TRUE(keys.view32.Set("C:\\old place"));
   RemoveRegistrySettings();
   for (REGSAM view : kSetupKeyViews) {
-    EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, kUninstallEntryKey, view)) << view;
+    EXPECT_TRUE(RegistryKeyExists(HKEY_LOCAL_MACHINE, kUninstallEntryKey, view)) << view;
     EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, kInstallPathKey, view)) << view;
+  }
+  DeleteSetupKeys();
+  for (REGSAM view : kSetupKeyViews) {
+    EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, kUninstallEntryKey, view)) << view;
   }
 }
 

@@ -1,11 +1,16 @@
 // The removal of the installed items, the hand-over to the self-erase copy and the erase mode.
 #include <gtest/gtest.h>
 
+#include <aclapi.h>
+#include <sddl.h>
+
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "setup/install_ops.h"
+#include "setup/file_ops.h"
+#include "setup/registry_ops.h"
 #include "setup/uninstall.h"
 #include "tests/setup/setup_test_support_win32.h"
 #include "tests/support/win32_test_support.h"
@@ -93,28 +98,66 @@ TEST(EraseInstallation, RefusesAtOnceADirectoryThatIsNoInstallation) {
   EXPECT_TRUE(PathExists(JoinTestPath(documents, "Setup.exe")));
 }
 
-TEST(EraseInstallation, ADirectoryThatWillNotGoIsReportedAfterTheAttempts) {
-  std::string install =
-      MakeInstallation(FreshTestDir("erase_busy") + "\\Tervane's Lab\\Orvelle Math");
-  std::string busy = JoinTestPath(install, "Matrix.exe");
-  ASSERT_TRUE(WriteTextFile(busy, "running"));
-  HANDLE held = CreateFileA(busy.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-  ASSERT_NE(held, INVALID_HANDLE_VALUE);
-  SeenErrorBox seen;
-  OnNextDialog(RecordErrorBox(&seen));
-  std::string line = " /erase_me \"" + install + "\"";
-  EXPECT_EQ(EraseInstallation(line.c_str(), kQuickAttempts), kEraseExitCode);
-  CloseHandle(held);
-  EXPECT_EQ(seen.box.text, "Invalid out-of-process directory \"" + install + "\"");
-  EXPECT_TRUE(PathExists(busy));
-  EXPECT_FALSE(PathExists(install + "\\docs"));  // what could go is gone
-  EXPECT_FALSE(PathExists(JoinTestPath(install, "License.txt")));
+// A file in use: everything else goes but Setup.exe, which stays with the entry in the list of
+// installed programs for another try; the box says what is left and where. Run for an upgrade,
+// the copy leaves that to the newer Setup and says nothing.
+TEST(EraseInstallation, AnInstallationThatWillNotGoKeepsItsSetupAndEntryAndSaysWhatIsLeft) {
+  for (const char* after : {"", " /upgrade"}) {
+    SCOPED_TRACE(after);
+    std::string install =
+        MakeInstallation(FreshTestDir("erase_busy") + "\\Tervane's Lab\\Orvelle Math");
+    std::string busy = JoinTestPath(install, "Matrix.exe");
+    ASSERT_TRUE(WriteTextFile(busy, "running"));
+    ASSERT_TRUE(WriteTextFile(JoinTestPath(install, "Setup.exe"), "setup"));
+    RegistryValueGuard entry(HKEY_LOCAL_MACHINE, kUninstallEntryKey, "InstallLocation",
+                             KEY_WOW64_64KEY);
+    ASSERT_TRUE(entry.Set(install));
+    HANDLE held = CreateFileA(busy.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    SeenErrorBox seen;
+    OnNextDialog(RecordErrorBox(&seen));
+    std::string line = " /erase_me \"" + install + "\"" + after;
+    EXPECT_EQ(EraseInstallation(line.c_str(), kQuickAttempts), kEraseExitCode);
+    CloseHandle(held);
+    if (*after) {
+      EXPECT_EQ(CancelDialogActions(), 1) << "no box expected";
+    } else {
+      EXPECT_EQ(seen.box.text,
+                "Orvelle Math could not be removed completely.\n"
+                "These files are in use and were left in the folder\n" + install +
+                    "\n\nMatrix.exe\nSetup.exe\n\n"
+                    "Close the programs that use them, then remove Orvelle Math again\n"
+                    "(it is still listed in Settings, Apps).");
+    }
+    EXPECT_TRUE(PathExists(busy));
+    EXPECT_TRUE(PathExists(JoinTestPath(install, "Setup.exe")));
+    EXPECT_FALSE(PathExists(install + "\\docs"));  // what could go is gone
+    EXPECT_FALSE(PathExists(JoinTestPath(install, "License.txt")));
+    EXPECT_TRUE(RegistryKeyExists(HKEY_LOCAL_MACHINE, kUninstallEntryKey, KEY_WOW64_64KEY));
+  }
 
+  SeenErrorBox seen;
   std::string missing = FreshTestDir("erase_missing") + "\\Tervane's Lab\\Orvelle Math";
   OnNextDialog(RecordErrorBox(&seen));
-  line = " /erase_me \"" + missing + "\"";
+  std::string line = " /erase_me \"" + missing + "\"";
   EXPECT_EQ(EraseInstallation(line.c_str(), kQuickAttempts), kEraseExitCode);
   EXPECT_EQ(seen.box.text, "Invalid out-of-process directory \"" + missing + "\"");
+}
+
+// The entry goes once the folder is gone, and only when it describes that folder.
+TEST(EraseInstallation, TakesTheEntryOfTheErasedInstallationOnly) {
+  for (bool same : {true, false}) {
+    SCOPED_TRACE(same);
+    std::string install =
+        MakeInstallation(FreshTestDir("erase_entry") + "\\Tervane's Lab\\Orvelle Math");
+    RegistryValueGuard entry(HKEY_LOCAL_MACHINE, kUninstallEntryKey, "InstallLocation",
+                             KEY_WOW64_64KEY);
+    ASSERT_TRUE(entry.Set(same ? install : "D:\\elsewhere\\Tervane's Lab\\Orvelle Math"));
+    std::string line = " /erase_me \"" + install + "\"";
+    EXPECT_EQ(EraseInstallation(line.c_str(), kQuickAttempts), kEraseExitCode);
+    EXPECT_FALSE(PathExists(install));
+    EXPECT_EQ(RegistryKeyExists(HKEY_LOCAL_MACHINE, kUninstallEntryKey, KEY_WOW64_64KEY), !same);
+  }
 }
 
 struct EraseCase {
@@ -150,10 +193,51 @@ TEST(EraseInstallation, ErasesAnInstallationAndItsEmptyMakerFolders) {
 
 // ---- self-erase hand-over ------------------------------------------------------------------
 
-std::string TempFile(const char* name) {
-  char temp[MAX_PATH];
-  GetTempPathA(sizeof temp, temp);
-  return std::string(temp) + name;
+bool RunningUnderWine() {
+  HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+  return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+
+// Whether descriptor lets only the administrators and SYSTEM in, with full control passed on
+// to what the directory holds, and nothing inherited from the parent.
+void ExpectOnlyAdministrators(PSECURITY_DESCRIPTOR descriptor) {
+  SECURITY_DESCRIPTOR_CONTROL control = 0;
+  DWORD revision = 0;
+  ASSERT_TRUE(GetSecurityDescriptorControl(descriptor, &control, &revision));
+  EXPECT_TRUE(control & SE_DACL_PROTECTED);
+  BOOL present = FALSE;
+  BOOL defaulted = FALSE;
+  PACL dacl = nullptr;
+  ASSERT_TRUE(GetSecurityDescriptorDacl(descriptor, &present, &dacl, &defaulted));
+  ASSERT_TRUE(present && dacl);
+  ASSERT_EQ(dacl->AceCount, 2);
+  const WELL_KNOWN_SID_TYPE expected[] = {WinBuiltinAdministratorsSid, WinLocalSystemSid};
+  for (DWORD k = 0; k < 2; ++k) {
+    ACCESS_ALLOWED_ACE* ace = nullptr;
+    ASSERT_TRUE(GetAce(dacl, k, reinterpret_cast<void**>(&ace)));
+    EXPECT_EQ(ace->Header.AceType, ACCESS_ALLOWED_ACE_TYPE);
+    EXPECT_EQ(ace->Header.AceFlags, OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE);
+    EXPECT_EQ(ace->Mask, static_cast<DWORD>(FILE_ALL_ACCESS));
+    EXPECT_TRUE(IsWellKnownSid(&ace->SidStart, expected[k])) << k;
+  }
+}
+
+// The erase directory's access list as read back from the directory. Wine keeps no access list
+// it is given (it derives one from the Unix permissions): there the descriptor Setup creates
+// the directory with is checked instead.
+void ExpectOnlyAdministrators(const std::string& directory) {
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (RunningUnderWine()) {
+    ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(
+        kEraseDirectoryAccess, SDDL_REVISION_1, &descriptor, nullptr));
+  } else {
+    PACL dacl = nullptr;
+    ASSERT_EQ(ERROR_SUCCESS,
+              GetNamedSecurityInfoA(directory.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION,
+                                    nullptr, nullptr, &dacl, nullptr, &descriptor));
+  }
+  ExpectOnlyAdministrators(descriptor);
+  LocalFree(descriptor);
 }
 
 bool WaitForFile(const std::string& path) {
@@ -166,13 +250,14 @@ bool WaitForFile(const std::string& path) {
 
 TEST(LaunchSelfErase, CopiesSetupToTheTemporaryFolderAndStartsItWithTheDirectory) {
   SetupContext context;
-  snprintf(context.ownPath, sizeof context.ownPath, "%s", OlderFakeSetup().c_str());
+  context.ownPath = OlderFakeSetup();
   context.background = CreateTestWindow(TestHostClass(), "", WS_POPUP, 0, 0, 0, 50, 50, nullptr);
   context.pleaseWait = CreateTestWindow(TestHostClass(), "", WS_POPUP, 0, 0, 0, 50, 50, nullptr);
   HWND background = context.background;
   HWND pleaseWait = context.pleaseWait;
   TraceFile trace;
   const char* directory = "C:\\Program Files\\Tervane's Lab\\Orvelle Math";
+  const std::vector<std::string> before = EraseDirectories();
   ASSERT_TRUE(LaunchSelfErase(context, directory));
   EXPECT_FALSE(IsWindow(background));
   EXPECT_FALSE(IsWindow(pleaseWait));
@@ -181,13 +266,30 @@ TEST(LaunchSelfErase, CopiesSetupToTheTemporaryFolderAndStartsItWithTheDirectory
   ASSERT_TRUE(WaitForFile(trace.path));
   EXPECT_EQ(ReadWholeFile(trace.path),
             " /erase_me \"C:\\Program Files\\Tervane's Lab\\Orvelle Math\"");
-  EXPECT_EQ(ReadWholeFile(TempFile("erase_me.exe")), ReadWholeFile(OlderFakeSetup()));
+  std::vector<std::string> made;
+  for (const std::string& erase : EraseDirectories()) {
+    if (std::find(before.begin(), before.end(), erase) == before.end()) made.push_back(erase);
+  }
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(ReadWholeFile(JoinTestPath(made[0], "erase_me.exe")), ReadWholeFile(OlderFakeSetup()));
+  ExpectOnlyAdministrators(made[0]);
+  // A second copy gets a directory of its own.
+  std::string second;
+  ASSERT_TRUE(CreateEraseDirectory(second));
+  EXPECT_NE(second, made[0]);
+  ExpectOnlyAdministrators(second);
+  // A later interactive Setup removes what is left of both; nothing is left in the user's
+  // temporary folder either.
+  WaitForFile(trace.path);
+  Sleep(300);  // the fake copy has ended
+  RemoveLeftEraseCopies();
+  for (const std::string& erase : {made[0], second}) EXPECT_FALSE(PathExists(erase)) << erase;
 }
 
 TEST(LaunchSelfErase, StartsNothingWhenSetupCannotBeCopied) {
   SetupContext context;
   std::string missing = JoinTestPath(FreshTestDir("self_missing"), "Setup.exe");
-  snprintf(context.ownPath, sizeof context.ownPath, "%s", missing.c_str());
+  context.ownPath = missing;
   context.background = CreateTestWindow(TestHostClass(), "", WS_POPUP, 0, 0, 0, 50, 50, nullptr);
   TraceFile trace;
   EXPECT_FALSE(LaunchSelfErase(context, "C:\\x\\Tervane's Lab\\Orvelle Math"));
@@ -254,7 +356,7 @@ TEST(RemoveInstalledItems, RemovesMenusDataFolderDesktopLinksAndTheHelpFile) {
   WriteTextFile(JoinTestPath(install, "Help.chm"), "help");
 
   SetupContext context;
-  snprintf(context.ownDirectory, sizeof context.ownDirectory, "%s", install.c_str());
+  context.ownDirectory = install;
   RemoveInstalledItems(context);
 
   EXPECT_FALSE(PathExists(all + "\\Programs\\Tervane's Lab"));

@@ -20,7 +20,7 @@ using PageAction = std::function<void(HWND page)>;
 constexpr char kDefaultBase[] = "C:\\Program Files";
 
 int ShowSettingsWithDefault(const SetupContext& context) {
-  char base[kBaseDirectoryBytes] = "C:\\Program Files";
+  std::string base = "C:\\Program Files";
   return ShowSettingsPage(context, base);
 }
 
@@ -31,7 +31,8 @@ struct Page {
 const Page kWelcome = {"Welcome", ShowWelcomePage};
 const Page kLicense = {"Licence", ShowLicensePage};
 const Page kSettings = {"Settings", ShowSettingsWithDefault};
-const Page kFinish = {"Finish", ShowFinishPage};
+const Page kFinish = {"Finish",
+                      [](const SetupContext& context) { return ShowFinishPage(context); }};
 const Page kUninstall = {"Uninstall", ShowUninstallPage};
 
 PageAction Press(int id) {
@@ -227,6 +228,25 @@ TEST_F(WizardPages, FinishOpensWithTheCalculatorBoxTicked) {
   EXPECT_EQ(label, "RUN Orvelle Math Calculator when all is done");
 }
 
+// Where Calculator cannot be started as the desktop's user, the page does not offer it: the
+// box is unticked and cannot be ticked, a line says where to start it, and Finish starts
+// nothing.
+TEST_F(WizardPages, FinishSaysWhereToStartCalculatorWhenSetupCannot) {
+  UINT state = BST_CHECKED;
+  bool enabled = true;
+  std::string note;
+  OnNextDialog([&](HWND page) {
+    state = IsDlgButtonChecked(page, IDC_RUN_CALCULATOR);
+    enabled = IsWindowEnabled(GetDlgItem(page, IDC_RUN_CALCULATOR)) != FALSE;
+    note = DialogItemText(page, kCalculatorNoteId);
+    PressDialogButton(page, IDOK);
+  });
+  EXPECT_EQ(ShowFinishPage(context, false), 0);
+  EXPECT_EQ(state, static_cast<UINT>(BST_UNCHECKED));
+  EXPECT_FALSE(enabled);
+  EXPECT_EQ(note, "Setup cannot start Calculator for you here: start it from the program menu.");
+}
+
 // Replaces the base directory entry by typing, then applies then.
 PageAction TypeEntryThen(const std::string& typed, std::string* shown, PageAction then) {
   return [typed, shown, then](HWND page) {
@@ -256,17 +276,12 @@ TEST_F(WizardPages, SettingsShowsTheBaseDirectoryAndReturnsTheEntryOnNext) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
-    char base[kBaseDirectoryBytes + 8];
-    std::memset(base, '#', sizeof base);  // what lies beyond the page's 120 bytes stays
-    std::strcpy(base, kDefaultBase);
+    std::string base = kDefaultBase;
     std::string shown;
     OnNextDialog(TypeEntryThen(c.typed, &shown, c.finish));
     EXPECT_EQ(ShowSettingsPage(context, base), c.result);
     EXPECT_EQ(shown, kDefaultBase);
-    EXPECT_EQ(std::string(base), c.after);
-    for (int i = kBaseDirectoryBytes; i < static_cast<int>(sizeof base); ++i) {
-      EXPECT_EQ(base[i], '#') << i;
-    }
+    EXPECT_EQ(base, c.after);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "resources/calculator_resources.h"
 #include "resources/shell_resources.h"
+#include "shell/product.h"
 
 bool ProgramProcess::Start(const char* exe, const char* arguments) {
   std::string path = WindowsPathOf(exe);
@@ -62,8 +63,11 @@ HWND ProgramProcess::WaitForDialog() const {
 
 namespace {
 
-constexpr DWORD kFileVersionMs = 0x00010004;  // 1.4
-constexpr DWORD kFileVersionLs = 0x00010000;  // .1.0
+// The project's version (shell/product.h).
+constexpr DWORD kFileVersionMs =
+    static_cast<DWORD>(kFileVersionParts[0]) << 16 | kFileVersionParts[1];
+constexpr DWORD kFileVersionLs =
+    static_cast<DWORD>(kFileVersionParts[2]) << 16 | kFileVersionParts[3];
 constexpr WORD kManifestResourceId = 1;
 
 std::string VersionProblems(const std::string& exe) {
@@ -78,7 +82,7 @@ std::string VersionProblems(const std::string& exe) {
     return "unreadable version record\n";
   }
   if (fixed->dwFileVersionMS != kFileVersionMs || fixed->dwFileVersionLS != kFileVersionLs) {
-    return "file version is not 1.4.1.0\n";
+    return "file version is not the project's\n";
   }
   return "";
 }

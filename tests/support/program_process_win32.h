@@ -40,10 +40,10 @@ std::string EvaluateInCalculator(const ProgramProcess& calculator, const char* l
 // Copy Result of a program's main window: what it puts on the clipboard, emptied first.
 std::string CopyResult(HWND main);
 
-// What a program file of the suite must carry: the version record 1.4.1.0 that Setup compares,
-// the manifest with the identity "Marlix2.OrvelleMath.<name>" and common controls 6, its menu
-// and accelerators, the icon and the shared dialogs and bitmaps. Returns the problems found,
-// one a line; empty when there are none.
+// What a program file of the suite must carry: the version record of the project's version
+// (which Setup compares), the manifest with the identity "Marlix2.OrvelleMath.<name>" and
+// common controls 6, its menu and accelerators, the icon and the shared dialogs and bitmaps.
+// Returns the problems found, one a line; empty when there are none.
 std::string ProgramFileProblems(const char* exe, const char* name);
 
 // What an application manifest of the suite must say: the identity "Marlix2.OrvelleMath.<name>",

@@ -28,6 +28,23 @@ constexpr char kCoefficientPrompt[] =
 constexpr char kOutputTitle[] = "Output Matrix Element [%i]";
 constexpr char kOutputPrompt[] = "Enter the new value for the entry. Complex number ares allowed.";
 
+// The commands refused while a solve runs, and greyed in the menu meanwhile: those that change
+// [A], [b], the order or the solution, a second Solve request, and Copy Result (half a solve
+// is nothing to copy). About, Help and Launch Calculator go on working.
+constexpr int kRefusedWhileSolving[] = {IDM_NEW,          IDM_SET_ORDER, IDM_SET_ELEMENTS,
+                                        IDM_PASTE_SYSTEM, IDM_EVALUATE,  IDM_COPY_RESULT};
+
+constexpr bool IsRefusedWhileSolving(int id) {
+  for (int refused : kRefusedWhileSolving) {
+    if (refused == id) return true;
+  }
+  return false;
+}
+static_assert(IsRefusedWhileSolving(IDM_SET_ORDER) && !IsRefusedWhileSolving(IDM_ABOUT) &&
+                  !IsRefusedWhileSolving(IDM_HELP_CONTENTS) &&
+                  !IsRefusedWhileSolving(IDM_LAUNCH_CALCULATOR),
+              "a solve leaves About, Help and Launch Calculator working");
+
 // Asks for the order until it is 2..32; false when the user cancels.
 bool AskOrder(HWND owner, int chosenOrder, int& order) {
   char text[kMatrixTextSize];
@@ -90,6 +107,7 @@ void CopyResult(const MatrixWindow& state) {
 
 // Returns false for a command that ended early (a cancelled dialog).
 bool OnMenuCommand(MatrixWindow& state, int id) {
+  if (state.solve.running && IsRefusedWhileSolving(id)) return false;
   switch (id) {
     case IDM_NEW:
       // Set Elements follows Set Order once it has returned, cancelled or not.
@@ -128,12 +146,15 @@ void OnMatrixCommand(MatrixWindow& state, WPARAM wParam, LPARAM lParam) {
   HWND source = reinterpret_cast<HWND>(lParam);
   if (!source && !OnMenuCommand(state, LOWORD(wParam))) return;
   if (source && source == state.solveButton && HIWORD(wParam) == BN_CLICKED) {
-    SolveMatrix(state.mainWindow, state.model);
+    SolveMatrix(state);  // which refuses a second request while a solve runs
   }
 }
 
 void OnMatrixMenuPopup(MatrixWindow& state) {
   HMENU menu = GetMenu(state.mainWindow);
   if (!menu) return;
-  EnableMenuCommand(menu, IDM_COPY_RESULT, state.model.solution.order != 0);
+  for (int id : kRefusedWhileSolving) EnableMenuCommand(menu, id, !state.solve.running);
+  if (!state.solve.running) {
+    EnableMenuCommand(menu, IDM_COPY_RESULT, state.model.solution.order != 0);
+  }
 }

@@ -13,15 +13,17 @@
 
 namespace {
 
-constexpr int32_t kProgressPumpLimit = 50;  // milliseconds per progress call
-// Blocks can follow each other in microseconds: the window and the status bar repaint about
-// 30 times a second at most, while the pump still runs at every block.
-constexpr DWORD kRepaintInterval = 1000 / 30;  // milliseconds
+constexpr int32_t kProgressPumpLimit = 50;  // milliseconds per service of the window
+// Blocks can follow each other in microseconds, while every call into the window system costs
+// tens of them under Wine: the status text, the bar, the repaint, the pump and the cursor are
+// served about 30 times a second at most.
+constexpr DWORD kServiceInterval = 1000 / 30;  // milliseconds
 constexpr char kDeterminantPhase[] = "Finding Determinant";
 constexpr char kCramerPhase[] = "Solving Matrix";
 constexpr char kQuestionCaption[] = "Continue Long Operation?";
 constexpr int kQuestionSize = 512;
 constexpr char kDoneStatus[] = "MATRIX\nDone...";
+constexpr char kStoppedStatus[] = "MATRIX\nSolve stopped: [A] and [b] are as they were";
 // A determinant of exactly zero leaves Cramer's quotients infinite or NaN: the solution is
 // shown as it came out, but the status says why it is no answer (an alert, by its word ERROR).
 constexpr char kSingularStatus[] =
@@ -30,22 +32,56 @@ constexpr char kSingularStatus[] =
 // One solve's progress record and what its hook shows: the record's context points back here.
 struct SolveRun {
   SolverProgress progress;
-  HWND window;        // the window the solve repaints
-  HWND statusBar;     // its status bar
+  MatrixWindow* state;
   const char* phase;  // the phase the progress status names
-  bool repainted;     // whether a block has repainted yet, and when the last did
-  DWORD lastRepaint;
+  int latestBlock;    // the block last reported in this phase, -1 before the first
+  int latestTotal;
+  bool latestShown;   // whether the status bar has the latest block's text
+  bool served;        // whether the window has been served yet, and when it last was
+  DWORD lastService;
   HCURSOR waitCursor;  // loaded once: loading it takes longer than a block may
 };
 
-// Whether the block about to be reported repaints: the first does, then one at most every
-// kRepaintInterval.
-bool RepaintDue(SolveRun& run) {
+// Whether the window is due its service: the first report is, then one at most every
+// kServiceInterval.
+bool ServiceDue(SolveRun& run) {
   const DWORD now = GetTickCount();
-  if (run.repainted && now - run.lastRepaint < kRepaintInterval) return false;
-  run.repainted = true;
-  run.lastRepaint = now;
+  if (run.served && now - run.lastService < kServiceInterval) return false;
+  run.served = true;
+  run.lastService = now;
   return true;
+}
+
+// Gives the status text and the bar the latest block, unless they have it.
+void ShowLatestBlock(SolveRun& run) {
+  if (run.latestShown || run.latestBlock < 0) return;
+  char text[kStatusTextLimit + 1];
+  FormatProgressStatus(run.phase, run.latestBlock, run.latestTotal, text, sizeof text);
+  SetStatusText(run.state->statusBar, text);
+  ShowProgress(run.state->statusBar, 2 * run.latestBlock + 1, 2 * run.latestTotal);
+  run.latestShown = true;
+}
+
+// The window's service: the latest block, a repaint (the Cramer phase shows the solution
+// elements as they come), a pump that throws input away but hears Escape and close requests,
+// and the wait cursor again.
+void ServeWindow(SolveRun& run) {
+  SolveState& solve = run.state->solve;
+  ShowLatestBlock(run);
+  InvalidateRect(run.state->mainWindow, nullptr, FALSE);
+  const WorkRequest request = PumpWork(run.state->mainWindow, kProgressPumpLimit);
+  if (request == WorkRequest::Close) solve.closeAsked = true;
+  if (request != WorkRequest::None) solve.stopAsked = true;
+  SetCursor(run.waitCursor);
+}
+
+// A phase begins: its status text, and its blocks counted afresh.
+void StartPhase(SolveRun& run, const char* phase, const char* status) {
+  ShowLatestBlock(run);  // the last block of the phase before, whether it was due or not
+  SetStatusText(run.state->statusBar, status);
+  run.phase = phase;
+  run.latestBlock = -1;
+  run.latestShown = false;
 }
 
 HCURSOR WaitCursor() { return LoadCursorA(nullptr, MAKEINTRESOURCEA(32514)); }  // hourglass
@@ -70,58 +106,71 @@ void ShowProgress(HWND bar, int done, int total) {
 int SolveProgress(void* context, int block, int total) {
   SolveRun* run = static_cast<SolveRun*>(context);
   if (!run || !run->phase) return 0;
-  char text[kStatusTextLimit + 1];
-  FormatProgressStatus(run->phase, block, total, text, sizeof text);
-  if (RepaintDue(*run)) {
-    SetStatusText(run->statusBar, text);
-    ShowProgress(run->statusBar, 2 * block + 1, 2 * total);
-    // The window too: the Cramer phase shows the solution elements as they come.
-    if (run->window) InvalidateRect(run->window, nullptr, FALSE);
-  } else {
-    StoreStatusText(run->statusBar, text);
-  }
-  bool pumped = PumpMessages(run->window, kProgressPumpLimit, true);
-  SetCursor(run->waitCursor);
-  return pumped ? 1 : 0;
+  run->latestBlock = block;
+  run->latestTotal = total;
+  run->latestShown = false;
+  if (ServiceDue(*run)) ServeWindow(*run);
+  return run->state->solve.stopAsked ? 0 : 1;
 }
 
-void SolveMatrix(HWND owner, MatrixModel& model) {
+bool TakeCloseDuringSolve(MatrixWindow& state) {
+  if (!state.solve.running) return false;
+  state.solve.stopAsked = true;
+  state.solve.closeAsked = true;
+  return true;
+}
+
+void SolveMatrix(MatrixWindow& state) {
+  if (state.solve.running) return;
+  MatrixModel& model = state.model;
+  const HWND owner = state.mainWindow;
   const int n = model.coefficients.order;
   HideBubble();
   if (!ConfirmLongSolve(owner, n)) return;
-  const HWND bar = StatusBarOf(owner);
 
   InvalidateRect(owner, nullptr, TRUE);
   HCURSOR previousCursor = GetCursor();
   const HCURSOR waitCursor = WaitCursor();
   SetCursor(waitCursor);
 
-  SetStatusText(bar, "MATRIX\nFinding Matrix's Determinant");
+  state.solve = {true, false, false};
+  const Complex previousDeterminant = model.determinant;
   MinorTables tables;
   ReserveMinorTables(tables, n);  // before the solve: nothing is allocated while it runs
   SolveRun run = {};
   run.progress.hook = SolveProgress;
   run.progress.context = &run;
-  run.window = owner;
-  run.statusBar = bar;
-  run.phase = kDeterminantPhase;
+  run.state = &state;
+  run.latestBlock = -1;
   run.waitCursor = waitCursor;
+  StartPhase(run, kDeterminantPhase, "MATRIX\nFinding Matrix's Determinant");
   model.determinant = MatrixDeterminant(model.coefficients, run.progress, tables);
 
-  SetStatusText(bar, "MATRIX\nSolving Matrix Equation");
-  model.outputs.order = n;
-  model.solution.order = n;
-  run.phase = kCramerPhase;
-  if (SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution,
-                  run.progress, tables)) {
+  bool solved = false;
+  if (!state.solve.stopAsked) {
+    StartPhase(run, kCramerPhase, "MATRIX\nSolving Matrix Equation");
+    model.outputs.order = n;
+    model.solution.order = n;
+    solved = SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution,
+                         run.progress, tables);
+    ShowLatestBlock(run);
+  }
+  if (state.solve.stopAsked) {
+    model.determinant = previousDeterminant;
+    model.solution.order = 0;
+    SetStatusText(state.statusBar, kStoppedStatus);
+  } else if (solved) {
     const bool singular = model.determinant.re == 0 && model.determinant.im == 0;
-    SetStatusText(bar, singular ? kSingularStatus : kDoneStatus);
+    SetStatusText(state.statusBar, singular ? kSingularStatus : kDoneStatus);
   } else {
     model.solution.order = 0;
-    SetStatusText(bar, "MATRIX\nMatrix Solution Error!!!");
+    SetStatusText(state.statusBar, "MATRIX\nMatrix Solution Error!!!");
   }
 
   ReleaseMinorTables(tables);
+  const bool close = state.solve.closeAsked;
+  state.solve = {};
   SetCursor(previousCursor);
   InvalidateRect(owner, nullptr, TRUE);
+  if (close) SendMessageA(owner, WM_CLOSE, 0, 0);  // the request taken during the solve
 }

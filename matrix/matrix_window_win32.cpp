@@ -1,6 +1,7 @@
 #include "matrix/matrix_window.h"
 
 #include "matrix/matrix_model.h"
+#include "matrix/matrix_solve.h"
 #include "matrix/matrix_view.h"
 #include "resources/matrix_resources.h"
 #include "shell/bubble.h"
@@ -68,7 +69,9 @@ void OnMouseMove(MatrixWindow& state, int x, int y) {
 
 // Offers the element in the Input dialog; on OK it takes the value read and the shown solution
 // disappears.
+// Refused while a solve runs.
 void EditElement(MatrixWindow& state, Complex& element) {
+  if (state.solve.running) return;
   if (!AskElementValue(state.mainWindow, kEditElementTitle, kEditElementPrompt, element)) return;
   state.model.solution.order = 0;
   InvalidateMainWindow(state.mainWindow);
@@ -99,6 +102,7 @@ constexpr MainWindowHandlers<MatrixWindow> kMatrixHandlers = {
     PlayRipple,         // leftButtonDown
     OnLeftButtonUp,     // leftButtonUp: edit the element
     LoadDroppedSystem,  // dropFiles
+    TakeCloseDuringSolve,  // close: a solve stops first
 };
 
 }  // namespace

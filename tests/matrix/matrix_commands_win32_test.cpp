@@ -1,13 +1,17 @@
 // Matrix's commands and its solve command under Wine: Copy Result, Set Order, Set Elements,
 // New, the long-operation question, progress during an order-11 solve, and singular systems.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <limits>
 
 #include "complex/complex_text.h"
 #include "resources/matrix_resources.h"
+#include "shell/clipboard.h"
+#include "shell/main_window.h"
 #include "shell/status_bar.h"
 #include "shell/status_text.h"
 #include "tests/matrix/startup_report.h"
@@ -337,6 +341,8 @@ struct SolveLog {
   std::vector<int> paintsAtText;  // paints so far when each text arrived
   DWORD paintMilliseconds = 0;    // how long each paint of the main window is made to take
   size_t exposeAtText = 0;        // the text at which the window is exposed, 0 for none
+  // Called with each text as it arrives, in the middle of the solve.
+  std::function<void(const std::string& text)> onText;
 };
 SolveLog solveLog;
 WNDPROC statusProcedure = nullptr;
@@ -350,6 +356,7 @@ LRESULT CALLBACK RecordStatus(HWND window, UINT message, WPARAM wParam, LPARAM l
     if (solveLog.texts.size() == solveLog.exposeAtText) {
       InvalidateRect(GetParent(window), nullptr, FALSE);
     }
+    if (solveLog.onText) solveLog.onText(solveLog.texts.back());
   }
   if (message == WM_STATUS_PROGRESS) solveLog.percents.push_back(static_cast<int>(lParam));
   return CallWindowProcA(statusProcedure, window, message, wParam, lParam);
@@ -405,21 +412,38 @@ std::vector<std::string> SolveTexts(int n, int blocks) {
   return texts;
 }
 
+// Expects seen to be part of all, in its order, with the phases' own texts, the first block and
+// the last block of each phase among them.
+void ExpectPartOf(const std::vector<std::string>& seen, const std::vector<std::string>& all) {
+  size_t next = 0;
+  for (const std::string& text : seen) {
+    while (next < all.size() && all[next] != text) ++next;
+    ASSERT_LT(next, all.size()) << "out of order or unknown: " << text;
+    ++next;
+  }
+  for (size_t k = 0; k < all.size(); ++k) {
+    const bool block = all[k].rfind("MATRIX Solution", 0) == 0;
+    const bool lastOfPhase = k + 1 == all.size() || all[k + 1].rfind("MATRIX Solution", 0) != 0;
+    if (block && k != 1 && !lastOfPhase) continue;
+    EXPECT_NE(std::find(seen.begin(), seen.end(), all[k]), seen.end()) << all[k];
+  }
+}
+
 // Order 11: both phases report blocks 0 to 10 of 11 with the bar at the middle of each block,
 // the window repaints at every block, and input made meanwhile is thrown away. Each paint
 // takes longer than the solve's shortest time between repaints, so that no block's repaint is
 // held back.
 TEST_F(MatrixSolve, OrderElevenReportsEveryBlockAndDropsInput) {
   SetRealSystem(11);
-  // Answering the question lets the solve begin; a click on a cell and a close request
-  // follow at once, so that the solve's first pump finds them waiting.
+  // Answering the question lets the solve begin; a click on a cell and a key press follow at
+  // once, so that the solve's first pump finds them waiting.
   SeenBox question;
   POINT cell = CellCentre(state.coefficientsRect, 11, 11, 0, 0);
   OnNextDialog([&](HWND box) {
     RecordAndPress(&question, IDYES)(box);
     PostMessageA(main, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cell.x, cell.y));
     PostMessageA(main, WM_LBUTTONUP, 0, MAKELPARAM(cell.x, cell.y));
-    PostMessageA(main, WM_CLOSE, 0, 0);
+    PostMessageA(main, WM_KEYDOWN, 'A', 1);
   });
   OnNextDialog(AnswerInput(nullptr, "99"));  // must not be needed: the click is dropped
   Record();
@@ -449,9 +473,10 @@ TEST_F(MatrixSolve, OrderElevenReportsEveryBlockAndDropsInput) {
   EXPECT_EQ(Text(state.model.coefficients.elements[0]), "4");
 }
 
-// Order 12 in complex mode, whose blocks take microseconds: every block's text still reaches
-// the status bar, but the window repaints about 30 times a second at most; the pump still
-// runs at every block, so a window exposed during the solve is repainted at the next block.
+// Order 12 in complex mode, whose blocks take microseconds: the status text, the bar, the
+// repaint and the pump are served about 30 times a second at most, each time with the latest
+// block, so the texts are an increasing part of every block's, ending on the last block; a
+// window exposed during the solve is repainted at the next service.
 TEST_F(MatrixSolve, FastBlocksRepaintAtMostThirtyTimesASecond) {
   constexpr int n = 12;
   std::vector<Complex> rows;
@@ -464,7 +489,7 @@ TEST_F(MatrixSolve, FastBlocksRepaintAtMostThirtyTimesASecond) {
   SeenBox question;
   OnNextDialog(RecordAndPress(&question, IDYES));
   Record();
-  constexpr size_t kExposed = 60;  // a determinant block's text
+  constexpr size_t kExposed = 2;  // the first block's text
   solveLog.exposeAtText = kExposed;
   const auto start = std::chrono::steady_clock::now();
   SendMessageA(main, WM_COMMAND, MAKEWPARAM(IDC_SOLVE_BUTTON, BN_CLICKED),
@@ -478,7 +503,7 @@ TEST_F(MatrixSolve, FastBlocksRepaintAtMostThirtyTimesASecond) {
 
   // The question keeps the time model's estimate.
   EXPECT_NE(question.text.find("take 2.2 minutes on average"), std::string::npos);
-  EXPECT_EQ(solveLog.texts, SolveTexts(n, 132));
+  ExpectPartOf(solveLog.texts, SolveTexts(n, 132));
   EXPECT_EQ(StatusText(), "MATRIX\nDone...");
   EXPECT_EQ(state.model.solution.order, n);
   // The first block repaints, then one at most every 1/30 s, and the window once at the end.
@@ -487,6 +512,189 @@ TEST_F(MatrixSolve, FastBlocksRepaintAtMostThirtyTimesASecond) {
   ASSERT_GT(solveLog.paintsAtText.size(), kExposed);
   EXPECT_GT(solveLog.paintsAtText[kExposed], solveLog.paintsAtText[kExposed - 1]);
   EXPECT_LT(ms, 20000.0);
+}
+
+// ---- a solve that nothing can change, and that stops when asked ----------------------------
+
+constexpr char kStoppedStatus[] = "MATRIX\nSolve stopped: [A] and [b] are as they were";
+constexpr char kFirstBlock[] = "MATRIX Solution\nFinding Determinant, Block 0 of 11";
+constexpr char kFirstColumn[] = "MATRIX Solution\nSolving Matrix, Block 0 of 11";
+
+// [A], [b] and the order as they are, to compare after a solve.
+struct SystemCopy {
+  int order;
+  std::vector<std::string> elements;
+};
+SystemCopy CopySystem(const MatrixModel& model) {
+  SystemCopy copy = {model.chosenOrder, {}};
+  const int n = model.coefficients.order;
+  for (int k = 0; k < n * n; ++k) copy.elements.push_back(Text(model.coefficients.elements[k]));
+  for (int k = 0; k < model.outputs.order; ++k) {
+    copy.elements.push_back(Text(model.outputs.elements[k]));
+  }
+  return copy;
+}
+void ExpectSameSystem(const SystemCopy& before, const MatrixModel& model) {
+  const SystemCopy after = CopySystem(model);
+  EXPECT_EQ(after.order, before.order);
+  EXPECT_EQ(after.elements, before.elements);
+}
+
+class MatrixSolveGuard : public MatrixSolve {
+ protected:
+  // Starts a confirmed order-11 solve whose every block is served (each paint takes longer
+  // than the time between services); during calls during() at the first text that is text.
+  void SolveWith(const char* text, const std::function<void()>& during) {
+    SetRealSystem(11);
+    OnNextDialog([](HWND box) { PressDialogButton(box, IDYES); });
+    Record();
+    solveLog.paintMilliseconds = 40;
+    bool called = false;
+    solveLog.onText = [&, text](const std::string& arrived) {
+      if (called || arrived != text) return;
+      called = true;
+      during();
+    };
+    SendMessageA(main, WM_COMMAND, MAKEWPARAM(IDC_SOLVE_BUTTON, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(state.solveButton));
+    if (IsWindow(main)) StopRecording();
+    solveLog.onText = nullptr;
+    EXPECT_TRUE(called) << text;
+  }
+};
+
+// While a solve runs, every command and message that would change the system, its order or its
+// solution is refused and has no later effect, sent or posted, from the menu, a drop or a
+// click; the menu shows them greyed; About still works.
+TEST_F(MatrixSolveGuard, NothingChangesTheSystemWhileItIsSolved) {
+  const std::string pasted = "2\r\n1 2 5\r\n3 4 6\r\n";
+  const std::string file = emptyDir + "\\dropped.txt";
+  FILE* f = std::fopen(file.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite(pasted.data(), 1, pasted.size(), f);
+  std::fclose(f);
+  SetRealSystem(11);
+  const SystemCopy before = CopySystem(state.model);
+  ASSERT_TRUE(OpenClipboard(main));
+  EmptyClipboard();
+  CloseClipboard();
+
+  SeenBox about;
+  const int refused[] = {IDM_SET_ORDER, IDM_SET_ELEMENTS, IDM_NEW,
+                         IDM_PASTE_SYSTEM, IDM_EVALUATE,  IDM_COPY_RESULT};
+  std::vector<UINT> menuStates;
+  UINT calculatorState = 0;
+  SolveWith(kFirstBlock, [&] {
+    OnNextDialog(RecordAndPress(&about, IDOK));  // About's box, the one box the solve shows
+    SendMessageA(main, WM_COMMAND, IDM_ABOUT, 0);
+    for (int k = 0; k < 4; ++k) OnNextDialog(AnswerInput(nullptr, "2"));  // must not be needed
+    const std::vector<std::pair<int, int>> items = {{2, IDM_SET_ORDER},   {2, IDM_SET_ELEMENTS},
+                                                    {0, IDM_NEW},         {1, IDM_PASTE_SYSTEM},
+                                                    {1, IDM_EVALUATE},    {1, IDM_COPY_RESULT}};
+    for (const auto& item : items) menuStates.push_back(MenuItemState(item.first, item.second));
+    calculatorState = MenuItemState(0, IDM_LAUNCH_CALCULATOR);
+    CopyTextToClipboard(main, pasted.c_str(), pasted.size() + 1);
+    for (int id : refused) {
+      SendMessageA(main, WM_COMMAND, static_cast<WPARAM>(id), 0);
+      PostMessageA(main, WM_COMMAND, static_cast<WPARAM>(id), 0);
+    }
+    SendMessageA(main, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({file})), 0);
+    const POINT cell = CellCentre(state.coefficientsRect, 11, 11, 2, 3);
+    SendMessageA(main, WM_LBUTTONUP, 0, MAKELPARAM(cell.x, cell.y));
+    // A second Solve request, sent and posted.
+    SendMessageA(main, WM_COMMAND, MAKEWPARAM(IDC_SOLVE_BUTTON, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(state.solveButton));
+    PostSolveRequest(main, state.solveButton);
+  });
+  // After the solve, nothing that was refused happens either.
+  Settle();
+  DeleteFileA(file.c_str());
+
+  EXPECT_EQ(about.caption, "About Orvelle Math 1.41 | Matrix");
+  for (size_t k = 0; k < menuStates.size(); ++k) {
+    EXPECT_NE(menuStates[k] & MF_GRAYED, 0u) << "menu item " << refused[k];
+  }
+  EXPECT_EQ(calculatorState & MF_GRAYED, 0u);
+  EXPECT_EQ(CancelDialogActions(), 4);
+  ExpectSameSystem(before, state.model);
+  EXPECT_EQ(state.model.solution.order, 11);
+  EXPECT_EQ(StatusText(), "MATRIX\nDone...");
+  EXPECT_EQ(ClipboardText(), pasted);  // Copy Result was refused too
+  // Once the solve is over the items are enabled again.
+  EXPECT_EQ(MenuItemState(2, IDM_SET_ORDER) & MF_GRAYED, 0u);
+  EXPECT_EQ(MenuState(IDM_COPY_RESULT) & MF_GRAYED, 0u);
+}
+
+// Escape stops a solve in either phase: [A] and [b] stay, no solution is shown, and the status
+// says so without an alert's words.
+TEST_F(MatrixSolveGuard, EscapeStopsTheSolveInEitherPhase) {
+  const char* const phases[] = {kFirstBlock, kFirstColumn};
+  for (const char* phase : phases) {
+    SCOPED_TRACE(phase);
+    SetRealSystem(11);
+    const SystemCopy before = CopySystem(state.model);
+    SolveWith(phase, [&] { PostMessageA(main, WM_KEYDOWN, VK_ESCAPE, 1); });
+    Settle();
+    EXPECT_EQ(StatusText(), kStoppedStatus);
+    EXPECT_FALSE(IsAlertStatusText(kStoppedStatus));
+    ExpectSameSystem(before, state.model);
+    EXPECT_EQ(state.model.solution.order, 0);
+    EXPECT_NE(MenuState(IDM_COPY_RESULT) & MF_GRAYED, 0u);
+    // The solve ended where it was stopped: no column after the one that saw Escape.
+    EXPECT_EQ(std::find(solveLog.texts.begin(), solveLog.texts.end(),
+                        "MATRIX Solution\nSolving Matrix, Block 1 of 11"),
+              solveLog.texts.end());
+  }
+  // The next solve runs to the end.
+  OnNextDialog([](HWND box) { PressDialogButton(box, IDYES); });
+  Solve();
+  EXPECT_EQ(StatusText(), "MATRIX\nDone...");
+  EXPECT_EQ(state.model.solution.order, 11);
+}
+
+// A close request during a solve stops it, then closes the window: posted, sent by Alt+F4 or
+// the system menu, or the end of the Windows session.
+struct CloseCase {
+  const char* name;
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+  bool sent;
+};
+constexpr LPARAM kAltHeld = 1 << 29;
+const CloseCase kCloseCases[] = {
+    {"posted close", WM_CLOSE, 0, 0, false},
+    {"Alt+F4", WM_SYSKEYDOWN, VK_F4, kAltHeld | 1, false},
+    {"system menu's Close", WM_SYSCOMMAND, SC_CLOSE, 0, false},
+    {"sent close", WM_CLOSE, 0, 0, true},
+    {"end of the session", WM_ENDSESSION, TRUE, 0, true},
+};
+
+TEST_F(MatrixSolveGuard, ACloseRequestStopsTheSolveThenCloses) {
+  for (const CloseCase& c : kCloseCases) {
+    SCOPED_TRACE(c.name);
+    if (!IsWindow(main)) {
+      if (CanvasIsValid(&state.scratchCanvas)) CanvasDestroy(&state.scratchCanvas);
+      state = MatrixWindow{};
+      CreateScratchCanvas(state);
+      ShowProgramWindow(CreateMatrixWindows(GetModuleHandleA(nullptr), ProgramTheme(), &state));
+    }
+    SolveWith(kFirstBlock, [&] {
+      if (c.sent) {
+        SendMessageA(main, c.message, c.wParam, c.lParam);
+      } else {
+        PostMessageA(main, c.message, c.wParam, c.lParam);
+      }
+    });
+    EXPECT_FALSE(IsWindow(main));
+    EXPECT_EQ(state.model.solution.order, 0);
+    EXPECT_FALSE(state.solve.running);
+    // The solve stopped at once: no Cramer column was reached.
+    EXPECT_EQ(std::find(solveLog.texts.begin(), solveLog.texts.end(), kFirstColumn),
+              solveLog.texts.end());
+    MSG quit;
+    EXPECT_TRUE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  }
 }
 
 TEST_F(MatrixSolve, NoToTheLongOperationQuestionChangesNothing) {

@@ -11,8 +11,13 @@
 // sizes are expanded every time, as written. Every closed form of size 3 takes its pairs from
 // the last two rows of the top block, so there are only order × (order − 1) / 2 different
 // pairs: each is formed once per determinant, exactly as the closed form forms it. Each level
-// still opens with its progress accounting (CountLevel) whenever it is reached, lookups
-// included, so the blocks are reported as the written expansion reaches them.
+// still opens with its progress accounting whenever it is reached: a computed level with
+// CountLevel, a looked-up one with CountKeptMinor, which counts the blocks it stands for, so
+// that the blocks are counted as the written expansion reaches them.
+//
+// Every kPollTerms terms of the expansion (each a product) the walk asks the poll; once the
+// solve is stopped every level returns at its next term, and no result computed after that is
+// kept in the tables.
 //
 // Cramer's rule replaces one column of [A] with [b]. A minor of that copy which does not hold
 // the replaced column is a minor of [A]: its block points at [A]'s block for those.
@@ -43,12 +48,17 @@
 #include "matrix/minor_tables.h"
 #include "matrix/progress.h"
 
+// Terms between two polls: a few hundred microseconds of complex products, far less in real
+// mode, against a poll that costs nanoseconds.
+constexpr int32_t kPollTerms = 2048;
+
 template <typename Mode>
 struct CofactorBlock {
   typename Mode::Element a[kMaxOrder * kMaxOrder];  // the top block, row-major, stride `order`
   int order;
   int topOrder;
   SolverProgress* progress;  // where the blocks are reported and counted
+  int32_t* termsToPoll;      // terms left before the next poll, shared by a solve's blocks
   // The pairs of the last two rows: columns x < y at [x * order + y].
   typename Mode::PairValue pairs[kMaxOrder * kMaxOrder];
   // The kept minors, sizes kFirstTableSize to layout.depth, and whether each is known yet.
@@ -79,13 +89,16 @@ void FormPairs(CofactorBlock<Mode>& b) {
 // in it known yet.
 template <typename Mode>
 void OpenBlock(CofactorBlock<Mode>& b, const Complex* elements, int order, int topOrder,
-               SolverProgress& progress, const MinorTables& tables, int deepest, int copies,
-               int index) {
+               SolverProgress& progress, int32_t& termsToPoll, const MinorTables& tables,
+               int deepest, int copies, int index) {
   for (int k = 0; k < order * order; ++k) b.a[k] = Mode::Load(elements[k]);
   b.order = order;
   b.topOrder = topOrder;
   b.progress = &progress;
+  b.termsToPoll = &termsToPoll;
   using Factor = typename Mode::Factor;
+  static_assert(sizeof(Factor) + 1 == kRealEntryBytes || sizeof(Factor) + 1 == kComplexEntryBytes,
+                "the reservation is planned for the entries of the two modes");
   b.layout = PlanMinorTables(order, deepest, copies, sizeof(Factor) + 1, tables.bytes);
   const size_t valueBytes = static_cast<size_t>(b.layout.entries) * sizeof(Factor);
   b.values = reinterpret_cast<Factor*>(tables.memory + index * valueBytes);
@@ -120,17 +133,20 @@ template <typename Mode>
 typename Mode::Value ExpandMinor(const CofactorBlock<Mode>& b, int size, const int* columns);
 
 // The minor of `size` over `columns` (ascending), whose rank among the column sets of its
-// size is `rank`, as the walk reaches it: accounted, then looked up or computed.
+// size is `rank`, as the walk reaches it: looked up or computed, and accounted either way.
 template <typename Mode>
 typename Mode::Factor MinorFactor(const CofactorBlock<Mode>& b, int size, const int* columns,
                                   uint32_t rank) {
-  CountLevel(size, b.topOrder, *b.progress);
   const bool kept = size <= b.layout.depth;
   const uint32_t entry = kept ? b.layout.offset[size] + rank : 0;
-  if (kept && b.known[entry]) return b.values[entry];
+  if (kept && b.known[entry]) {
+    CountKeptMinor(size, b.topOrder, *b.progress);
+    return b.values[entry];
+  }
+  CountLevel(size, b.topOrder, *b.progress);
   const typename Mode::Factor f =
       Mode::ToFactor(size == 3 ? Minor3(b, columns) : ExpandMinor(b, size, columns));
-  if (kept) {
+  if (kept && !b.progress->stopped) {
     b.values[entry] = f;
     b.known[entry] = 1;
   }
@@ -160,6 +176,11 @@ typename Mode::Value ExpandMinor(const CofactorBlock<Mode>& b, int size, const i
     const CofactorBlock<Mode>& owner = columns[j] == b.replaced ? *b.shared : b;
     const typename Mode::Factor d = MinorFactor(owner, size - 1, minor, before + after);
     sum = Mode::AddTerm(sum, d, row0[columns[j]], j);
+    if (--*b.termsToPoll == 0) {
+      *b.termsToPoll = kPollTerms;
+      Poll(*b.progress);
+    }
+    if (b.progress->stopped) break;
   }
   return sum;
 }
@@ -180,8 +201,9 @@ template <typename Mode>
 typename Mode::Value ExpandDeterminant(int size, int topOrder, const Complex* elements,
                                        SolverProgress& progress, const MinorTables& tables) {
   CofactorBlock<Mode> block;
-  OpenBlock(block, elements, size, topOrder, progress, tables, DeepestKeptMinor(size, topOrder),
-            kDeterminantTables, 0);
+  int32_t termsToPoll = kPollTerms;
+  OpenBlock(block, elements, size, topOrder, progress, termsToPoll, tables,
+            DeepestKeptMinor(size), kDeterminantTables, 0);
   return ExpandBlock(block);
 }
 
@@ -193,13 +215,18 @@ bool SolveColumns(const ComplexMatrix& matrix, const Complex& det, const Complex
   const int n = matrix.order;
   CofactorBlock<Mode> whole;
   CofactorBlock<Mode> column;
-  const int deepest = DeepestKeptMinor(n, 0);
-  OpenBlock(whole, matrix.elements, n, 0, progress, tables, deepest, kCramerTables, 0);
-  OpenBlock(column, matrix.elements, n, 0, progress, tables, deepest, kCramerTables, 1);
+  const int deepest = DeepestKeptMinor(n);
+  int32_t termsToPoll = kPollTerms;
+  OpenBlock(whole, matrix.elements, n, 0, progress, termsToPoll, tables, deepest, kCramerTables,
+            0);
+  OpenBlock(column, matrix.elements, n, 0, progress, termsToPoll, tables, deepest,
+            kCramerTables, 1);
   for (int i = 0; i < n; ++i) {
     if (!ReportColumn(progress, i, n)) return false;
     ReplaceColumn(column, whole, rhs.elements, i);
-    ComplexDivide(result.elements[i], Mode::ToComplex(ExpandBlock(column)), det);
+    const Complex d = Mode::ToComplex(ExpandBlock(column));
+    if (progress.stopped) return false;
+    ComplexDivide(result.elements[i], d, det);
   }
   return true;
 }

@@ -23,9 +23,10 @@ Complex MatrixDeterminant(const ComplexMatrix& matrix, SolverProgress& progress,
 // is at most kMaxOrder.
 // topOrder is the order of the outermost call that reports progress, or 0 for none: a level
 // of that size restarts the blockCounter of `progress`, and each 10×10 minor of a larger
-// topOrder is one block (see CountLevel). Sizes up to 1 give the first element, both parts, in
-// either mode; real mode reads only the real parts and gives an imaginary part of 0. Minors up
-// to 10 × 10 (all below the whole block when topOrder is 10 or less) are computed once each,
-// as far as `tables` holds them.
+// topOrder is one block (see CountLevel and CountKeptMinor). The poll of `progress` is asked
+// throughout; once the hook or the poll answers 0 the expansion unwinds and its result is not
+// to be used. Sizes up to 1 give the first element, both parts, in either mode; real mode
+// reads only the real parts and gives an imaginary part of 0. Every minor below the whole
+// block is computed once, as far as `tables` holds its size.
 Complex Determinant(int size, int topOrder, const Complex* elements, bool complexMode,
                     SolverProgress& progress, const MinorTables& tables);

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 #include "matrix/matrix_window.h"
 
 // Solves state's model on the user-interface thread; the main window owns the question box.
@@ -22,7 +24,11 @@ bool TakeCloseDuringSolve(MatrixWindow& state);
 // call notes its block; when the window is due its service (the first call, then one at most
 // every 1/30 s: a tick-count comparison) it shows the block and serves the window. Nonzero
 // while the solve is to go on; 0 once a stop was asked, and without a record.
-int SolveProgress(void* context, int block, int total);
+int SolveProgress(void* context, int64_t block, int64_t total);
+
+// The solver's poll: the same service when it is due, so that Escape and close requests are
+// heard inside long stretches without a block; answers as SolveProgress.
+int SolvePoll(void* context);
 
 // The status bar bar at done ÷ total, repainted at once; nothing without a status bar.
-void ShowProgress(HWND bar, int done, int total);
+void ShowProgress(HWND bar, int64_t done, int64_t total);

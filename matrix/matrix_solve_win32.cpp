@@ -1,11 +1,11 @@
 #include "matrix/matrix_solve.h"
 
-#include "matrix/cramer.h"
-#include "matrix/determinant.h"
+#include <string>
+
 #include "matrix/matrix_model.h"
 #include "matrix/matrix_view.h"
-#include "matrix/minor_tables.h"
 #include "matrix/progress.h"
+#include "matrix/solve_system.h"
 #include "shell/bubble.h"
 #include "shell/message_pump.h"
 #include "shell/status_bar.h"
@@ -24,18 +24,16 @@ constexpr char kQuestionCaption[] = "Continue Long Operation?";
 constexpr int kQuestionSize = 512;
 constexpr char kDoneStatus[] = "MATRIX\nDone...";
 constexpr char kStoppedStatus[] = "MATRIX\nSolve stopped: [A] and [b] are as they were";
-// A determinant of exactly zero leaves Cramer's quotients infinite or NaN: the solution is
-// shown as it came out, but the status says why it is no answer (an alert, by its word ERROR).
-constexpr char kSingularStatus[] =
-    "MATRIX ERROR\nSingular matrix: det [A] = 0, no unique solution";
+// A singular or out-of-range solve is no answer: the solution is shown as it came out, but the
+// status says why (an alert, by its word ERROR).
+constexpr char kNoAnswerCategory[] = "MATRIX ERROR\n";
 
-// One solve's progress record and what its hook shows: the record's context points back here.
+// What one solve's hook and poll show and serve: the observer's context points here.
 struct SolveRun {
-  SolverProgress progress;
   MatrixWindow* state;
   const char* phase;  // the phase the progress status names
-  int latestBlock;    // the block last reported in this phase, -1 before the first
-  int latestTotal;
+  int64_t latestBlock;  // the block last reported in this phase, -1 before the first
+  int64_t latestTotal;
   bool latestShown;   // whether the status bar has the latest block's text
   bool served;        // whether the window has been served yet, and when it last was
   DWORD lastService;
@@ -58,7 +56,10 @@ void ShowLatestBlock(SolveRun& run) {
   char text[kStatusTextLimit + 1];
   FormatProgressStatus(run.phase, run.latestBlock, run.latestTotal, text, sizeof text);
   SetStatusText(run.state->statusBar, text);
-  ShowProgress(run.state->statusBar, 2 * run.latestBlock + 1, 2 * run.latestTotal);
+  // The middle of the block; a total beyond INT64_MAX / 2 (from order 26) is not doubled.
+  const int64_t twice = run.latestTotal <= INT64_MAX / 2 ? 2 : 1;
+  ShowProgress(run.state->statusBar, twice * run.latestBlock + twice - 1,
+               twice * run.latestTotal);
   run.latestShown = true;
 }
 
@@ -75,13 +76,31 @@ void ServeWindow(SolveRun& run) {
   SetCursor(run.waitCursor);
 }
 
-// A phase begins: its status text, and its blocks counted afresh.
-void StartPhase(SolveRun& run, const char* phase, const char* status) {
-  ShowLatestBlock(run);  // the last block of the phase before, whether it was due or not
-  SetStatusText(run.state->statusBar, status);
-  run.phase = phase;
+// A phase begins: the last block of the phase before (whether it was due or not), the
+// phase's status text, and its blocks counted afresh.
+void StartSolvePhase(void* context, SolvePhase phase) {
+  SolveRun& run = *static_cast<SolveRun*>(context);
+  const bool determinant = phase == SolvePhase::Determinant;
+  ShowLatestBlock(run);
+  SetStatusText(run.state->statusBar, determinant ? "MATRIX\nFinding Matrix's Determinant"
+                                                  : "MATRIX\nSolving Matrix Equation");
+  run.phase = determinant ? kDeterminantPhase : kCramerPhase;
   run.latestBlock = -1;
   run.latestShown = false;
+}
+
+// The status text of an outcome.
+std::string OutcomeStatus(SolveOutcome outcome) {
+  switch (outcome) {
+    case SolveOutcome::Solved:
+      return kDoneStatus;
+    case SolveOutcome::Stopped:
+      return kStoppedStatus;
+    case SolveOutcome::Singular:
+    case SolveOutcome::OutOfRange:
+      break;
+  }
+  return std::string(kNoAnswerCategory) + SolveOutcomeReason(outcome);
 }
 
 HCURSOR WaitCursor() { return LoadCursorA(nullptr, MAKEINTRESOURCEA(32514)); }  // hourglass
@@ -96,19 +115,26 @@ bool ConfirmLongSolve(HWND owner, int n) {
 
 }  // namespace
 
-void ShowProgress(HWND bar, int done, int total) {
+void ShowProgress(HWND bar, int64_t done, int64_t total) {
   if (!bar || !IsWindow(bar)) return;
   SendMessageA(bar, WM_STATUS_PROGRESS, 0, ProgressPercent(done, total));
   InvalidateRect(bar, nullptr, FALSE);
   UpdateWindow(bar);
 }
 
-int SolveProgress(void* context, int block, int total) {
+int SolveProgress(void* context, int64_t block, int64_t total) {
   SolveRun* run = static_cast<SolveRun*>(context);
   if (!run || !run->phase) return 0;
   run->latestBlock = block;
   run->latestTotal = total;
   run->latestShown = false;
+  if (ServiceDue(*run)) ServeWindow(*run);
+  return run->state->solve.stopAsked ? 0 : 1;
+}
+
+int SolvePoll(void* context) {
+  SolveRun* run = static_cast<SolveRun*>(context);
+  if (!run) return 0;
   if (ServiceDue(*run)) ServeWindow(*run);
   return run->state->solve.stopAsked ? 0 : 1;
 }
@@ -135,39 +161,19 @@ void SolveMatrix(MatrixWindow& state) {
 
   state.solve = {true, false, false};
   const Complex previousDeterminant = model.determinant;
-  MinorTables tables;
-  ReserveMinorTables(tables, n);  // before the solve: nothing is allocated while it runs
   SolveRun run = {};
-  run.progress.hook = SolveProgress;
-  run.progress.context = &run;
   run.state = &state;
   run.latestBlock = -1;
   run.waitCursor = waitCursor;
-  StartPhase(run, kDeterminantPhase, "MATRIX\nFinding Matrix's Determinant");
-  model.determinant = MatrixDeterminant(model.coefficients, run.progress, tables);
-
-  bool solved = false;
-  if (!state.solve.stopAsked) {
-    StartPhase(run, kCramerPhase, "MATRIX\nSolving Matrix Equation");
-    model.outputs.order = n;
-    model.solution.order = n;
-    solved = SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution,
-                         run.progress, tables);
-    ShowLatestBlock(run);
-  }
-  if (state.solve.stopAsked) {
+  const SolveObserver observer = {&run, SolveProgress, SolvePoll, StartSolvePhase};
+  const SolveOutcome outcome = SolveSystem(model, observer);
+  if (outcome == SolveOutcome::Stopped) {
     model.determinant = previousDeterminant;
-    model.solution.order = 0;
-    SetStatusText(state.statusBar, kStoppedStatus);
-  } else if (solved) {
-    const bool singular = model.determinant.re == 0 && model.determinant.im == 0;
-    SetStatusText(state.statusBar, singular ? kSingularStatus : kDoneStatus);
   } else {
-    model.solution.order = 0;
-    SetStatusText(state.statusBar, "MATRIX\nMatrix Solution Error!!!");
+    ShowLatestBlock(run);  // the last column, whether it was due or not
   }
+  SetStatusText(state.statusBar, OutcomeStatus(outcome).c_str());
 
-  ReleaseMinorTables(tables);
   const bool close = state.solve.closeAsked;
   state.solve = {};
   SetCursor(previousCursor);

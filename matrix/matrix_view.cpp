@@ -1,5 +1,6 @@
 #include "matrix/matrix_view.h"
 
+#include <cinttypes>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -97,11 +98,13 @@ void FormatLongOperationQuestion(int n, char* text, size_t size) {
                 number, unit);
 }
 
-void FormatProgressStatus(const char* phase, int block, int total, char* text, size_t size) {
-  std::snprintf(text, size, "MATRIX Solution\n%s, Block %i of %i", phase, block, total);
+void FormatProgressStatus(const char* phase, int64_t block, int64_t total, char* text,
+                          size_t size) {
+  std::snprintf(text, size, "MATRIX Solution\n%s, Block %" PRId64 " of %" PRId64, phase, block,
+                total);
 }
 
-int32_t ProgressPercent(int done, int total) {
+int32_t ProgressPercent(int64_t done, int64_t total) {
   if (total == 0) return 0;
   return static_cast<int32_t>(std::floor(static_cast<double>(done) / total * 100.0 + 0.5));
 }

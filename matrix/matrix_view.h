@@ -51,10 +51,11 @@ bool AcceptOrderText(const char* text, int& order);
 // "This calculation will take %.4g %s on average to complete. ..." for order n.
 void FormatLongOperationQuestion(int n, char* text, size_t size);
 
-// "MATRIX Solution\n%s, Block %i of %i".
-void FormatProgressStatus(const char* phase, int block, int total, char* text, size_t size);
+// "MATRIX Solution\n%s, Block %i of %i", the numbers in 64 bits.
+void FormatProgressStatus(const char* phase, int64_t block, int64_t total, char* text,
+                          size_t size);
 // The progress bar's percentage: floor(done ÷ total × 100 + 0.5); 0 for a total of 0.
-int32_t ProgressPercent(int done, int total);
+int32_t ProgressPercent(int64_t done, int64_t total);
 
 // Copy Result's report: the order, the determinant and every row of [A], CRLF line ends.
 std::string FormatCopyReport(const MatrixModel& model);

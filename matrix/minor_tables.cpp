@@ -18,14 +18,22 @@ MinorLayout PlanMinorTables(int order, int deepest, int copies, size_t entryByte
   return layout;
 }
 
-void ReserveMinorTables(MinorTables& tables, int n) {
+SolveTablePlan PlanSolveTables(int n, bool complexDeterminant, bool complexCramer,
+                               size_t budget) {
+  const size_t determinantEntry = complexDeterminant ? kComplexEntryBytes : kRealEntryBytes;
+  const size_t cramerEntry = complexCramer ? kComplexEntryBytes : kRealEntryBytes;
+  SolveTablePlan plan = {};
+  plan.determinant = PlanMinorTables(n, DeepestKeptMinor(n), kDeterminantTables,
+                                     determinantEntry, budget);
+  plan.cramer = PlanMinorTables(n, DeepestKeptMinor(n), kCramerTables, cramerEntry, budget);
+  plan.bytes = std::max(kDeterminantTables * TableBytes(plan.determinant, determinantEntry),
+                        kCramerTables * TableBytes(plan.cramer, cramerEntry));
+  return plan;
+}
+
+void ReserveMinorTables(MinorTables& tables, int n, bool complexDeterminant, bool complexCramer) {
   tables = MinorTables{};
-  const MinorLayout determinant = PlanMinorTables(n, DeepestKeptMinor(n, n), kDeterminantTables,
-                                                  kWidestEntryBytes, kMinorTableBudget);
-  const MinorLayout cramer = PlanMinorTables(n, DeepestKeptMinor(n, 0), kCramerTables,
-                                             kWidestEntryBytes, kMinorTableBudget);
-  size_t wanted = std::max(kDeterminantTables * TableBytes(determinant, kWidestEntryBytes),
-                           kCramerTables * TableBytes(cramer, kWidestEntryBytes));
+  size_t wanted = PlanSolveTables(n, complexDeterminant, complexCramer).bytes;
   // A system short of memory gets less, and the solve keeps fewer sizes.
   for (; wanted > 0; wanted /= 2) {
     if (void* memory = std::malloc(wanted)) {

@@ -14,12 +14,23 @@
 #include "matrix/matrix_model.h"
 #include "matrix/progress.h"
 
-// All the tables of one solve together stay within this.
-constexpr size_t kMinorTableBudget = size_t{64} << 20;
+// All the tables of one solve together stay within this: a quarter of the 2 GiB of address
+// space of the 32-bit release, so that the reservation is always found in one piece and the
+// rest of the program keeps far more than it needs. With every size kept, a solve of order n
+// takes 2 × (2^n − 2 − n − n(n − 1)/2) entries (the two tables of Cramer's rule, which need
+// more than the determinant's one), 17 bytes each in complex mode and 9 in real mode:
+//
+//   order     16     18     19     20     21     22      23      24      25
+//   complex  2.1    8.5   17.0   34.0   68.0  136.0   272.0   (544)  (1088)  MiB
+//   real     1.1    4.5    9.0   18.0   36.0   72.0   144.0   288.0   (576)  MiB
+//
+// (in parentheses: beyond the budget, so that such a solve keeps fewer sizes).
+constexpr size_t kMinorTableBudget = size_t{512} << 20;
 
-// The widest entry: a complex minor in polar form (two doubles) and the flag that says it is
-// known. The reservation is sized for it; a real solve keeps more sizes in the same memory.
-constexpr size_t kWidestEntryBytes = 2 * sizeof(double) + 1;
+// An entry of each mode: the minor (a double, or a complex one in polar form as two doubles)
+// and the flag that says it is known.
+constexpr size_t kRealEntryBytes = sizeof(double) + 1;
+constexpr size_t kComplexEntryBytes = 2 * sizeof(double) + 1;
 
 // The smallest size of minor kept: smaller ones are formed from the elements directly (the
 // pairs of the last two rows once per determinant, as the closed form of size 3 forms them).
@@ -36,10 +47,25 @@ struct MinorTables {
   size_t bytes;
 };
 
-// Takes what a solve of order n can use, at most kMinorTableBudget (less when the system
-// refuses that much: the solve then keeps fewer sizes). Release with ReleaseMinorTables.
-void ReserveMinorTables(MinorTables& tables, int n);
+// Takes what a solve of order n in the given modes can use (PlanSolveTables), at most
+// kMinorTableBudget; less when the system refuses that much, and the solve then keeps fewer
+// sizes. Release with ReleaseMinorTables.
+void ReserveMinorTables(MinorTables& tables, int n, bool complexDeterminant, bool complexCramer);
 void ReleaseMinorTables(MinorTables& tables);
+
+// The tables of one solve of up to the given order, reserved by ReserveMinorTables for the
+// life of the record and released with it; by default for complex mode, enough for either.
+struct ReservedTables {
+  explicit ReservedTables(int order = kMaxOrder, bool complexDeterminant = true,
+                          bool complexCramer = true) {
+    ReserveMinorTables(tables, order, complexDeterminant, complexCramer);
+  }
+  ~ReservedTables() { ReleaseMinorTables(tables); }
+  ReservedTables(const ReservedTables&) = delete;
+  ReservedTables& operator=(const ReservedTables&) = delete;
+  operator const MinorTables&() const { return tables; }
+  MinorTables tables;
+};
 
 // Pascal's triangle up to kMaxOrder (C(32, 16) still fits 32 bits); zero where k > n.
 struct BinomialTable {
@@ -76,10 +102,15 @@ inline size_t TableBytes(const MinorLayout& layout, size_t entryBytes) {
   return static_cast<size_t>(layout.entries) * entryBytes;
 }
 
-// The largest minor a determinant keeps: above 10 × 10 the expansion of a determinant that
-// reports progress runs as written, so that every block is reached and reported; otherwise
-// every size below the whole block.
-inline int DeepestKeptMinor(int size, int topOrder) {
-  const int below = size - 1;
-  return topOrder > kBlockSize && below > kBlockSize ? kBlockSize : below;
-}
+// The layouts of one solve of order n in its two phases' modes within `budget` bytes, and
+// the bytes it reserves: the larger of the two phases, which use the memory in turn.
+struct SolveTablePlan {
+  MinorLayout determinant;  // its one table
+  MinorLayout cramer;       // each of its two tables
+  size_t bytes;
+};
+SolveTablePlan PlanSolveTables(int n, bool complexDeterminant, bool complexCramer,
+                               size_t budget = kMinorTableBudget);
+
+// The largest minor a determinant of the given size can use: every size below the whole.
+inline int DeepestKeptMinor(int size) { return size - 1; }

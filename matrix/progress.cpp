@@ -1,10 +1,7 @@
 #include "matrix/progress.h"
 
-int32_t BlockTotal(int topOrder) {
-  int64_t total = 1;
-  for (int k = topOrder; k > kBlockSize; --k) {
-    total *= k;
-    if (total > INT32_MAX) return INT32_MAX;
-  }
-  return static_cast<int32_t>(total);
-}
+#include "matrix/matrix_model.h"
+
+static_assert(kBlockTotalOrders == kMaxOrder + 1, "a total for every order");
+
+int64_t BlockTotal(int topOrder) { return kBlockTotals.value[topOrder]; }

@@ -81,8 +81,10 @@ run_ctest() {
 }
 run_ctest build/host
 # Under emulation the progress, allocation and stack checks of orders above ten take minutes
-# each; they run the arithmetic that the x87 run checks bit for bit at orders two to nine.
-run_ctest build/x87 -E '^(Progress\.|Orders/ProgressByOrder|Orders/NoHeap|OrvelleSolve\.Progress|Modes/StackDepth)'
+# each; they run the arithmetic that the x87 run checks bit for bit at orders two to nine and
+# ten to twelve. So do the solves of orders 13 to 17 against the reference and the recorded
+# solutions, which the native and Wine runs check.
+run_ctest build/x87 -E '^(Progress\.|Orders/ProgressByOrder|Orders/NoHeap|OrvelleSolve\.Progress|Modes/StackDepth|OrdersThirteenAndFourteen/|RecordedSolutions\.)'
 run_ctest build/win64
 
 # The release run as users get it: each of its checks counts as one test.

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <random>
 
-#include "matrix/cramer.h"
 #include "matrix/determinant.h"
 #include "matrix/matrix_model.h"
 #include "matrix/minor_tables.h"
+#include "matrix/solve_system.h"
 #include "real/fpu.h"
 
 namespace {
@@ -33,17 +33,15 @@ void FillSystem(MatrixModel& model, int n, bool complexValues) {
 }
 
 // The solve command's hook without a window: it only lets the solve go on.
-int GoOn(void*, int, int) { return 1; }
+int GoOn(void*, int64_t, int64_t) { return 1; }
 
 void BM_Determinant10(benchmark::State& state) {
   static MatrixModel model;
   FillSystem(model, kOrder, state.range(0) != 0);
   SolverProgress progress{};
   for (auto _ : state) {
-    MinorTables tables;
-    ReserveMinorTables(tables, kOrder);
+    const ReservedTables tables(kOrder);
     Complex det = MatrixDeterminant(model.coefficients, progress, tables);
-    ReleaseMinorTables(tables);
     benchmark::DoNotOptimize(det);
   }
 }
@@ -54,16 +52,10 @@ void BM_Solve(benchmark::State& state) {
   static MatrixModel model;
   const int n = static_cast<int>(state.range(0));
   FillSystem(model, n, state.range(1) != 0);
-  SolverProgress progress{GoOn, nullptr, 0};
+  const SolveObserver observer = {nullptr, GoOn, nullptr, nullptr};
   for (auto _ : state) {
-    MinorTables tables;
-    ReserveMinorTables(tables, n);
-    model.determinant = MatrixDeterminant(model.coefficients, progress, tables);
-    model.solution.order = n;
-    bool solved = SolveCramer(model.coefficients, model.determinant, model.outputs,
-                              model.solution, progress, tables);
-    ReleaseMinorTables(tables);
-    benchmark::DoNotOptimize(solved);
+    SolveOutcome outcome = SolveSystem(model, observer);
+    benchmark::DoNotOptimize(outcome);
     benchmark::DoNotOptimize(model.solution);
   }
 }

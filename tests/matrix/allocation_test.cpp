@@ -2,6 +2,7 @@
 // program's operator new is replaced here to count the allocations made while a solve runs.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -15,7 +16,7 @@ namespace {
 bool g_counting = false;
 int g_allocations = 0;
 
-int CountCall(void* context, int, int) {
+int CountCall(void* context, int64_t, int64_t) {
   ++*static_cast<int*>(context);
   return 1;
 }
@@ -46,7 +47,7 @@ TEST_P(NoHeap, SolveAllocatesNothingInEitherMode) {
     }
     for (int r = 0; r < n; ++r) model.outputs.elements[r] = Complex{r + 1.0, 0};
     int hookCalls = 0;
-    SolverProgress progress = {CountCall, &hookCalls, 0};
+    SolverProgress progress = {CountCall, &hookCalls, 0, nullptr, false};
     const ReservedTables tables(n);  // taken before the solve starts
     g_allocations = 0;
     g_counting = true;

@@ -323,6 +323,53 @@ INSTANTIATE_TEST_SUITE_P(
     OrdersTenToTwelve, AgreesWithMemoisedReference, testing::ValuesIn(kLargeCases),
     [](const testing::TestParamInfo<LargeCase>& tested) { return tested.param.name; });
 
+// Orders at which the determinant phase finds kept minors of size 10 and more.
+const LargeCase kLargerCases[] = {
+    {"Order13Real", 13, SystemKind::kReal},
+    {"Order13Complex", 13, SystemKind::kComplex},
+    {"Order14Real", 14, SystemKind::kReal},
+    {"Order14Complex", 14, SystemKind::kComplex},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    OrdersThirteenAndFourteen, AgreesWithMemoisedReference, testing::ValuesIn(kLargerCases),
+    [](const testing::TestParamInfo<LargeCase>& tested) { return tested.param.name; });
+
+// Memory short of what the order could use keeps fewer sizes, down to none: the same bits,
+// and the same count of blocks.
+struct ShortCase {
+  int order;
+  bool complexValues;
+  size_t bytes;
+};
+
+TEST(FewerSizes, GiveTheSameBitsAndBlocks) {
+  static MatrixModel model;
+  static unsigned char memory[48 << 10];
+  for (const ShortCase& c : {ShortCase{8, true, 0}, ShortCase{12, false, 32 << 10},
+                             ShortCase{12, false, 48 << 10}}) {
+    SCOPED_TRACE(testing::Message() << "order " << c.order << ", " << c.bytes << " bytes");
+    const int n = c.order;
+    FillRandomSystem(model, n, c.complexValues, 4242u);
+    SolverProgress progress{};
+    const ReservedTables full(n);
+    const Complex det = MatrixDeterminant(model.coefficients, progress, full);
+    ASSERT_TRUE(
+        SolveCramer(model.coefficients, det, model.outputs, model.solution, progress, full));
+    const ComplexVector expected = model.solution;
+
+    const MinorTables tables = {memory, c.bytes};
+    progress.hook = [](void*, int64_t, int64_t) { return 1; };
+    ASSERT_TRUE(SameComplex(MatrixDeterminant(model.coefficients, progress, tables), det));
+    EXPECT_EQ(progress.blockCounter, n > kBlockSize ? BlockTotal(n) : 0);
+    ASSERT_TRUE(
+        SolveCramer(model.coefficients, det, model.outputs, model.solution, progress, tables));
+    for (int i = 0; i < n; ++i) {
+      EXPECT_TRUE(SameComplex(model.solution.elements[i], expected.elements[i])) << "x" << i + 1;
+    }
+  }
+}
+
 // The remembering reference is the plain one, to the bit, where the plain one is quick.
 TEST(MemoisedReference, IsThePlainExpansion) {
   static MatrixModel model;

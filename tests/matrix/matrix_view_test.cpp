@@ -105,6 +105,10 @@ TEST(MatrixView, ProgressShowsTheMiddleOfEachBlock) {
   char text[256];
   FormatProgressStatus("Finding Determinant", 3, 11, text, sizeof text);
   EXPECT_STREQ(text, "MATRIX Solution\nFinding Determinant, Block 3 of 11");
+  // Order 22: past 32 bits.
+  FormatProgressStatus("Finding Determinant", 4294967296, 309744468633600, text, sizeof text);
+  EXPECT_STREQ(text, "MATRIX Solution\nFinding Determinant, Block 4294967296 of 309744468633600");
+  EXPECT_EQ(ProgressPercent(2 * 154872234316800 + 1, 2 * 309744468633600), 50);
 }
 
 TEST(MatrixView, CopyReportOfTheStartupSystem) {

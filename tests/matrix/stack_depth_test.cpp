@@ -23,9 +23,9 @@ constexpr size_t kStackLimit = 128 * 1024;
 
 std::jmp_buf g_escape;
 uintptr_t g_paintedLow = 0;
-int32_t g_firstTotal = 0;
+int64_t g_firstTotal = 0;
 
-int EscapeAtSecondBlock(void*, int block, int total) {
+int EscapeAtSecondBlock(void*, int64_t block, int64_t total) {
   if (block == 0) g_firstTotal = total;
   if (block == 1) std::longjmp(g_escape, 1);
   return 1;
@@ -60,7 +60,7 @@ TEST_P(StackDepth, OrderThirtyTwoStaysWellInsideOneMebibyte) {
   const uintptr_t top = reinterpret_cast<uintptr_t>(&frameMark);
   g_firstTotal = 0;
   static SolverProgress progress;  // static: it must outlive the frames that longjmp leaves
-  progress = SolverProgress{EscapeAtSecondBlock, nullptr, 0};
+  progress = SolverProgress{EscapeAtSecondBlock, nullptr, 0, nullptr, false};
   static ReservedTables tables(n);  // static too, and the same for both modes
 
   PaintStack();
@@ -70,7 +70,7 @@ TEST_P(StackDepth, OrderThirtyTwoStaysWellInsideOneMebibyte) {
   }
   const size_t depth = DepthBelow(top);
   RecordProperty("stack_bytes", static_cast<int>(depth));
-  EXPECT_EQ(g_firstTotal, INT32_MAX);
+  EXPECT_EQ(g_firstTotal, INT64_MAX);
   EXPECT_GT(depth, 0u);
   EXPECT_LT(depth, kStackLimit);
 }

@@ -40,14 +40,3 @@ inline void SetSystem(MatrixModel& model, int n, std::initializer_list<Complex> 
     model.outputs.elements[r] = *v++;
   }
 }
-
-// The memory of a solve of up to the given order, reserved as the solve command reserves it,
-// for the life of the record.
-struct ReservedTables {
-  explicit ReservedTables(int order = kMaxOrder) { ReserveMinorTables(tables, order); }
-  ~ReservedTables() { ReleaseMinorTables(tables); }
-  ReservedTables(const ReservedTables&) = delete;
-  ReservedTables& operator=(const ReservedTables&) = delete;
-  operator const MinorTables&() const { return tables; }
-  MinorTables tables;
-};

@@ -1,13 +1,12 @@
 // `orvelle solve`: Matrix's Solve on a system read from a file or standard input.
+#include <cinttypes>
 #include <string>
 
 #include "complex/complex_text.h"
 #include "complex/number_text.h"
-#include "matrix/cramer.h"
-#include "matrix/determinant.h"
 #include "matrix/matrix_model.h"
-#include "matrix/minor_tables.h"
 #include "matrix/progress.h"
+#include "matrix/solve_system.h"
 #include "matrix/solve_time.h"
 #include "matrix/system_text.h"
 #include "tools/orvelle/console.h"
@@ -27,9 +26,10 @@ struct ProgressLines {
 };
 
 // The progress as Matrix's status bar words it, one line per call; never asks to stop.
-int PrintProgress(void* context, int block, int total) {
+int PrintProgress(void* context, int64_t block, int64_t total) {
   const ProgressLines* lines = static_cast<const ProgressLines*>(context);
-  std::fprintf(lines->stream, "%s, Block %i of %i\n", lines->phase, block, total);
+  std::fprintf(lines->stream, "%s, Block %" PRId64 " of %" PRId64 "\n", lines->phase, block,
+               total);
   std::fflush(lines->stream);
   return 1;
 }
@@ -78,24 +78,18 @@ int PrintEstimate(const std::string& orderText, ConsoleStreams& io) {
   return kExitOk;
 }
 
-// The two phases of Matrix's Solve on the model, reporting progress when asked.
-bool SolveModel(MatrixModel& model, bool progress, FILE* err) {
-  const int n = model.coefficients.order;
-  MinorTables tables;
-  ReserveMinorTables(tables, n);
-  ProgressLines lines = {err, kDeterminantPhase};
-  SolverProgress record = {progress ? PrintProgress : nullptr, &lines, 0};
-  model.determinant = MatrixDeterminant(model.coefficients, record, tables);
+// Names the phase that the progress lines report.
+void StartPhase(void* context, SolvePhase phase) {
+  static_cast<ProgressLines*>(context)->phase =
+      phase == SolvePhase::Determinant ? kDeterminantPhase : kCramerPhase;
+}
 
-  model.outputs.order = n;
-  model.solution.order = n;
-  lines.phase = kCramerPhase;
-  const bool solved =
-      SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution, record,
-                  tables);
-  if (!solved) model.solution.order = 0;
-  ReleaseMinorTables(tables);
-  return solved;
+// The two phases of Matrix's Solve on the model, reporting progress when asked.
+SolveOutcome SolveModel(MatrixModel& model, bool progress, FILE* err) {
+  ProgressLines lines = {err, kDeterminantPhase};
+  const SolveObserver observer = {&lines, progress ? PrintProgress : nullptr, nullptr,
+                                  StartPhase};
+  return SolveSystem(model, observer);
 }
 
 }  // namespace
@@ -131,7 +125,7 @@ int RunSolveCommand(const Arguments& args, ConsoleStreams& io) {
   MatrixModel model = {};
   if (!ReadInput(path, io, model)) return kExitUsage;
 
-  if (!SolveModel(model, progress, io.err)) {
+  if (SolveModel(model, progress, io.err) == SolveOutcome::Stopped) {
     std::fputs("orvelle solve: Matrix Solution Error!!!\n", io.err);
     return kExitFailed;
   }

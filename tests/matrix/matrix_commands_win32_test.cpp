@@ -14,6 +14,7 @@
 #include "shell/main_window.h"
 #include "shell/status_bar.h"
 #include "shell/status_text.h"
+#include "tests/matrix/close_requests_win32.h"
 #include "tests/matrix/startup_report.h"
 #include "tests/matrix/matrix_fixture_win32.h"
 
@@ -652,24 +653,7 @@ TEST_F(MatrixSolveGuard, EscapeStopsTheSolveInEitherPhase) {
   EXPECT_EQ(state.model.solution.order, 11);
 }
 
-// A close request during a solve stops it, then closes the window: posted, sent by Alt+F4 or
-// the system menu, or the end of the Windows session.
-struct CloseCase {
-  const char* name;
-  UINT message;
-  WPARAM wParam;
-  LPARAM lParam;
-  bool sent;
-};
-constexpr LPARAM kAltHeld = 1 << 29;
-const CloseCase kCloseCases[] = {
-    {"posted close", WM_CLOSE, 0, 0, false},
-    {"Alt+F4", WM_SYSKEYDOWN, VK_F4, kAltHeld | 1, false},
-    {"system menu's Close", WM_SYSCOMMAND, SC_CLOSE, 0, false},
-    {"sent close", WM_CLOSE, 0, 0, true},
-    {"end of the session", WM_ENDSESSION, TRUE, 0, true},
-};
-
+// A close request during a solve (each of kCloseCases) stops it, then closes the window.
 TEST_F(MatrixSolveGuard, ACloseRequestStopsTheSolveThenCloses) {
   for (const CloseCase& c : kCloseCases) {
     SCOPED_TRACE(c.name);
@@ -763,6 +747,20 @@ TEST_F(MatrixSolve, SingularSystemIsReportedAsAnError) {
   Solve();
   EXPECT_NE(state.model.determinant.re, 0.0);
   EXPECT_EQ(StatusText(), "MATRIX\nDone...");
+}
+
+// A solve whose det [A] or [x] leaves the range of numbers from finite [A] and [b] is no
+// answer either: a diagonal of 1e308 gives det [A] = inf and x = 0 (true: 1e-308).
+TEST_F(MatrixSolve, OutOfRangeResultIsReportedAsAnError) {
+  SetSystem(2, {{1e308, 0}, {0, 0}, {1, 0}, {0, 0}, {1e308, 0}, {1, 0}});
+  Solve();
+  const std::string status = StatusText();
+  EXPECT_EQ(status,
+            "MATRIX ERROR\nOut of range: det [A] or [x] is too large or too small to compute");
+  EXPECT_TRUE(IsAlertStatusText(status.c_str()));
+  ASSERT_EQ(state.model.solution.order, 2);  // shown as it came out
+  EXPECT_TRUE(std::isinf(state.model.determinant.re));
+  EXPECT_EQ(MenuState(IDM_COPY_RESULT) & MF_GRAYED, 0u);
 }
 
 // Enter anywhere in the window solves, through the accelerator table.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "matrix/cramer.h"
 #include "matrix/determinant.h"
@@ -125,25 +126,101 @@ TEST(OrvelleSolve, NoProgressUpToOrderTen) {
   EXPECT_EQ(r.err, "");
 }
 
-struct EstimateCase {
-  Arguments args;
-  const char* out;
+// This solver's estimate for this machine, "VALUE UNIT" with the value in "%.4g": a
+// complex order 12 solve takes well under a minute anywhere; order 24 in complex mode keeps
+// fewer sizes and says so on a second line, in real mode it keeps them all.
+// A solve that gives no answer prints its values as they came out, then the reason, and
+// fails.
+struct NoAnswerCase {
+  const char* name;
+  const char* input;
+  const char* determinant;
+  const char* reason;
 };
 
-void PrintTo(const EstimateCase& c, std::ostream* os) { *os << c.args.back(); }
+void PrintTo(const NoAnswerCase& c, std::ostream* os) { *os << c.name; }
+
+class SolveWithoutAnswer : public testing::TestWithParam<NoAnswerCase> {};
+
+TEST_P(SolveWithoutAnswer, PrintsTheValuesAndTheReasonAndFails) {
+  ConsoleOutcome r = Solve({}, GetParam().input);
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n') + 1), GetParam().determinant);
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3) << r.out;
+  EXPECT_NE(r.out.find("\nx2 = "), std::string::npos) << r.out;
+  EXPECT_EQ(r.err, std::string("orvelle solve: ") + GetParam().reason + "\n");
+  EXPECT_EQ(r.status, kExitFailed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SolveWithoutAnswer,
+    testing::Values(NoAnswerCase{"Singular", "2\n1 2 1\n2 4 1\n", "Det[A] = 0\n",
+                                 "Singular matrix: det [A] = 0, no unique solution"},
+                    NoAnswerCase{"OutOfRange", "2\n1e308 0 1\n0 1e308 1\n", "Det[A] = inf\n",
+                                 "Out of range: det [A] or [x] is too large or too small to "
+                                 "compute"}),
+    [](const testing::TestParamInfo<NoAnswerCase>& tested) { return tested.param.name; });
+
+struct EstimateCase {
+  Arguments args;
+  std::vector<std::string> units;  // the units it may come in
+  const char* fewerSizes;          // the second line up to its figures, or null for none
+};
+
+void PrintTo(const EstimateCase& c, std::ostream* os) {
+  for (const std::string& a : c.args) *os << a << ' ';
+}
 
 class SolveEstimate : public testing::TestWithParam<EstimateCase> {};
 
-TEST_P(SolveEstimate, PrintsValueAndUnit) {
+TEST_P(SolveEstimate, PrintsThisSolversTime) {
   ConsoleOutcome r = Solve(GetParam().args);
-  EXPECT_EQ(r.out, GetParam().out);
+  EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, kExitOk);
+  const size_t end = r.out.find('\n');
+  ASSERT_NE(end, std::string::npos) << r.out;
+  const std::string first = r.out.substr(0, end);
+  const size_t blank = first.find(' ');
+  ASSERT_NE(blank, std::string::npos) << first;
+  char* parsed = nullptr;
+  const double value = std::strtod(first.c_str(), &parsed);
+  EXPECT_EQ(parsed, first.c_str() + blank) << first;
+  EXPECT_GT(value, 0.0) << first;
+  EXPECT_NE(std::find(GetParam().units.begin(), GetParam().units.end(), first.substr(blank + 1)),
+            GetParam().units.end())
+      << first;
+  const std::string rest = r.out.substr(end + 1);
+  if (!GetParam().fewerSizes) {
+    EXPECT_EQ(rest, "");
+  } else {
+    EXPECT_EQ(rest.rfind(GetParam().fewerSizes, 0), 0u) << rest;
+    EXPECT_EQ(rest.substr(rest.size() - 5), " MiB\n") << rest;
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, SolveEstimate,
-                         testing::Values(EstimateCase{{"--estimate", "10"}, "1 seconds\n"},
-                                         EstimateCase{{"--estimate", "12"}, "2.2 minutes\n"},
-                                         EstimateCase{{"--estimate=19"}, "1062 YEARS\n"}));
+INSTANTIATE_TEST_SUITE_P(
+    Orders, SolveEstimate,
+    testing::Values(EstimateCase{{"--estimate", "2"}, {"seconds"}, nullptr},
+                    EstimateCase{{"--estimate", "12"}, {"seconds"}, nullptr},
+                    EstimateCase{{"--estimate=12", "--real"}, {"seconds"}, nullptr},
+                    EstimateCase{{"--real", "--estimate", "24"}, {"seconds", "minutes", "hours"},
+                                 nullptr},
+                    EstimateCase{{"--estimate", "24"}, {"DAYS", "YEARS"},
+                                 "fewer sizes kept: minors up to size "}));
+
+// The estimate tells the orders apart as the solve's work does: about 2 × (n + 1) ÷ n times
+// longer for each order more, and a real system faster than a complex one.
+TEST(OrvelleSolve, EstimateGrowsWithTheOrder) {
+  auto seconds = [](const Arguments& args) {
+    const std::string out = Solve(args).out;
+    const double value = std::strtod(out.c_str(), nullptr);
+    return out.find(" minutes") != std::string::npos ? 60 * value : value;
+  };
+  const double order16 = seconds({"--estimate", "16"});
+  const double order18 = seconds({"--estimate", "18"});
+  EXPECT_GT(order18, 3 * order16);
+  EXPECT_LT(order18, 12 * order16);
+  EXPECT_LT(seconds({"--estimate", "18", "--real"}), order18);
+}
 
 // Bad input or arguments: a message naming the problem, status 2, nothing on standard output.
 struct BadCase {
@@ -193,7 +270,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"TwoFiles", {"a.txt", "b.txt"}, "", "one input only"},
         BadCase{"UnknownOption", {"--fast"}, "", "unknown option '--fast'"},
         BadCase{"EstimateWithoutOrder", {"--estimate"}, "", "--estimate needs an order"},
-        BadCase{"EstimateOutOfRange", {"--estimate", "40"}, "", "not '40'"}),
+        BadCase{"EstimateOutOfRange", {"--estimate", "40"}, "", "not '40'"},
+        BadCase{"RealWithoutEstimate", {"--real"}, kStartupSystem, "--real goes with --estimate"}),
     [](const testing::TestParamInfo<BadCase>& tested) { return tested.param.name; });
 
 }  // namespace

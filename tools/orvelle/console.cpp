@@ -26,8 +26,12 @@ const Command kCommands[] = {
      "      that row's value of [b], separated by blanks; values such as 3+j4, -j, 2.5, 1e-3.\n"
      "      --exact        prints each value as its real and imaginary parts in 17 digits\n"
      "      --progress     writes the solver's progress to standard error\n"
-     "  orvelle solve --estimate N\n"
-     "      Prints the time that Matrix estimates for a solve of order N.\n"},
+     "      A singular system, or one whose det [A] or [x] is out of the range of numbers,\n"
+     "      prints its values, then the reason on standard error, and exits with 1.\n"
+     "  orvelle solve --estimate N [--real]\n"
+     "      Prints how long this solver takes on this machine for a complex system of\n"
+     "      order N (a real one with --real), from a short trial solve; a second line says\n"
+     "      when memory keeps fewer sizes of minor than the order could use.\n"},
 };
 
 void PrintUsage(FILE* to) {

@@ -61,19 +61,30 @@ void PrintValue(FILE* out, const char* label, const Complex& z, bool exact) {
   std::fprintf(out, "%s = %s %s\n", label, re, im);
 }
 
-int PrintEstimate(const std::string& orderText, ConsoleStreams& io) {
+// This solver's estimate for this machine of a solve of the given order, complex unless
+// `real`: "VALUE UNIT", and a second line when memory keeps fewer sizes.
+int PrintEstimate(const std::string& orderText, bool real, ConsoleStreams& io) {
   int n = 0;
   if (!ReadOrderText(orderText, n)) {
     std::fprintf(io.err, "orvelle solve: --estimate needs an order from %d to %d, not '%s'\n",
                  kMinOrder, kMaxOrder, orderText.c_str());
     return kExitUsage;
   }
+  SolveCalibration calibration = {};
+  MeasureSolveSpeed(calibration);
+  const SolveEstimate estimate = EstimateSolve(n, !real, !real, calibration);
   double value = 0.0;
   const char* unit = nullptr;
-  ScaleSolveTime(EstimateSolveSeconds(n), value, unit);
+  ScaleSolveTime(estimate.seconds, value, unit);
   char number[kNumberTextSize];
   FormatDouble(value, kEstimateDigits, number, sizeof number);
   std::fprintf(io.out, "%s %s\n", number, unit);
+  if (estimate.fewerSizes) {
+    std::fprintf(io.out,
+                 "fewer sizes kept: minors up to size %d of the %d the order could use fit in "
+                 "%" PRIu64 " MiB\n",
+                 estimate.keptSize, n - 1, estimate.tableBytes >> 20);
+  }
   std::fflush(io.out);
   return kExitOk;
 }
@@ -97,6 +108,9 @@ SolveOutcome SolveModel(MatrixModel& model, bool progress, FILE* err) {
 int RunSolveCommand(const Arguments& args, ConsoleStreams& io) {
   bool exact = false;
   bool progress = false;
+  bool real = false;
+  const std::string* estimateOrder = nullptr;  // none: solve
+  std::string estimateText;
   const std::string* path = nullptr;  // none: standard input
   for (size_t k = 0; k < args.size(); ++k) {
     const std::string& a = args[k];
@@ -104,12 +118,15 @@ int RunSolveCommand(const Arguments& args, ConsoleStreams& io) {
       exact = true;
     } else if (a == "--progress") {
       progress = true;
+    } else if (a == "--real") {
+      real = true;
     } else if (a == "--estimate" || a.rfind("--estimate=", 0) == 0) {
       if (a == "--estimate" && k + 1 >= args.size()) {
         std::fputs("orvelle solve: --estimate needs an order\n", io.err);
         return kExitUsage;
       }
-      return PrintEstimate(a == "--estimate" ? args[k + 1] : a.substr(11), io);
+      estimateText = a == "--estimate" ? args[++k] : a.substr(11);
+      estimateOrder = &estimateText;
     } else if (a.size() > 1 && a[0] == '-') {
       std::fprintf(io.err, "orvelle solve: unknown option '%s'\n", a.c_str());
       return kExitUsage;
@@ -122,18 +139,24 @@ int RunSolveCommand(const Arguments& args, ConsoleStreams& io) {
     }
   }
 
+  if (estimateOrder) return PrintEstimate(*estimateOrder, real, io);
+  if (real) {
+    std::fputs("orvelle solve: --real goes with --estimate\n", io.err);
+    return kExitUsage;
+  }
+
   MatrixModel model = {};
   if (!ReadInput(path, io, model)) return kExitUsage;
 
-  if (SolveModel(model, progress, io.err) == SolveOutcome::Stopped) {
-    std::fputs("orvelle solve: Matrix Solution Error!!!\n", io.err);
-    return kExitFailed;
-  }
+  // Nothing here asks the solve to stop, so it ends solved, singular or out of range.
+  const SolveOutcome outcome = SolveModel(model, progress, io.err);
   PrintValue(io.out, "Det[A]", model.determinant, exact);
   for (int i = 0; i < model.solution.order; ++i) {
     const std::string label = "x" + std::to_string(i + 1);
     PrintValue(io.out, label.c_str(), model.solution.elements[i], exact);
   }
   std::fflush(io.out);
-  return kExitOk;
+  if (outcome == SolveOutcome::Solved) return kExitOk;
+  std::fprintf(io.err, "orvelle solve: %s\n", SolveOutcomeReason(outcome));
+  return kExitFailed;
 }

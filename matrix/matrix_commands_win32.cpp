@@ -5,6 +5,7 @@
 #include "matrix/matrix_model.h"
 #include "matrix/matrix_solve.h"
 #include "matrix/matrix_view.h"
+#include "matrix/solve_time.h"
 #include "matrix/matrix_window.h"
 #include "resources/matrix_resources.h"
 #include "shell/about_dialog.h"
@@ -61,7 +62,7 @@ bool SetOrder(MatrixWindow& state) {
   int order = 0;
   if (!AskOrder(state.mainWindow, state.model.chosenOrder, order)) return false;
   state.model.chosenOrder = order;
-  if (order >= kNoticeOrder) {
+  if (EstimateSolve(order, true, true, state.calibration).seconds >= kNoticeSeconds) {
     MessageBoxA(state.mainWindow, kNoticeText, kNoticeCaption, MB_OK | MB_ICONINFORMATION);
   }
   ResetForOrder(state.model, order);

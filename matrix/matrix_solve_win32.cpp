@@ -6,6 +6,7 @@
 #include "matrix/matrix_view.h"
 #include "matrix/progress.h"
 #include "matrix/solve_system.h"
+#include "matrix/solve_time.h"
 #include "shell/bubble.h"
 #include "shell/message_pump.h"
 #include "shell/status_bar.h"
@@ -105,12 +106,14 @@ std::string OutcomeStatus(SolveOutcome outcome) {
 
 HCURSOR WaitCursor() { return LoadCursorA(nullptr, MAKEINTRESOURCEA(32514)); }  // hourglass
 
-// Asks before a solve of order 10 and more; true to go on.
-bool ConfirmLongSolve(HWND owner, int n) {
-  if (n < kQuestionOrder) return true;
+// Asks before a solve whose estimate is a second or more; true to go on.
+bool ConfirmLongSolve(MatrixWindow& state) {
+  const SolveEstimate estimate = EstimateModelSolve(state.model, state.calibration);
+  if (estimate.seconds < kQuestionSeconds) return true;
   char question[kQuestionSize];
-  FormatLongOperationQuestion(n, question, sizeof question);
-  return MessageBoxA(owner, question, kQuestionCaption, MB_YESNO | MB_ICONINFORMATION) == IDYES;
+  FormatLongOperationQuestion(estimate.seconds, estimate.fewerSizes, question, sizeof question);
+  return MessageBoxA(state.mainWindow, question, kQuestionCaption,
+                     MB_YESNO | MB_ICONINFORMATION) == IDYES;
 }
 
 }  // namespace
@@ -150,9 +153,8 @@ void SolveMatrix(MatrixWindow& state) {
   if (state.solve.running) return;
   MatrixModel& model = state.model;
   const HWND owner = state.mainWindow;
-  const int n = model.coefficients.order;
   HideBubble();
-  if (!ConfirmLongSolve(owner, n)) return;
+  if (!ConfirmLongSolve(state)) return;
 
   InvalidateRect(owner, nullptr, TRUE);
   HCURSOR previousCursor = GetCursor();

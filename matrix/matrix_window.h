@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "shell/product.h"
 #include "matrix/matrix_model.h"
+#include "matrix/solve_time.h"
 #include "shell/bubble.h"
 #include "shell/program_dir.h"
 #include "shell/status_bar.h"
@@ -45,6 +46,7 @@ struct MatrixWindow {
   RECT solutionRect;
   MatrixModel model;  // the system shown, edited and solved
   SolveState solve;
+  SolveCalibration calibration;  // this machine's solve speed, measured once, when first needed
 };
 
 // Creates the main window (hidden, at (0, 0), 500 x 500), drawn with theme, with its status

@@ -9,6 +9,8 @@
 #include <limits>
 
 #include "complex/complex_text.h"
+#include "matrix/matrix_view.h"
+#include "matrix/solve_time.h"
 #include "resources/matrix_resources.h"
 #include "shell/clipboard.h"
 #include "shell/main_window.h"
@@ -92,16 +94,25 @@ TEST_F(MatrixCommands, SetOrderAsksAgainUntilTheOrderIsValid) {
   EXPECT_EQ(state.model.chosenOrder, 32);
 }
 
-TEST_F(MatrixCommands, SetOrderFromFifteenWarnsFirst) {
-  SeenBox notice;
+// The notice comes only when the order's estimate in complex mode is a day or more: not for
+// 15, which this solver ends in a fraction of a second, but for 24. The new order stands.
+TEST_F(MatrixCommands, SetOrderWarnsWhenTheEstimateIsADayOrMore) {
   OnNextDialog(AnswerInput(nullptr, "15"));
+  Command(IDM_SET_ORDER);
+  EXPECT_EQ(state.model.chosenOrder, 15);
+  EXPECT_EQ(Text(state.model.coefficients.elements[14 * 15 + 14]), "1");
+  EXPECT_EQ(Text(state.model.coefficients.elements[14 * 15 + 13]), "0");
+  EXPECT_LT(EstimateSolve(15, true, true, state.calibration).seconds, kNoticeSeconds);
+
+  SeenBox notice;
+  OnNextDialog(AnswerInput(nullptr, "24"));
   OnNextDialog(RecordAndPress(&notice, IDOK));
   Command(IDM_SET_ORDER);
   EXPECT_EQ(notice.caption, "Very Long Operation Warning");
   EXPECT_EQ(notice.text, "Be warned that this matrix may take DAYS or even YEARS to solve");
-  EXPECT_EQ(state.model.chosenOrder, 15);
-  EXPECT_EQ(Text(state.model.coefficients.elements[14 * 15 + 14]), "1");
-  EXPECT_EQ(Text(state.model.coefficients.elements[14 * 15 + 13]), "0");
+  EXPECT_EQ(state.model.chosenOrder, 24);
+  EXPECT_GE(EstimateSolve(24, true, true, state.calibration).seconds, kNoticeSeconds);
+  EXPECT_TRUE(state.calibration.measured);
 }
 
 // [b] keeps its imaginary parts through a change of order, the fourth slot included.
@@ -436,16 +447,12 @@ void ExpectPartOf(const std::vector<std::string>& seen, const std::vector<std::s
 // held back.
 TEST_F(MatrixSolve, OrderElevenReportsEveryBlockAndDropsInput) {
   SetRealSystem(11);
-  // Answering the question lets the solve begin; a click on a cell and a key press follow at
-  // once, so that the solve's first pump finds them waiting.
-  SeenBox question;
+  // Its estimate is far below a second: no question. A click on a cell and a key press wait in
+  // the queue, so that the solve's first pump finds them.
   POINT cell = CellCentre(state.coefficientsRect, 11, 11, 0, 0);
-  OnNextDialog([&](HWND box) {
-    RecordAndPress(&question, IDYES)(box);
-    PostMessageA(main, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cell.x, cell.y));
-    PostMessageA(main, WM_LBUTTONUP, 0, MAKELPARAM(cell.x, cell.y));
-    PostMessageA(main, WM_KEYDOWN, 'A', 1);
-  });
+  PostMessageA(main, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cell.x, cell.y));
+  PostMessageA(main, WM_LBUTTONUP, 0, MAKELPARAM(cell.x, cell.y));
+  PostMessageA(main, WM_KEYDOWN, 'A', 1);
   OnNextDialog(AnswerInput(nullptr, "99"));  // must not be needed: the click is dropped
   Record();
   solveLog.paintMilliseconds = 40;
@@ -454,10 +461,6 @@ TEST_F(MatrixSolve, OrderElevenReportsEveryBlockAndDropsInput) {
   StopRecording();
   Settle();
 
-  EXPECT_EQ(question.caption, "Continue Long Operation?");
-  EXPECT_EQ(question.text,
-            "This calculation will take 11 seconds on average to complete.\nThe program will "
-            "appear to have hang, but will recover on its own.\n\nContinue?");
   EXPECT_EQ(solveLog.texts, SolveTexts(11, 11));
   const std::vector<int> steps = {5, 14, 23, 32, 41, 50, 59, 68, 77, 86, 95};
   std::vector<int> percents = steps;
@@ -487,8 +490,6 @@ TEST_F(MatrixSolve, FastBlocksRepaintAtMostThirtyTimesASecond) {
     }
   }
   SetSystem(n, rows);
-  SeenBox question;
-  OnNextDialog(RecordAndPress(&question, IDYES));
   Record();
   constexpr size_t kExposed = 2;  // the first block's text
   solveLog.exposeAtText = kExposed;
@@ -502,8 +503,7 @@ TEST_F(MatrixSolve, FastBlocksRepaintAtMostThirtyTimesASecond) {
   std::printf("[ FIGURE   ] order-12 complex solve, Yes to Done: %.0f ms, %d paints\n", ms,
               solveLog.paints);
 
-  // The question keeps the time model's estimate.
-  EXPECT_NE(question.text.find("take 2.2 minutes on average"), std::string::npos);
+  EXPECT_FALSE(state.calibration.measured);  // an estimate far below a second asks nothing
   ExpectPartOf(solveLog.texts, SolveTexts(n, 132));
   EXPECT_EQ(StatusText(), "MATRIX\nDone...");
   EXPECT_EQ(state.model.solution.order, n);
@@ -543,11 +543,10 @@ void ExpectSameSystem(const SystemCopy& before, const MatrixModel& model) {
 
 class MatrixSolveGuard : public MatrixSolve {
  protected:
-  // Starts a confirmed order-11 solve whose every block is served (each paint takes longer
-  // than the time between services); during calls during() at the first text that is text.
+  // Starts an order-11 solve (no question) whose every block is served (each paint takes
+  // longer than the time between services); calls during() at the first text that is text.
   void SolveWith(const char* text, const std::function<void()>& during) {
     SetRealSystem(11);
-    OnNextDialog([](HWND box) { PressDialogButton(box, IDYES); });
     Record();
     solveLog.paintMilliseconds = 40;
     bool called = false;
@@ -647,7 +646,6 @@ TEST_F(MatrixSolveGuard, EscapeStopsTheSolveInEitherPhase) {
               solveLog.texts.end());
   }
   // The next solve runs to the end.
-  OnNextDialog([](HWND box) { PressDialogButton(box, IDYES); });
   Solve();
   EXPECT_EQ(StatusText(), "MATRIX\nDone...");
   EXPECT_EQ(state.model.solution.order, 11);
@@ -681,8 +679,15 @@ TEST_F(MatrixSolveGuard, ACloseRequestStopsTheSolveThenCloses) {
   }
 }
 
+// A solve of a second or more asks first, with this solver's estimate on this machine; No
+// leaves everything as it was. Order 20 in complex mode takes seconds.
 TEST_F(MatrixSolve, NoToTheLongOperationQuestionChangesNothing) {
-  SetRealSystem(10);
+  constexpr int n = 20;
+  std::vector<Complex> rows;
+  for (int r = 0; r < n; ++r) {
+    for (int c = 0; c <= n; ++c) rows.push_back(Complex{(r * 7 + c * 3) % 11 - 4.5, 1.0});
+  }
+  SetSystem(n, rows);
   state.model.solution.order = 3;  // a solution shown from before
   const MatrixModel before = state.model;
   const std::string status = StatusText();
@@ -690,7 +695,11 @@ TEST_F(MatrixSolve, NoToTheLongOperationQuestionChangesNothing) {
   OnNextDialog(RecordAndPress(&question, IDNO));
   Solve();
   EXPECT_EQ(question.caption, "Continue Long Operation?");
-  EXPECT_NE(question.text.find("take 1 seconds on average"), std::string::npos);
+  const SolveEstimate estimate = EstimateModelSolve(state.model, state.calibration);
+  EXPECT_GE(estimate.seconds, kQuestionSeconds);
+  char expected[512];
+  FormatLongOperationQuestion(estimate.seconds, estimate.fewerSizes, expected, sizeof expected);
+  EXPECT_EQ(question.text, expected);
   EXPECT_EQ(std::memcmp(&state.model, &before, sizeof before), 0);
   EXPECT_EQ(StatusText(), status);
 }

@@ -57,13 +57,16 @@ class MatrixLongSolve : public MatrixProgram {
     Command(IDM_PASTE_SYSTEM);
     ASSERT_EQ(matrix.Status(), "MATRIX\nSystem loaded from the clipboard");
     PostMessageA(matrix.main, WM_COMMAND, IDM_EVALUATE, 0);
-    HWND question = matrix.WaitForDialog();
-    ASSERT_NE(question, nullptr);
-    EXPECT_EQ(WindowText(question), "Continue Long Operation?");
-    PostMessageA(question, WM_COMMAND, IDYES, 0);
-    ASSERT_TRUE(PumpUntil([&] { return matrix.Status().rfind("MATRIX Solution\n", 0) == 0; },
-                          kProgramStepTimeout))
-        << matrix.Status();
+    // A solve estimated at a second or more asks first; a faster machine may not.
+    const auto running = [&] { return matrix.Status().rfind("MATRIX Solution\n", 0) == 0; };
+    ASSERT_TRUE(PumpUntil([&] { return running() || !matrix.Find().dialogs.empty(); },
+                          kProgramStepTimeout));
+    if (!running()) {
+      HWND question = matrix.Find().dialogs[0];
+      EXPECT_EQ(WindowText(question), "Continue Long Operation?");
+      PostMessageA(question, WM_COMMAND, IDYES, 0);
+    }
+    ASSERT_TRUE(PumpUntil(running, kProgramStepTimeout)) << matrix.Status();
   }
   std::string system;
 };

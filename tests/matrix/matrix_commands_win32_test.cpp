@@ -640,9 +640,12 @@ TEST_F(MatrixSolveGuard, EscapeStopsTheSolveInEitherPhase) {
     ExpectSameSystem(before, state.model);
     EXPECT_EQ(state.model.solution.order, 0);
     EXPECT_NE(MenuState(IDM_COPY_RESULT) & MF_GRAYED, 0u);
-    // The solve ended where it was stopped: no column after the one that saw Escape.
-    EXPECT_EQ(std::find(solveLog.texts.begin(), solveLog.texts.end(),
-                        "MATRIX Solution\nSolving Matrix, Block 1 of 11"),
+    // The solve ended where it was stopped: no column after the one that saw Escape, and no
+    // Cramer phase at all after a stop in the determinant's.
+    const char* const notReached =
+        phase == kFirstBlock ? "MATRIX\nSolving Matrix Equation"
+                             : "MATRIX Solution\nSolving Matrix, Block 1 of 11";
+    EXPECT_EQ(std::find(solveLog.texts.begin(), solveLog.texts.end(), notReached),
               solveLog.texts.end());
   }
   // The next solve runs to the end.

@@ -10,13 +10,6 @@
 
 constexpr int32_t kPanelHeight = 152;      // bottom panel and status bar, from the bottom
 
-struct ChildPlacement {
-  int32_t x;
-  int32_t y;
-  int32_t width;
-  int32_t height;
-};
-
 struct CalculatorLayout {
   int32_t panelTop;
   ChildPlacement statusBar;

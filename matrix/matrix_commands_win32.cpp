@@ -30,10 +30,11 @@ constexpr char kOutputTitle[] = "Output Matrix Element [%i]";
 constexpr char kOutputPrompt[] = "Enter the new value for the entry. Complex number ares allowed.";
 
 // The commands refused while a solve runs, and greyed in the menu meanwhile: those that change
-// [A], [b], the order or the solution, a second Solve request, and Copy Result (half a solve
+// [A], [b], the order or the solution, a second Solve request, and the copies (half a solve
 // is nothing to copy). About, Help and Launch Calculator go on working.
-constexpr int kRefusedWhileSolving[] = {IDM_NEW,          IDM_SET_ORDER, IDM_SET_ELEMENTS,
-                                        IDM_PASTE_SYSTEM, IDM_EVALUATE,  IDM_COPY_RESULT};
+constexpr int kRefusedWhileSolving[] = {IDM_NEW,          IDM_SET_ORDER,   IDM_SET_ELEMENTS,
+                                        IDM_PASTE_SYSTEM, IDM_EVALUATE,    IDM_COPY_RESULT,
+                                        IDM_COPY_SOLUTION};
 
 constexpr bool IsRefusedWhileSolving(int id) {
   for (int refused : kRefusedWhileSolving) {
@@ -61,20 +62,18 @@ bool SetOrder(MatrixWindow& state) {
   HideBubble();
   int order = 0;
   if (!AskOrder(state.mainWindow, state.model.chosenOrder, order)) return false;
-  state.model.chosenOrder = order;
   if (EstimateSolve(order, true, true, state.calibration).seconds >= kNoticeSeconds) {
     MessageBoxA(state.mainWindow, kNoticeText, kNoticeCaption, MB_OK | MB_ICONINFORMATION);
   }
   ResetForOrder(state.model, order);
-  InvalidateMainWindow(state.mainWindow);
+  MatrixModelChanged(state);
   return true;
 }
 
 // Offers one element; false when the user cancels.
-bool AskElement(const MatrixWindow& state, const char* title, const char* prompt,
-                Complex& element) {
+bool AskElement(MatrixWindow& state, const char* title, const char* prompt, Complex& element) {
   if (!AskElementValue(state.mainWindow, title, prompt, element)) return false;
-  InvalidateMainWindow(state.mainWindow);
+  MatrixModelChanged(state);
   return true;
 }
 
@@ -83,6 +82,7 @@ bool SetElements(MatrixWindow& state) {
   MatrixModel& model = state.model;
   HideBubble();
   model.solution.order = 0;
+  MatrixModelChanged(state);
   const int n = model.chosenOrder;
   char title[kMatrixTextSize];
   for (int r = 1; r <= n; ++r) {
@@ -96,14 +96,14 @@ bool SetElements(MatrixWindow& state) {
     std::snprintf(title, sizeof title, kOutputTitle, r);
     if (!AskElement(state, title, kOutputPrompt, model.outputs.elements[r - 1])) return false;
   }
-  InvalidateMainWindow(state.mainWindow);
   return true;
 }
 
-void CopyResult(const MatrixWindow& state) {
+// Copy Result's report or Copy Solution's lines, while a solution is shown.
+void CopyShown(const MatrixWindow& state, std::string (*format)(const MatrixModel& model)) {
   if (state.model.solution.order == 0) return;
-  const std::string report = FormatCopyReport(state.model);
-  CopyTextToClipboard(state.mainWindow, report.c_str(), report.size() + 1);
+  const std::string text = format(state.model);
+  CopyTextToClipboard(state.mainWindow, text.c_str(), text.size() + 1);
 }
 
 // Returns false for a command that ended early (a cancelled dialog).
@@ -128,7 +128,10 @@ bool OnMenuCommand(MatrixWindow& state, int id) {
       OpenHelp(state.mainWindow, state.programDir);
       return true;
     case IDM_COPY_RESULT:
-      CopyResult(state);
+      CopyShown(state, FormatCopyReport);
+      return true;
+    case IDM_COPY_SOLUTION:
+      CopyShown(state, FormatSolutionCopy);
       return true;
     case IDM_PASTE_SYSTEM:
       PasteSystem(state);
@@ -155,7 +158,8 @@ void OnMatrixMenuPopup(MatrixWindow& state) {
   HMENU menu = GetMenu(state.mainWindow);
   if (!menu) return;
   for (int id : kRefusedWhileSolving) EnableMenuCommand(menu, id, !state.solve.running);
-  if (!state.solve.running) {
-    EnableMenuCommand(menu, IDM_COPY_RESULT, state.model.solution.order != 0);
-  }
+  if (state.solve.running) return;
+  const bool shown = state.model.solution.order != 0;
+  EnableMenuCommand(menu, IDM_COPY_RESULT, shown);
+  EnableMenuCommand(menu, IDM_COPY_SOLUTION, shown);
 }

@@ -22,6 +22,7 @@ void SetStartupSystem(MatrixModel& model) {
 }
 
 void ResetForOrder(MatrixModel& model, int n) {
+  model.chosenOrder = n;
   model.solution.order = 0;
   model.outputs.order = n;
   model.coefficients.order = n;

@@ -23,6 +23,8 @@ struct ComplexVector {
   Complex elements[kMaxOrder];
 };
 
+// chosenOrder, the order of [A] and the order of [b] are always equal: SetStartupSystem and
+// ResetForOrder, the only ways to a new order, set the three together.
 struct MatrixModel {
   int32_t chosenOrder;
   ComplexMatrix coefficients;  // [A]
@@ -37,7 +39,8 @@ struct MatrixModel {
 // [b] = (2, 4, 6), no solution yet.
 void SetStartupSystem(MatrixModel& model);
 
-// Re-lays the model for order n (already checked to be kMinOrder..kMaxOrder): [A] becomes
-// the identity, the real part of every [b] element becomes 1 and the solution is dropped.
+// Re-lays the model for order n (already checked to be kMinOrder..kMaxOrder), which becomes
+// the chosen order and the order of [A] and [b]: [A] becomes the identity, the real part of
+// every [b] element becomes 1 and the solution is dropped.
 // The imaginary parts of [b] keep whatever they held, unlike those of [A], which are cleared.
 void ResetForOrder(MatrixModel& model, int n);

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "complex/complex_text.h"
+#include "matrix/matrix_layout.h"
 #include "matrix/matrix_model.h"
-#include "matrix/matrix_view.h"
 #include "matrix/matrix_window.h"
 #include "engine/raster_op.h"
 #include "shell/back_buffer.h"
@@ -15,119 +15,72 @@
 
 namespace {
 
-constexpr int32_t kPanelHeight = 64;
 constexpr Colour kPanelColour = 0xc000003f;
-constexpr int32_t kShadeWidth = 16;
 constexpr Colour kShadeEdge = 0xd000007f;
 constexpr Colour kShadeClear = 0xff00007f;
 
-constexpr int32_t kGridTop = 32;
-constexpr int32_t kGridLeft = 32;
-constexpr int32_t kGridGap = 16;        // between [A] and the unknowns
-constexpr int32_t kOutputsGap = 32;     // between the unknowns and [b]
-constexpr int32_t kGridFontSize = 16;
-constexpr COLORREF kCoefficientsColour = RGB(0, 0, 127);
-constexpr COLORREF kUnknownsColour = RGB(168, 168, 168);
-constexpr COLORREF kOutputsColour = RGB(127, 0, 0);
-constexpr COLORREF kSolutionColour = RGB(207, 0, 0);
+constexpr COLORREF kGridColours[kGridCount] = {
+    RGB(0, 0, 127),      // [A]: navy
+    RGB(168, 168, 168),  // the unknowns: grey
+    RGB(127, 0, 0),      // [b]: maroon
+    RGB(207, 0, 0),      // the solution: red
+};
 constexpr Colour kCheckerCell = 0xf0000040;
 constexpr Colour kBracketStem = 0x808060;
 constexpr Colour kBracketSerif = 0x404020;
-constexpr int32_t kBracketReach = 4;  // above and below the grid
-constexpr int32_t kBracketLeft = 6;   // left stem, left of the grid
-constexpr int32_t kBracketRight = 5;  // right stem, right of the grid
 constexpr UINT kCellFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
 
 constexpr char kEqualsSign[] = "=";
 constexpr char kEqualsFace[] = "Arial";
-constexpr int32_t kEqualsSize = 22;
-constexpr int32_t kEqualsFrom = 12;  // the sign's box, right of the unknowns
-constexpr int32_t kEqualsTo = 20;
 
 constexpr char kDeterminantLabel[] = "Det[A] = ";
 constexpr COLORREF kDeterminantColour = RGB(0, 127, 0);
-constexpr int32_t kDeterminantX = 26;
-constexpr int32_t kDeterminantBelow = 16;
 constexpr char kAnswerLabel[] = "Answer [x] =";
 constexpr COLORREF kAnswerColour = RGB(255, 128, 0);
-constexpr int32_t kAnswerX = 32;
-constexpr int32_t kAnswerBelow = 31;
-constexpr int32_t kSolutionX = 160;
-constexpr int32_t kSolutionBelow = 48;
 constexpr char kInvitation[] = "Click the SOLVE button to evaluate [X]";
 constexpr COLORREF kInvitationColour = RGB(0, 207, 0);
-constexpr int32_t kInvitationX = 26;
-constexpr int32_t kInvitationBelow = 24;
 
-// One grid: nc columns and nr rows of elements (row-major, stride nc), or of placeholders.
-struct Grid {
-  int32_t columns;
-  int32_t rows;
-  const Complex* elements;  // null: the unknowns' placeholders
-  int32_t x;
-  int32_t y;
-  COLORREF colour;
-};
-
-void CellText(const Grid& grid, int32_t row, int32_t column, char* text) {
-  if (grid.elements) {
-    FormatComplexShort(grid.elements[row * grid.columns + column], text);
-  } else {
-    FormatPlaceholder(column + 1, row + 1, text, kComplexTextSize);
-  }
+// The box of the cell at (row, column) of a grid.
+RECT CellBox(const GridLayout& grid, int32_t row, int32_t column) {
+  const int32_t left = grid.rect.left + column * grid.cell.width;
+  const int32_t top = grid.rect.top + row * grid.cell.height;
+  return {left, top, left + grid.cell.width, top + grid.cell.height};
 }
 
-CellSize MeasureCells(HDC dc, const Grid& grid) {
-  int32_t widest = 0;
-  int32_t tallest = 0;
-  char text[kComplexTextSize];
-  for (int32_t row = 0; row < grid.rows; ++row) {
-    for (int32_t column = 0; column < grid.columns; ++column) {
-      CellText(grid, row, column, text);
-      SIZE size = {0, 0};
-      GetTextExtentPoint32A(dc, text, static_cast<int>(std::strlen(text)), &size);
-      if (size.cx > widest) widest = size.cx;
-      if (size.cy > tallest) tallest = size.cy;
-    }
-  }
-  return GridCellSize(widest, tallest);
-}
-
-void DrawCheckerboard(Canvas* buffer, const Grid& grid, CellSize cell) {
+void DrawCheckerboard(Canvas* buffer, const GridLayout& grid) {
   if (!CanvasLock(buffer, 0)) return;
-  for (int32_t row = 0; row < grid.rows; ++row) {
-    for (int32_t column = (row + 1) % 2; column < grid.columns; column += 2) {
-      int32_t left = grid.x + column * cell.width;
-      int32_t top = grid.y + row * cell.height;
-      FillRectBlend(buffer, left, top, left + cell.width - 1, top + cell.height - 1, kCheckerCell,
+  for (int32_t row = 0; row < grid.shape.rows; ++row) {
+    for (int32_t column = (row + 1) % 2; column < grid.shape.columns; column += 2) {
+      const RECT box = CellBox(grid, row, column);
+      FillRectBlend(buffer, box.left, box.top, box.right - 1, box.bottom - 1, kCheckerCell,
                     CLIP_TO_STATE);
     }
   }
   CanvasUnlock(buffer);
 }
 
-void DrawCellTexts(HDC dc, const Grid& grid, CellSize cell) {
-  SetTextColor(dc, grid.colour);
+void DrawCellTexts(HDC dc, const MatrixModel& model, MatrixGrid which, const GridLayout& grid) {
+  SetTextColor(dc, kGridColours[which]);
   char text[kComplexTextSize];
-  for (int32_t row = 0; row < grid.rows; ++row) {
-    for (int32_t column = 0; column < grid.columns; ++column) {
-      CellText(grid, row, column, text);
-      RECT box = {grid.x + column * cell.width, grid.y + row * cell.height,
-                  grid.x + (column + 1) * cell.width, grid.y + (row + 1) * cell.height};
+  for (int32_t row = 0; row < grid.shape.rows; ++row) {
+    for (int32_t column = 0; column < grid.shape.columns; ++column) {
+      FormatGridCell(model, which, row, column, text);
+      RECT box = CellBox(grid, row, column);
       DrawTextA(dc, text, -1, &box, kCellFormat);
     }
   }
 }
 
 // The frame and the six bracket lines, which darken what lies beneath them.
-void DrawBrackets(Canvas* buffer, const RECT& r) {
+void DrawBrackets(Canvas* buffer, const GridLayout& grid) {
   if (!CanvasLock(buffer, 0)) return;
+  const LayoutRect& r = grid.rect;
   DrawFrameBlend(buffer, r.left, r.top, r.right - 1, r.bottom - 1, 1, kCheckerCell,
                  CLIP_TO_STATE);
-  const int32_t top = r.top - kBracketReach;
-  const int32_t bottom = r.bottom + kBracketReach;
-  const int32_t leftStem = r.left - kBracketLeft;
-  const int32_t rightStem = r.right + kBracketRight;
+  const int32_t top = grid.bracketTop;
+  const int32_t bottom = grid.bracketBottom;
+  const int32_t leftStem = grid.leftStem;
+  const int32_t rightStem = grid.rightStem;
   const int32_t op = kRopSubtractSaturate;
   DrawLineOp(buffer, leftStem, top, leftStem, bottom, kBracketStem, op, CLIP_TO_STATE);
   DrawLineOp(buffer, leftStem + 1, top, r.left, top, kBracketSerif, op, CLIP_TO_STATE);
@@ -139,58 +92,43 @@ void DrawBrackets(Canvas* buffer, const RECT& r) {
   CanvasUnlock(buffer);
 }
 
-// Draws a grid with font and returns its rectangle (right and bottom excluded).
-RECT DrawGrid(Canvas* buffer, HFONT font, const Grid& grid) {
-  RECT rect = {grid.x, grid.y, grid.x, grid.y};
+// One grid as laid out: the checkerboard, the cells' texts in font, the frame and brackets.
+void DrawGrid(Canvas* buffer, HFONT font, const MatrixWindow& state, MatrixGrid which) {
+  const GridLayout& grid = state.layout.grids[which];
+  DrawCheckerboard(buffer, grid);
   HDC dc = BeginCanvasText(buffer);
-  if (!dc) return rect;
-  HGDIOBJ previous = SelectObject(dc, font);
-  CellSize cell = MeasureCells(dc, grid);
-  SelectObject(dc, previous);
-  EndCanvasText(buffer, dc);
-
-  DrawCheckerboard(buffer, grid, cell);
-
-  dc = BeginCanvasText(buffer);
   if (dc) {
-    previous = SelectObject(dc, font);
-    DrawCellTexts(dc, grid, cell);
+    HGDIOBJ previous = SelectObject(dc, font);
+    DrawCellTexts(dc, state.model, which, grid);
     SelectObject(dc, previous);
     EndCanvasText(buffer, dc);
   }
-  rect.right = grid.x + grid.columns * cell.width;
-  rect.bottom = grid.y + grid.rows * cell.height;
-  DrawBrackets(buffer, rect);
-  return rect;
+  DrawBrackets(buffer, grid);
 }
 
-HFONT CreateGridFont() {
-  const char* face = FontFaceExists("Calibri") ? "Calibri" : "Arial";
-  return CreateUiFont(face, kGridFontSize, false, false, false, false, false, true);
-}
-
-void DrawPanelAndShading(Canvas* buffer, const RECT& client) {
+void DrawPanelAndShading(Canvas* buffer, const MatrixLayout& layout) {
   if (!CanvasLock(buffer, 0)) return;
-  const int32_t panelTop = client.bottom - kPanelHeight;
-  FillRectBlend(buffer, 0, panelTop, client.right, client.bottom, kPanelColour, CLIP_TO_STATE);
-  DrawFrameBlend(buffer, 0, panelTop, client.right, client.bottom, 1, kPanelColour,
+  const LayoutRect& panel = layout.panel;
+  FillRectBlend(buffer, panel.left, panel.top, panel.right, panel.bottom, kPanelColour,
+                CLIP_TO_STATE);
+  DrawFrameBlend(buffer, panel.left, panel.top, panel.right, panel.bottom, 1, kPanelColour,
                  CLIP_TO_STATE);
-  FillRectGradientBlend(buffer, 0, 0, buffer->width, kShadeWidth, kShadeEdge, kShadeEdge,
+  FillRectGradientBlend(buffer, 0, 0, buffer->width, layout.shadeWidth, kShadeEdge, kShadeEdge,
                         kShadeClear, kShadeClear, CLIP_TO_STATE);
-  FillRectGradientBlend(buffer, 0, 0, kShadeWidth, buffer->height, kShadeEdge, kShadeClear,
-                        kShadeEdge, kShadeClear, CLIP_TO_STATE);
+  FillRectGradientBlend(buffer, 0, 0, layout.shadeWidth, buffer->height, kShadeEdge,
+                        kShadeClear, kShadeEdge, kShadeClear, CLIP_TO_STATE);
   CanvasUnlock(buffer);
 }
 
-void DrawEqualsSign(Canvas* buffer, const RECT& unknowns) {
-  HFONT font = CreateUiFont(kEqualsFace, kEqualsSize, true, false, false, false, false, true);
+void DrawEqualsSign(Canvas* buffer, const LayoutRect& place) {
+  HFONT font =
+      CreateUiFont(kEqualsFace, kEqualsFontSize, true, false, false, false, false, true);
   HDC dc = BeginCanvasText(buffer);
   if (dc) {
     HGDIOBJ previous = SelectObject(dc, font);
     SetTextColor(dc, RGB(0, 0, 0));
     // The box is narrower than the sign: centred on it, not cut by it.
-    RECT box = {unknowns.right + kEqualsFrom, unknowns.top, unknowns.right + kEqualsTo,
-                unknowns.bottom};
+    RECT box = {place.left, place.top, place.right, place.bottom};
     DrawTextA(dc, kEqualsSign, -1, &box, kCellFormat | DT_NOCLIP);
     SelectObject(dc, previous);
     EndCanvasText(buffer, dc);
@@ -198,66 +136,48 @@ void DrawEqualsSign(Canvas* buffer, const RECT& unknowns) {
   if (font) DeleteObject(font);
 }
 
-void DrawText(Canvas* buffer, HFONT font, COLORREF colour, int32_t x, int32_t y,
-              const char* text) {
+void DrawText(Canvas* buffer, HFONT font, COLORREF colour, LayoutPoint at, const char* text) {
   HDC dc = BeginCanvasText(buffer);
   if (!dc) return;
   HGDIOBJ previous = SelectObject(dc, font);
   SetTextColor(dc, colour);
-  TextOutA(dc, x, y, text, static_cast<int>(std::strlen(text)));
+  TextOutA(dc, at.x, at.y, text, static_cast<int>(std::strlen(text)));
   SelectObject(dc, previous);
   EndCanvasText(buffer, dc);
 }
 
-void DrawSolution(MatrixWindow& state, HFONT gridFont) {
-  const MatrixModel& model = state.model;
+void DrawSolution(Canvas* buffer, const MatrixWindow& state, HFONT gridFont) {
+  const MatrixLayout& layout = state.layout;
   const Theme& theme = *state.theme;
-  Canvas* buffer = &state.backBuffer;
-  const RECT& a = state.coefficientsRect;
-  if (model.solution.order == 0) {
-    DrawText(buffer, theme.fontItalic, kInvitationColour, kInvitationX,
-             a.bottom + kInvitationBelow, kInvitation);
+  if (!layout.solutionShown) {
+    DrawText(buffer, theme.fontItalic, kInvitationColour, layout.invitation, kInvitation);
     return;
   }
   char line[sizeof kDeterminantLabel + kComplexTextSize];
   char value[kComplexTextSize];
-  FormatComplexShort(model.determinant, value);
+  FormatComplexShort(state.model.determinant, value);
   std::strcpy(line, kDeterminantLabel);
   std::strcat(line, value);
-  DrawText(buffer, theme.fontLarge, kDeterminantColour, kDeterminantX,
-           a.bottom + kDeterminantBelow, line);
-  DrawText(buffer, theme.fontLarge, kAnswerColour, kAnswerX,
-           a.bottom + kAnswerBelow + (a.bottom - a.top) / 2, kAnswerLabel);
-  Grid solution = {1, model.solution.order, model.solution.elements, kSolutionX,
-                   a.bottom + kSolutionBelow, kSolutionColour};
-  state.solutionRect = DrawGrid(buffer, gridFont, solution);
+  DrawText(buffer, theme.fontLarge, kDeterminantColour, layout.determinant, line);
+  DrawText(buffer, theme.fontLarge, kAnswerColour, layout.answer, kAnswerLabel);
+  DrawGrid(buffer, gridFont, state, kSolutionGrid);
 }
 
 }  // namespace
 
 void DrawMatrixWindow(MatrixWindow& state, const RECT& client) {
   Canvas* buffer = &state.backBuffer;
-  MatrixModel& model = state.model;
   Theme& theme = *state.theme;
   FillTiled(buffer, 0, 0, client.right, client.bottom, &theme.tileCanvas, 0, 0,
             theme.tileCanvas.width - 1, theme.tileCanvas.height - 1, CLIP_TO_STATE);
-  DrawPanelAndShading(buffer, client);
+  DrawPanelAndShading(buffer, state.layout);
 
-  const int32_t n = model.chosenOrder;
-  model.coefficients.order = n;
-  model.outputs.order = n;
   HFONT font = CreateGridFont();
-  Grid coefficients = {n, n, model.coefficients.elements, kGridLeft, kGridTop,
-                       kCoefficientsColour};
-  state.coefficientsRect = DrawGrid(buffer, font, coefficients);
-  Grid unknowns = {1, n, nullptr, state.coefficientsRect.right + kGridGap, kGridTop,
-                   kUnknownsColour};
-  state.unknownsRect = DrawGrid(buffer, font, unknowns);
-  DrawEqualsSign(buffer, state.unknownsRect);
-  Grid outputs = {1, n, model.outputs.elements, state.unknownsRect.right + kOutputsGap, kGridTop,
-                  kOutputsColour};
-  state.outputsRect = DrawGrid(buffer, font, outputs);
-  DrawSolution(state, font);
+  DrawGrid(buffer, font, state, kCoefficientsGrid);
+  DrawGrid(buffer, font, state, kUnknownsGrid);
+  DrawEqualsSign(buffer, state.layout.equalsBox);
+  DrawGrid(buffer, font, state, kOutputsGrid);
+  DrawSolution(buffer, state, font);
   if (font) DeleteObject(font);
 }
 

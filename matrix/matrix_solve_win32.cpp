@@ -4,6 +4,7 @@
 
 #include "matrix/matrix_model.h"
 #include "matrix/matrix_view.h"
+#include "matrix/matrix_window.h"
 #include "matrix/progress.h"
 #include "matrix/solve_system.h"
 #include "matrix/solve_time.h"
@@ -36,6 +37,7 @@ struct SolveRun {
   int64_t latestBlock;  // the block last reported in this phase, -1 before the first
   int64_t latestTotal;
   bool latestShown;   // whether the status bar has the latest block's text
+  int64_t shownColumn;  // the Cramer column the window was last laid out for, -1 for none
   bool served;        // whether the window has been served yet, and when it last was
   DWORD lastService;
   HCURSOR waitCursor;  // loaded once: loading it takes longer than a block may
@@ -56,7 +58,7 @@ void ShowLatestBlock(SolveRun& run) {
   if (run.latestShown || run.latestBlock < 0) return;
   char text[kStatusTextLimit + 1];
   FormatProgressStatus(run.phase, run.latestBlock, run.latestTotal, text, sizeof text);
-  SetStatusText(run.state->statusBar, text);
+  StoreStatusText(run.state->statusBar, text);  // the bar's repaint below shows it
   // The middle of the block; a total beyond INT64_MAX / 2 (from order 26) is not doubled.
   const int64_t twice = run.latestTotal <= INT64_MAX / 2 ? 2 : 1;
   ShowProgress(run.state->statusBar, twice * run.latestBlock + twice - 1,
@@ -64,13 +66,18 @@ void ShowLatestBlock(SolveRun& run) {
   run.latestShown = true;
 }
 
-// The window's service: the latest block, a repaint (the Cramer phase shows the solution
-// elements as they come), a pump that throws input away but hears Escape and close requests,
-// and the wait cursor again.
+// The window's service: the latest block, the window's repaint when a column has come, a pump
+// that throws input away but hears Escape and close requests, and the wait cursor again.
 void ServeWindow(SolveRun& run) {
   SolveState& solve = run.state->solve;
   ShowLatestBlock(run);
-  InvalidateRect(run.state->mainWindow, nullptr, FALSE);
+  // The Cramer phase shows the solution elements as they come: the window is laid out and
+  // repainted once for each new column. Nothing in it changes during the determinant phase
+  // (the pump still repaints what is exposed).
+  if (run.phase == kCramerPhase && run.latestBlock != run.shownColumn) {
+    run.shownColumn = run.latestBlock;
+    MatrixModelChanged(*run.state);
+  }
   const WorkRequest request = PumpWork(run.state->mainWindow, kProgressPumpLimit);
   if (request == WorkRequest::Close) solve.closeAsked = true;
   if (request != WorkRequest::None) solve.stopAsked = true;
@@ -166,6 +173,7 @@ void SolveMatrix(MatrixWindow& state) {
   SolveRun run = {};
   run.state = &state;
   run.latestBlock = -1;
+  run.shownColumn = -1;
   run.waitCursor = waitCursor;
   const SolveObserver observer = {&run, SolveProgress, SolvePoll, StartSolvePhase};
   const SolveOutcome outcome = SolveSystem(model, observer);
@@ -179,6 +187,6 @@ void SolveMatrix(MatrixWindow& state) {
   const bool close = state.solve.closeAsked;
   state.solve = {};
   SetCursor(previousCursor);
-  InvalidateRect(owner, nullptr, TRUE);
+  MatrixModelChanged(state);
   if (close) SendMessageA(owner, WM_CLOSE, 0, 0);  // the request taken during the solve
 }

@@ -133,3 +133,17 @@ std::string FormatCopyReport(const MatrixModel& model) {
   }
   return report;
 }
+
+std::string FormatSolutionCopy(const MatrixModel& model) {
+  char line[kMatrixTipSize];
+  char value[kComplexTextSize];
+  FormatComplex(model.determinant, value);
+  std::snprintf(line, sizeof line, "Det[A] = %s\r\n", value);
+  std::string text = line;
+  for (int i = 0; i < model.solution.order; ++i) {
+    FormatComplex(model.solution.elements[i], value);
+    std::snprintf(line, sizeof line, "x%i = %s\r\n", i + 1, value);
+    text += line;
+  }
+  return text;
+}

@@ -63,3 +63,8 @@ int32_t ProgressPercent(int64_t done, int64_t total);
 
 // Copy Result's report: the order, the determinant and every row of [A], CRLF line ends.
 std::string FormatCopyReport(const MatrixModel& model);
+
+// Copy Solution's lines, each ended by CRLF: "Det[A] = " and the determinant, then "x1 = "
+// to "xn = " and the solution's elements, formatted with FormatComplex, as `orvelle solve`
+// prints them without --exact. Only the determinant line while no solution is shown.
+std::string FormatSolutionCopy(const MatrixModel& model);

@@ -9,6 +9,7 @@
 #include "complex/complex.h"
 #include "engine/engine.h"
 #include "shell/product.h"
+#include "matrix/matrix_layout.h"
 #include "matrix/matrix_model.h"
 #include "matrix/solve_time.h"
 #include "shell/bubble.h"
@@ -39,12 +40,8 @@ struct MatrixWindow {
   char programDir[kProgramPathSize];
   Canvas backBuffer;
   Canvas scratchCanvas;  // the ripple's 128 x 128 scratch area
-  // The grids as last painted, right and bottom excluded; hit-testing reads them.
-  RECT coefficientsRect;
-  RECT unknownsRect;
-  RECT outputsRect;
-  RECT solutionRect;
-  MatrixModel model;  // the system shown, edited and solved
+  MatrixModel model;    // the system shown, edited and solved
+  MatrixLayout layout;  // of the model and the client area: MatrixModelChanged, WM_SIZE
   SolveState solve;
   SolveCalibration calibration;  // this machine's solve speed, measured once, when first needed
 };
@@ -61,8 +58,20 @@ LRESULT CALLBACK MatrixWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
 // Creates the ripple's scratch canvas, destroying an earlier valid one first.
 bool CreateScratchCanvas(MatrixWindow& state);
 
+// The layout for the model and the client area as they are now (matrix_layout_win32.cpp):
+// the grids' texts measured in the grids' font.
+void LayOutMatrixWindow(MatrixWindow& state);
+// What every change of the model calls, the solve's included: the layout taken again and the
+// window invalidated. The second form finds the record through the main window.
+void MatrixModelChanged(MatrixWindow& state);
+void MatrixModelChanged(HWND mainWindow);
+// The grids' font: kGridFontSize pixels of "Calibri", or "Arial" without Calibri. The
+// caller deletes it.
+HFONT CreateGridFont();
+
 // WM_PAINT (matrix_paint_win32.cpp): the back-buffer paint frame around DrawMatrixWindow,
 // which draws everything for the client area into the back buffer, within the engine clip.
+// The paint only draws: it reads the layout and the model as their last change left them.
 void PaintMatrix(MatrixWindow& state);
 void DrawMatrixWindow(MatrixWindow& state, const RECT& client);
 

@@ -10,7 +10,6 @@
 #include "matrix/system_text.h"
 #include "shell/bubble.h"
 #include "shell/clipboard.h"
-#include "shell/main_window.h"
 #include "shell/program_dir.h"
 #include "shell/status_bar.h"
 #include "shell/status_text.h"
@@ -41,7 +40,7 @@ void ReportLoad(MatrixWindow& state, bool loaded, const char* message, const cha
   char status[kStatusTextLimit + 1];
   std::snprintf(status, sizeof status, "MATRIX\nSystem loaded from %s", source);
   SetStatusText(state.statusBar, status);
-  InvalidateMainWindow(state.mainWindow);
+  MatrixModelChanged(state);
 }
 
 }  // namespace

@@ -111,7 +111,6 @@ bool ReadSystemText(const std::string& text, MatrixModel& model, char* message) 
 
   // Read into a copy, so that a refused value leaves the model as it was.
   MatrixModel read = model;
-  read.chosenOrder = n;
   ResetForOrder(read, n);
   for (int k = 0; k < needed; ++k) {
     const int row = k / (n + 1);

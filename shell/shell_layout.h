@@ -10,6 +10,14 @@
 constexpr int32_t kMainWindowSize = 500;  // initial and smallest width and height
 constexpr int32_t kSizingCorner = 16;
 
+// Where a child window of a main window goes, in client pixels.
+struct ChildPlacement {
+  int32_t x;
+  int32_t y;
+  int32_t width;
+  int32_t height;
+};
+
 // Whether the client point (x, y) lies in the 16 x 16 sizing corner at the bottom right.
 bool InSizingCorner(int32_t x, int32_t y, int32_t right, int32_t bottom);
 

@@ -62,6 +62,23 @@ TEST_F(MatrixCommands, CopyResultGivesTheReport) {
   EXPECT_EQ(ClipboardText(), kStartupReport);
 }
 
+// Copy Solution gives the determinant and the unknowns as `orvelle solve` prints them, for
+// the solution shown; without one it is greyed and copies nothing.
+TEST_F(MatrixCommands, CopySolutionGivesTheLinesOfTheShownSolution) {
+  EXPECT_EQ(MenuState(IDM_COPY_SOLUTION) & MF_GRAYED, 0u);
+  Command(IDM_COPY_SOLUTION);
+  EXPECT_EQ(ClipboardText(), kStartupSolutionLines);
+
+  SetSystem(2, {{1, 0}, {1, 0}, {3, 0}, {1, 0}, {-1, 0}, {1, 0}});
+  EXPECT_EQ(MenuState(IDM_COPY_SOLUTION) & MF_GRAYED, static_cast<UINT>(MF_GRAYED));
+  Command(IDM_COPY_SOLUTION);
+  EXPECT_EQ(ClipboardText().rfind("Det[A] = -117+j44\r\n", 0), 0u);  // left as it was
+  Solve();
+  EXPECT_EQ(MenuState(IDM_COPY_SOLUTION) & MF_GRAYED, 0u);
+  Command(IDM_COPY_SOLUTION);
+  EXPECT_EQ(ClipboardText(), "Det[A] = -2\r\nx1 = 2\r\nx2 = 1\r\n");
+}
+
 // The order dialog comes back with a rejected text until a valid order or Cancel.
 TEST_F(MatrixCommands, SetOrderAsksAgainUntilTheOrderIsValid) {
   InputAnswer seen[4];
@@ -87,7 +104,8 @@ TEST_F(MatrixCommands, SetOrderAsksAgainUntilTheOrderIsValid) {
   Command(IDM_SET_ORDER);
   EXPECT_EQ(state.model.chosenOrder, 32);
   EXPECT_EQ(notice.caption, "Very Long Operation Warning");
-  EXPECT_EQ(state.outputsRect.bottom, state.coefficientsRect.bottom);  // 32 rows each
+  // 32 rows each
+  EXPECT_EQ(Grid(kOutputsGrid).rect.bottom, Grid(kCoefficientsGrid).rect.bottom);
 
   OnNextDialog(AnswerInput(nullptr, nullptr));
   Command(IDM_SET_ORDER);
@@ -95,7 +113,9 @@ TEST_F(MatrixCommands, SetOrderAsksAgainUntilTheOrderIsValid) {
 }
 
 // The notice comes only when the order's estimate in complex mode is a day or more: not for
-// 15, which this solver ends in a fraction of a second, but for 24. The new order stands.
+// 15, which this solver ends in a fraction of a second, but for 24. While the notice is up the
+// window goes on showing the system as it was, its orders in step, and the new order arrives
+// with the identity.
 TEST_F(MatrixCommands, SetOrderWarnsWhenTheEstimateIsADayOrMore) {
   OnNextDialog(AnswerInput(nullptr, "15"));
   Command(IDM_SET_ORDER);
@@ -105,9 +125,21 @@ TEST_F(MatrixCommands, SetOrderWarnsWhenTheEstimateIsADayOrMore) {
   EXPECT_LT(EstimateSolve(15, true, true, state.calibration).seconds, kNoticeSeconds);
 
   SeenBox notice;
+  MatrixModel during = {};
+  GridShape shownDuring = {};
   OnNextDialog(AnswerInput(nullptr, "24"));
-  OnNextDialog(RecordAndPress(&notice, IDOK));
+  OnNextDialog([&](HWND box) {
+    during = state.model;
+    shownDuring = Grid(kCoefficientsGrid).shape;
+    RecordAndPress(&notice, IDOK)(box);
+  });
   Command(IDM_SET_ORDER);
+  EXPECT_EQ(during.chosenOrder, 15);
+  EXPECT_EQ(during.coefficients.order, 15);
+  EXPECT_EQ(during.outputs.order, 15);
+  EXPECT_EQ(shownDuring.rows, 15);
+  EXPECT_EQ(Grid(kCoefficientsGrid).shape.rows, 24);
+  EXPECT_EQ(Grid(kOutputsGrid).shape.rows, 24);
   EXPECT_EQ(notice.caption, "Very Long Operation Warning");
   EXPECT_EQ(notice.text, "Be warned that this matrix may take DAYS or even YEARS to solve");
   EXPECT_EQ(state.model.chosenOrder, 24);
@@ -164,6 +196,7 @@ TEST_F(MatrixCommands, CancelStopsSetElementsAndKeepsWhatWasEntered) {
   EXPECT_EQ(Text(state.model.coefficients.elements[0]), "9");
   EXPECT_EQ(Text(state.model.coefficients.elements[1]), "0");
   EXPECT_EQ(state.model.solution.order, 0);
+  EXPECT_FALSE(state.layout.solutionShown);
 }
 
 // The dialog shows six digits; OK on that text as shown keeps the element as it was, to the
@@ -201,14 +234,15 @@ TEST_F(MatrixCommands, OkOnAnUneditedElementKeepsItsExactValue) {
 // ---- menu 109 and accelerator table 107 ---------------------------------------------------
 
 TEST_F(MatrixCommands, MenuHoldsEveryItemInOrder) {
-  ExpectMenuLayout(GetMenu(main), {"&File", "&Edit", "&Matrix", "&Help"}, {3, 3, 2, 2},
+  ExpectMenuLayout(GetMenu(main), {"&File", "&Edit", "&Matrix", "&Help"}, {3, 4, 2, 2},
                    {
                        {0, 0, IDM_NEW, "&New...\tCtrl+N"},
                        {0, 1, 0, ""},
                        {0, 2, IDM_LAUNCH_CALCULATOR, "Launch &Calculator\tCtrl+1"},
                        {1, 0, IDM_COPY_RESULT, "Copy Result"},
-                       {1, 1, IDM_PASTE_SYSTEM, "Paste System\tCtrl+V"},
-                       {1, 2, IDM_EVALUATE, "&Evaluate Expression\tEnter"},
+                       {1, 1, IDM_COPY_SOLUTION, "Copy Solution"},
+                       {1, 2, IDM_PASTE_SYSTEM, "Paste System\tCtrl+V"},
+                       {1, 3, IDM_EVALUATE, "&Evaluate Expression\tEnter"},
                        {2, 0, IDM_SET_ORDER, "Set &Order"},
                        {2, 1, IDM_SET_ELEMENTS, "Set &Elements"},
                        {3, 0, IDM_ABOUT, "&About"},
@@ -223,15 +257,20 @@ TEST_F(MatrixCommands, MenuHoldsEveryItemInOrder) {
   EXPECT_EQ(IDM_EVALUATE, 40017);
   EXPECT_EQ(IDM_SET_ELEMENTS, 40018);
   EXPECT_EQ(IDM_PASTE_SYSTEM, 40019);
+  EXPECT_EQ(IDM_COPY_SOLUTION, 40020);
 
-  // Copy Result is greyed while no solution is shown, and only then; the others never are.
+  // The two copies are greyed while no solution is shown, and only then; the others never
+  // are.
   EXPECT_EQ(MenuState(IDM_COPY_RESULT) & MF_GRAYED, 0u);
+  EXPECT_EQ(MenuState(IDM_COPY_SOLUTION) & MF_GRAYED, 0u);
   state.model.solution.order = 0;
   EXPECT_EQ(MenuState(IDM_COPY_RESULT) & MF_GRAYED, static_cast<UINT>(MF_GRAYED));
+  EXPECT_EQ(MenuState(IDM_COPY_SOLUTION) & MF_GRAYED, static_cast<UINT>(MF_GRAYED));
   EXPECT_EQ(MenuState(IDM_PASTE_SYSTEM) & MF_GRAYED, 0u);
   EXPECT_EQ(MenuState(IDM_EVALUATE) & MF_GRAYED, 0u);
   Solve();
   EXPECT_EQ(MenuState(IDM_COPY_RESULT) & MF_GRAYED, 0u);
+  EXPECT_EQ(MenuState(IDM_COPY_SOLUTION) & MF_GRAYED, 0u);
 }
 
 // Ctrl+1 looks for Calculator beside Matrix only, F1 for the help file; the test's program
@@ -351,7 +390,11 @@ struct SolveLog {
   std::vector<int> percents;
   int paints = 0;
   std::vector<int> paintsAtText;  // paints so far when each text arrived
-  DWORD paintMilliseconds = 0;    // how long each paint of the main window is made to take
+  int statusPaints = 0;           // the same for the status bar
+  std::vector<int> statusPaintsAtText;
+  // How long each pump of the solve is made to take at least (a message that puts itself back
+  // in the queue), so that every block and column is due its own service; 0 for none.
+  DWORD pumpMilliseconds = 0;
   size_t exposeAtText = 0;        // the text at which the window is exposed, 0 for none
   // Called with each text as it arrives, in the middle of the solve.
   std::function<void(const std::string& text)> onText;
@@ -364,6 +407,7 @@ LRESULT CALLBACK RecordStatus(HWND window, UINT message, WPARAM wParam, LPARAM l
   if (message == WM_SETTEXT) {
     solveLog.texts.push_back(reinterpret_cast<const char*>(lParam));
     solveLog.paintsAtText.push_back(solveLog.paints);
+    solveLog.statusPaintsAtText.push_back(solveLog.statusPaints);
     // As if a window above had moved away: the main window must repaint at the next pump.
     if (solveLog.texts.size() == solveLog.exposeAtText) {
       InvalidateRect(GetParent(window), nullptr, FALSE);
@@ -371,13 +415,20 @@ LRESULT CALLBACK RecordStatus(HWND window, UINT message, WPARAM wParam, LPARAM l
     if (solveLog.onText) solveLog.onText(solveLog.texts.back());
   }
   if (message == WM_STATUS_PROGRESS) solveLog.percents.push_back(static_cast<int>(lParam));
+  if (message == WM_PAINT) ++solveLog.statusPaints;
   return CallWindowProcA(statusProcedure, window, message, wParam, lParam);
 }
 
+constexpr UINT WM_SLOW_PUMP = WM_APP + 77;
+
 LRESULT CALLBACK RecordMain(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_PAINT) {
-    ++solveLog.paints;
-    Sleep(solveLog.paintMilliseconds);
+  if (message == WM_PAINT) ++solveLog.paints;
+  if (message == WM_SLOW_PUMP) {
+    Sleep(solveLog.pumpMilliseconds);
+    // Not while a modal box disables the window: its timer (the test's action) comes only once
+    // the queue is empty.
+    if (IsWindowEnabled(window)) PostMessageA(window, WM_SLOW_PUMP, 0, 0);
+    return 0;
   }
   return CallWindowProcA(mainProcedure, window, message, wParam, lParam);
 }
@@ -390,6 +441,11 @@ class MatrixSolve : public MatrixWindowTest {
         state.statusBar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordStatus)));
     mainProcedure = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(main, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordMain)));
+  }
+  // Every pump of the solve to come takes at least milliseconds.
+  void SlowPumps(DWORD milliseconds) {
+    solveLog.pumpMilliseconds = milliseconds;
+    PostMessageA(main, WM_SLOW_PUMP, 0, 0);
   }
   void StopRecording() {
     SetWindowLongPtrA(state.statusBar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(statusProcedure));
@@ -442,20 +498,20 @@ void ExpectPartOf(const std::vector<std::string>& seen, const std::vector<std::s
 }
 
 // Order 11: both phases report blocks 0 to 10 of 11 with the bar at the middle of each block,
-// the window repaints at every block, and input made meanwhile is thrown away. Each paint
-// takes longer than the solve's shortest time between repaints, so that no block's repaint is
-// held back.
+// the bar repaints at every block and the window at every column, and input made meanwhile is
+// thrown away. Each pump takes longer than the solve's shortest time between services, so that
+// every block is served.
 TEST_F(MatrixSolve, OrderElevenReportsEveryBlockAndDropsInput) {
   SetRealSystem(11);
   // Its estimate is far below a second: no question. A click on a cell and a key press wait in
   // the queue, so that the solve's first pump finds them.
-  POINT cell = CellCentre(state.coefficientsRect, 11, 11, 0, 0);
+  POINT cell = CellCentre(kCoefficientsGrid, 0, 0);
   PostMessageA(main, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cell.x, cell.y));
   PostMessageA(main, WM_LBUTTONUP, 0, MAKELPARAM(cell.x, cell.y));
   PostMessageA(main, WM_KEYDOWN, 'A', 1);
   OnNextDialog(AnswerInput(nullptr, "99"));  // must not be needed: the click is dropped
   Record();
-  solveLog.paintMilliseconds = 40;
+  SlowPumps(40);
   SendMessageA(main, WM_COMMAND, MAKEWPARAM(IDC_SOLVE_BUTTON, BN_CLICKED),
                reinterpret_cast<LPARAM>(state.solveButton));
   StopRecording();
@@ -466,9 +522,15 @@ TEST_F(MatrixSolve, OrderElevenReportsEveryBlockAndDropsInput) {
   std::vector<int> percents = steps;
   percents.insert(percents.end(), steps.begin(), steps.end());
   EXPECT_EQ(solveLog.percents, percents);
-  // A paint between every two progress texts: the window repaints at every block.
-  for (size_t k = 2; k + 1 < solveLog.texts.size(); ++k) {
-    if (k == 12 || k == 13) continue;  // around the phase change
+  // The bar repaints between every two blocks of the determinant phase (texts 1 to 11), and
+  // the window, which shows the solution's elements as they come, after every column (texts 13
+  // to 23).
+  ASSERT_EQ(solveLog.texts.size(), 25u);
+  for (size_t k = 1; k < 11; ++k) {
+    EXPECT_GT(solveLog.statusPaintsAtText[k + 1], solveLog.statusPaintsAtText[k])
+        << solveLog.texts[k];
+  }
+  for (size_t k = 13; k < 24; ++k) {
     EXPECT_GT(solveLog.paintsAtText[k + 1], solveLog.paintsAtText[k]) << solveLog.texts[k];
   }
   EXPECT_TRUE(IsWindow(main));
@@ -543,12 +605,12 @@ void ExpectSameSystem(const SystemCopy& before, const MatrixModel& model) {
 
 class MatrixSolveGuard : public MatrixSolve {
  protected:
-  // Starts an order-11 solve (no question) whose every block is served (each paint takes
+  // Starts an order-11 solve (no question) whose every block is served (each pump takes
   // longer than the time between services); calls during() at the first text that is text.
   void SolveWith(const char* text, const std::function<void()>& during) {
     SetRealSystem(11);
     Record();
-    solveLog.paintMilliseconds = 40;
+    SlowPumps(40);
     bool called = false;
     solveLog.onText = [&, text](const std::string& arrived) {
       if (called || arrived != text) return;
@@ -599,7 +661,7 @@ TEST_F(MatrixSolveGuard, NothingChangesTheSystemWhileItIsSolved) {
       PostMessageA(main, WM_COMMAND, static_cast<WPARAM>(id), 0);
     }
     SendMessageA(main, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({file})), 0);
-    const POINT cell = CellCentre(state.coefficientsRect, 11, 11, 2, 3);
+    const POINT cell = CellCentre(kCoefficientsGrid, 2, 3);
     SendMessageA(main, WM_LBUTTONUP, 0, MAKELPARAM(cell.x, cell.y));
     // A second Solve request, sent and posted.
     SendMessageA(main, WM_COMMAND, MAKEWPARAM(IDC_SOLVE_BUTTON, BN_CLICKED),
@@ -798,6 +860,14 @@ TEST_F(MatrixSolve, PaintOfAnOrderThirtyTwoSystem) {
   double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                   .count() / kPaints;
   std::printf("[ FIGURE   ] order-32 paint: %.1f ms per WM_PAINT\n", ms);
+  EXPECT_LT(ms, 500.0);
+
+  // The layout, which measures every text, runs on a change of the model, not in the paint.
+  start = std::chrono::steady_clock::now();
+  for (int k = 0; k < kPaints; ++k) LayOutMatrixWindow(state);
+  ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+           .count() / kPaints;
+  std::printf("[ FIGURE   ] order-32 layout: %.1f ms per change of the model\n", ms);
   EXPECT_LT(ms, 500.0);
 }
 

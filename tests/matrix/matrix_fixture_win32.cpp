@@ -56,11 +56,10 @@ void MatrixWindowTest::Solve() {
 
 UINT MatrixWindowTest::MenuState(int id) { return MenuItemState(kEditMenu, id); }
 
-POINT MatrixWindowTest::CellCentre(const RECT& grid, int columns, int rows, int row,
-                                   int column) {
-  const int width = (grid.right - grid.left) / columns;
-  const int height = (grid.bottom - grid.top) / rows;
-  return {grid.left + column * width + width / 2, grid.top + row * height + height / 2};
+POINT MatrixWindowTest::CellCentre(MatrixGrid grid, int row, int column) {
+  const GridLayout& g = Grid(grid);
+  return {g.rect.left + column * g.cell.width + g.cell.width / 2,
+          g.rect.top + row * g.cell.height + g.cell.height / 2};
 }
 
 void MatrixWindowTest::MoveMouse(POINT at) {
@@ -76,8 +75,12 @@ void MatrixWindowTest::Click(POINT at) {
   Settle();
 }
 
+void MatrixWindowTest::ModelChanged() {
+  MatrixModelChanged(state);
+  Repaint();
+}
+
 void MatrixWindowTest::SetSystem(int n, const std::vector<Complex>& rows) {
-  state.model.chosenOrder = n;
   ResetForOrder(state.model, n);
   for (int r = 0; r < n; ++r) {
     for (int c = 0; c < n; ++c) {
@@ -85,7 +88,7 @@ void MatrixWindowTest::SetSystem(int n, const std::vector<Complex>& rows) {
     }
     state.model.outputs.elements[r] = rows[r * (n + 1) + n];
   }
-  Repaint();
+  ModelChanged();
 }
 
 HDROP MakeDrop(const std::vector<std::string>& paths) {

@@ -21,11 +21,14 @@ class MatrixWindowTest : public ProgramWindowTest {
   // The Solve button's click.
   void Solve();
   UINT MenuState(int id);
-  // The client point at the middle of a cell of a painted grid.
-  POINT CellCentre(const RECT& grid, int columns, int rows, int row, int column);
+  // A grid as the window laid it out, and the client point at the middle of one of its cells.
+  const GridLayout& Grid(MatrixGrid grid) { return state.layout.grids[grid]; }
+  POINT CellCentre(MatrixGrid grid, int row, int column);
   // Mouse messages at a client point, as the system sends them.
   void MoveMouse(POINT at);
   void Click(POINT at);
+  // The model was changed behind the window's back: the window is told so and repaints.
+  void ModelChanged();
   // Sets [A] and [b] of order n from rows of n + 1 values, without a solution, and repaints.
   void SetSystem(int n, const std::vector<Complex>& rows);
 

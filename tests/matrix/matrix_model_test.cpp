@@ -23,7 +23,8 @@ TEST(MatrixModel, StartupSystemIsTheThreeByThreeSample) {
   }
 }
 
-// Re-laid with stride 5; [b] keeps the imaginary parts that it held, [A] loses its own.
+// Re-laid with stride 5, which becomes the chosen order too; [b] keeps the imaginary parts
+// that it held, [A] loses its own.
 TEST(MatrixModel, ResetForOrderMakesTheIdentityAndKeepsTheImaginaryPartsOfB) {
   MatrixModel model{};
   SetStartupSystem(model);
@@ -35,7 +36,7 @@ TEST(MatrixModel, ResetForOrderMakesTheIdentityAndKeepsTheImaginaryPartsOfB) {
   EXPECT_EQ(model.solution.order, 0);
   EXPECT_EQ(model.coefficients.order, 5);
   EXPECT_EQ(model.outputs.order, 5);
-  EXPECT_EQ(model.chosenOrder, 3);
+  EXPECT_EQ(model.chosenOrder, 5);
   for (int r = 0; r < 5; ++r) {
     for (int c = 0; c < 5; ++c) {
       const Complex expected{r == c ? 1.0 : 0.0, 0.0};

@@ -1,6 +1,7 @@
 // The real Matrix.exe, started as a user starts it and driven from outside by messages:
-// start-up with the sample system solved, Copy Result, a change of order, and the exit; a long
-// solve that refuses changes, stops on Escape and ends the process on a close request.
+// start-up with the sample system solved, Copy Result and Copy Solution, a change of order,
+// and the exit; a long solve that refuses changes, stops on Escape and ends the process on a
+// close request.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -155,9 +156,11 @@ TEST_F(MatrixProgram, StartsSolvedCopiesChangesOrderAndExitsCleanly) {
   EXPECT_EQ(frame.bottom - frame.top, 500);
   EXPECT_NE(GetWindowLongA(matrix.main, GWL_EXSTYLE) & WS_EX_ACCEPTFILES, 0);
 
-  // The solution is there to copy.
+  // The solution is there to copy, as the report and as the solution's lines.
   Command(IDM_COPY_RESULT);
   EXPECT_EQ(ClipboardText(), kStartupReport);
+  Command(IDM_COPY_SOLUTION);
+  EXPECT_EQ(ClipboardText(), kStartupSolutionLines);
 
   // Set Order 4 from the menu; Enter (the accelerator) solves the identity.
   PostMessageA(matrix.main, WM_COMMAND, IDM_SET_ORDER, 0);
@@ -174,6 +177,8 @@ TEST_F(MatrixProgram, StartsSolvedCopiesChangesOrderAndExitsCleanly) {
   Command(IDM_COPY_RESULT);
   const std::string header = "Matrix\r\n\r\nOrder = 4 , 4 \r\n\r\nDeterminant = 1 \r\n";
   EXPECT_EQ(ClipboardText().rfind(header, 0), 0u) << ClipboardText();
+  Command(IDM_COPY_SOLUTION);
+  EXPECT_EQ(ClipboardText(), "Det[A] = 1\r\nx1 = 1\r\nx2 = 1\r\nx3 = 1\r\nx4 = 1\r\n");
 
   // Closing ends the process with exit code 0.
   PostMessageA(matrix.main, WM_CLOSE, 0, 0);

@@ -5,7 +5,10 @@
 
 #include <string>
 
+#include "matrix/solve_system.h"
+#include "matrix/system_text.h"
 #include "tests/matrix/startup_report.h"
+#include "tests/tools/console_run.h"
 
 namespace {
 
@@ -129,7 +132,6 @@ TEST(MatrixView, CopyReportOfTheStartupSystem) {
 // Order 32 with the longest element texts: the report holds them all.
 TEST(MatrixView, CopyReportHasNoLengthLimit) {
   MatrixModel model{};
-  model.chosenOrder = 32;
   ResetForOrder(model, 32);
   for (Complex& z : model.coefficients.elements) z = Complex{-1.23456e-100, -6.54321e-100};
   model.solution.order = 32;
@@ -142,6 +144,50 @@ TEST(MatrixView, CopyReportHasNoLengthLimit) {
   }
   EXPECT_EQ(count, 1024u);
   EXPECT_GT(report.size(), 1024 * element.size());
+}
+
+TEST(MatrixView, SolutionCopyOfTheStartupSystem) {
+  MatrixModel model{};
+  SetStartupSystem(model);
+  model.solution.order = 3;
+  model.determinant = Complex{-117, 44};
+  model.solution.elements[0] = Complex{0.24, -0.32};
+  model.solution.elements[1] = Complex{0.48, -0.64};
+  model.solution.elements[2] = Complex{0.72, -0.96};
+  EXPECT_EQ(FormatSolutionCopy(model), kStartupSolutionLines);
+}
+
+// Solves the system written in text as `orvelle solve` does.
+MatrixModel SolvedSystem(const std::string& text) {
+  MatrixModel model{};
+  char message[kSystemMessageSize];
+  EXPECT_TRUE(ReadSystemText(text, model, message)) << message;
+  EXPECT_EQ(SolveSystem(model, SolveObserver{}), SolveOutcome::Solved);
+  return model;
+}
+
+// Copy Solution's lines are what `orvelle solve` prints, line for line, with CRLF line ends:
+// values with exponents, negative and purely imaginary parts, and order 12's two-digit names.
+TEST(MatrixView, SolutionCopyIsWhatTheConsoleSolvePrints) {
+  std::string twelve = "12\n";
+  for (int r = 0; r < 12; ++r) {
+    for (int c = 0; c <= 12; ++c) {
+      twelve += std::to_string(r == c ? 9 : (r * 5 + c * 3) % 7 - 3) + (c < 12 ? " " : "\n");
+    }
+  }
+  const std::string systems[] = {
+      "3\n3+j4 0 0 2\n0 3+j4 0 4\n0 0 3+j4 6\n",
+      "4\n1e-7 2 -j3 0 1\n5 1e5 0.5+j 1 -j\n0 -2.5 3 j7 2\n1 1 1 -1e-3 1e6\n",
+      twelve,
+  };
+  for (const std::string& system : systems) {
+    SCOPED_TRACE(system);
+    const ConsoleOutcome printed = RunOrvelle({"solve"}, system);
+    ASSERT_EQ(printed.status, kExitOk) << printed.err;
+    std::string crlf;
+    for (char c : printed.out) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_EQ(FormatSolutionCopy(SolvedSystem(system)), crlf);
+  }
 }
 
 }  // namespace

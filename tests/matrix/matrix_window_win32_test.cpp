@@ -29,7 +29,7 @@ class MatrixWindow_ : public MatrixWindowTest {
  protected:
   // Pixels of the back buffer close to the colour in a band of rows below [A].
   int CountBelowGrid(int from, int to, Colour colour) {
-    const RECT& a = state.coefficientsRect;
+    const LayoutRect& a = Grid(kCoefficientsGrid).rect;
     return CountPixelsNear(&state.backBuffer, 0, a.bottom + from, 400, a.bottom + to, colour, 40);
   }
   std::string TipTitle() { return state.bubble.title; }
@@ -49,34 +49,39 @@ TEST_F(MatrixStartup, ShowsTheSampleSystemSolved) {
   // The determinant line and the red solution grid are painted; the invitation is not.
   EXPECT_GT(CountBelowGrid(16, 40, kDeterminantGreen), 20);
   EXPECT_EQ(CountBelowGrid(16, 48, kInvitationGreen), 0);
-  const RECT& x = state.solutionRect;
+  const LayoutRect& x = Grid(kSolutionGrid).rect;
   EXPECT_EQ(x.left, 160);
-  EXPECT_EQ(x.top, state.coefficientsRect.bottom + 48);
+  EXPECT_EQ(x.top, Grid(kCoefficientsGrid).rect.bottom + 48);
   EXPECT_GT(CountPixelsNear(&state.backBuffer, x.left, x.top, x.right, x.bottom, kSolutionRed, 40),
             20);
 }
 
 // The grids follow one another from (32, 32); cells are multiples of 16; one long element
-// widens its whole grid and moves the grids to its right along.
+// widens its whole grid and moves the grids to its right along, once the window is told of
+// the change: painting alone lays nothing out.
 TEST_F(MatrixStartup, GridsAreLaidOutInARowAndWidenWithTheirTexts) {
-  const RECT a = state.coefficientsRect;
+  const LayoutRect a = Grid(kCoefficientsGrid).rect;
   EXPECT_EQ(a.left, 32);
   EXPECT_EQ(a.top, 32);
   EXPECT_EQ((a.right - a.left) % (3 * 16), 0);
   EXPECT_EQ((a.bottom - a.top) % (3 * 16), 0);
-  EXPECT_EQ(state.unknownsRect.left, a.right + 16);
-  EXPECT_EQ(state.outputsRect.left, state.unknownsRect.right + 32);
-  EXPECT_EQ(state.outputsRect.bottom, a.bottom);
+  EXPECT_EQ(Grid(kUnknownsGrid).rect.left, a.right + 16);
+  EXPECT_EQ(Grid(kOutputsGrid).rect.left, Grid(kUnknownsGrid).rect.right + 32);
+  EXPECT_EQ(Grid(kOutputsGrid).rect.bottom, a.bottom);
 
+  // The paint only draws what was laid out; the layout follows the model once told.
   state.model.coefficients.elements[4] = Complex{-1.23456e-100, 6.5e-100};
   Repaint();
-  EXPECT_GT(state.coefficientsRect.right - state.coefficientsRect.left, a.right - a.left);
-  EXPECT_EQ(state.unknownsRect.left, state.coefficientsRect.right + 16);
+  EXPECT_EQ(Grid(kCoefficientsGrid).rect.right, a.right);
+  ModelChanged();
+  const LayoutRect wide = Grid(kCoefficientsGrid).rect;
+  EXPECT_GT(wide.right - wide.left, a.right - a.left);
+  EXPECT_EQ(Grid(kUnknownsGrid).rect.left, wide.right + 16);
 }
 
 // The brackets darken what lies beneath them: the left stem six pixels left of the grid.
 TEST_F(MatrixStartup, BracketsDarkenTheBackground) {
-  const RECT a = state.coefficientsRect;
+  const LayoutRect a = Grid(kCoefficientsGrid).rect;
   const int y = (a.top + a.bottom) / 2;
   Colour stem = CanvasPixel(&state.backBuffer, a.left - 6, y);
   Colour beside = CanvasPixel(&state.backBuffer, a.left - 9, y);
@@ -86,7 +91,7 @@ TEST_F(MatrixStartup, BracketsDarkenTheBackground) {
 
 TEST_F(MatrixStartup, InvitationReplacesTheSolutionOnceItIsCleared) {
   state.model.solution.order = 0;
-  Repaint();
+  ModelChanged();
   EXPECT_GT(CountBelowGrid(16, 48, kInvitationGreen), 20);
   EXPECT_EQ(CountBelowGrid(16, 40, kDeterminantGreen), 0);
   EXPECT_EQ(MenuState(IDM_COPY_RESULT) & MF_GRAYED, static_cast<UINT>(MF_GRAYED));
@@ -95,16 +100,16 @@ TEST_F(MatrixStartup, InvitationReplacesTheSolutionOnceItIsCleared) {
 using MatrixHover = MatrixWindow_;
 
 TEST_F(MatrixHover, TipsNameTheElementUnderTheCursor) {
-  MoveMouse(CellCentre(state.coefficientsRect, 3, 3, 1, 1));
+  MoveMouse(CellCentre(kCoefficientsGrid, 1, 1));
   EXPECT_EQ(TipTitle(), "Coefficient Matrix [2,2]");
   EXPECT_EQ(TipBody(), "Value = 3+j4 ... Click to change");
-  MoveMouse(CellCentre(state.unknownsRect, 1, 3, 2, 0));
+  MoveMouse(CellCentre(kUnknownsGrid, 2, 0));
   EXPECT_EQ(TipTitle(), "Variables Matrix [3]");
   EXPECT_EQ(TipBody(), "This is the matrix we purpose to solve");
-  MoveMouse(CellCentre(state.outputsRect, 1, 3, 0, 0));
+  MoveMouse(CellCentre(kOutputsGrid, 0, 0));
   EXPECT_EQ(TipTitle(), "Outputs Matrix [1]");
   EXPECT_EQ(TipBody(), "Value = 2 ... Click to change");
-  POINT solution = CellCentre(state.solutionRect, 1, 3, 1, 0);
+  POINT solution = CellCentre(kSolutionGrid, 1, 0);
   MoveMouse(solution);
   EXPECT_EQ(TipTitle(), "Solution to Variables Matrix [2]");
   EXPECT_EQ(TipBody(), "Value = 0.48-j0.64");
@@ -113,7 +118,7 @@ TEST_F(MatrixHover, TipsNameTheElementUnderTheCursor) {
 
   // Without a solution its grid is just window.
   state.model.solution.order = 0;
-  Repaint();
+  ModelChanged();
   MoveMouse(solution);
   EXPECT_EQ(TipTitle(), "Click matrices to edit");
 }
@@ -123,7 +128,7 @@ using MatrixEditing = MatrixWindow_;
 TEST_F(MatrixEditing, ReleaseOnACoefficientEditsItAndClearsTheSolution) {
   InputAnswer seen;
   OnNextDialog(AnswerInput(&seen, "5-j2"));
-  Click(CellCentre(state.coefficientsRect, 3, 3, 0, 1));
+  Click(CellCentre(kCoefficientsGrid, 0, 1));
   EXPECT_EQ(seen.title, "Edit Matrix Element");
   EXPECT_EQ(seen.prompt, "Enter the new value for the entry. Complex number are allowed.");
   EXPECT_EQ(seen.shown, "0");
@@ -135,7 +140,7 @@ TEST_F(MatrixEditing, ReleaseOnACoefficientEditsItAndClearsTheSolution) {
 TEST_F(MatrixEditing, ReleaseOnAnOutputEditsIt) {
   InputAnswer seen;
   OnNextDialog(AnswerInput(&seen, "7+j"));
-  Click(CellCentre(state.outputsRect, 1, 3, 2, 0));
+  Click(CellCentre(kOutputsGrid, 2, 0));
   EXPECT_EQ(seen.title, "Edit Matrix Element");
   EXPECT_EQ(seen.shown, "6");
   EXPECT_EQ(Text(state.model.outputs.elements[2]), "7+j");
@@ -144,7 +149,7 @@ TEST_F(MatrixEditing, ReleaseOnAnOutputEditsIt) {
 
 TEST_F(MatrixEditing, CancelChangesNothing) {
   OnNextDialog(AnswerInput(nullptr, nullptr));
-  Click(CellCentre(state.coefficientsRect, 3, 3, 2, 2));
+  Click(CellCentre(kCoefficientsGrid, 2, 2));
   EXPECT_EQ(Text(state.model.coefficients.elements[8]), "3+j4");
   EXPECT_EQ(state.model.solution.order, 3);
 }
@@ -154,8 +159,8 @@ TEST_F(MatrixEditing, CancelChangesNothing) {
 TEST_F(MatrixEditing, OtherReleasesOpenNoDialogAndTheRippleLeavesNoTrace) {
   OnNextDialog(AnswerInput(nullptr, nullptr));
   ClientPixels before = CaptureClient(main);
-  const POINT places[] = {CellCentre(state.unknownsRect, 1, 3, 1, 0),
-                          CellCentre(state.solutionRect, 1, 3, 0, 0), {450, 200}};
+  const POINT places[] = {CellCentre(kUnknownsGrid, 1, 0), CellCentre(kSolutionGrid, 0, 0),
+                          {450, 200}};
   for (POINT at : places) {
     DWORD start = GetTickCount();
     Click(at);
@@ -214,7 +219,8 @@ TEST_F(MatrixDrop, ATextFileReplacesTheSystem) {
   EXPECT_EQ(Text(model.coefficients.elements[3]), "-j4");
   EXPECT_EQ(Text(model.outputs.elements[1]), "6");
   EXPECT_EQ(StatusText(), "MATRIX\nSystem loaded from system two.txt");
-  EXPECT_EQ(state.outputsRect.bottom, state.coefficientsRect.bottom);  // two rows each
+  // two rows each
+  EXPECT_EQ(Grid(kOutputsGrid).rect.bottom, Grid(kCoefficientsGrid).rect.bottom);
   EXPECT_GT(CountBelowGrid(16, 48, kInvitationGreen), 20);
 }
 
@@ -229,9 +235,9 @@ TEST_F(MatrixDrop, LoadedValuesKeepEveryDigitThroughUneditedDialogs) {
   for (int k = 0; k < 6; ++k) OnNextDialog(KeepInput(nullptr));
   Command(IDM_SET_ELEMENTS);
   for (int k = 0; k < 3; ++k) OnNextDialog(KeepInput(nullptr));
-  Click(CellCentre(state.coefficientsRect, 2, 2, 0, 0));
-  Click(CellCentre(state.coefficientsRect, 2, 2, 1, 1));
-  Click(CellCentre(state.outputsRect, 1, 2, 1, 0));
+  Click(CellCentre(kCoefficientsGrid, 0, 0));
+  Click(CellCentre(kCoefficientsGrid, 1, 1));
+  Click(CellCentre(kOutputsGrid, 1, 0));
   EXPECT_EQ(CancelDialogActions(), 0);
   EXPECT_EQ(std::memcmp(state.model.coefficients.elements, loaded.coefficients.elements,
                         4 * sizeof(Complex)),

@@ -132,6 +132,21 @@ TEST(EstimateSolve, MemoryBoundKeepsFewerSizes) {
             2 * kComplexEntryBytes * ((uint64_t{1} << 23) - 2 - 23 - 23 * 22 / 2));
 }
 
+// The largest reservations, which every order past 23 (complex) or 24 (real) takes, are
+// granted whole, in the 32-bit build too.
+TEST(ReservedTables, TheLargestAreGrantedWhole) {
+  struct Largest {
+    int order;
+    bool complexMode;
+  };
+  for (const Largest& c : {Largest{23, true}, Largest{24, false}, Largest{32, true}}) {
+    const ReservedTables tables(c.order, c.complexMode, c.complexMode);
+    EXPECT_EQ(tables.tables.bytes, PlanSolveTables(c.order, c.complexMode, c.complexMode).bytes)
+        << c.order;
+    EXPECT_NE(tables.tables.memory, nullptr);
+  }
+}
+
 // A real [A] with a complex [b]: a real determinant, a complex Cramer phase.
 TEST(EstimateModelSolve, ChoosesTheModesAsTheSolveDoes) {
   static MatrixModel model;

@@ -1,4 +1,4 @@
-// What Copy Result puts on the clipboard for the start-up system.
+// What Copy Result and Copy Solution put on the clipboard for the start-up system.
 #pragma once
 
 constexpr char kStartupReport[] =
@@ -8,3 +8,6 @@ constexpr char kStartupReport[] =
     "3+j4\r\n0\r\n0\r\n//--------------------------------\r\n"
     "0\r\n3+j4\r\n0\r\n//--------------------------------\r\n"
     "0\r\n0\r\n3+j4\r\n//--------------------------------\r\n";
+
+constexpr char kStartupSolutionLines[] =
+    "Det[A] = -117+j44\r\nx1 = 0.24-j0.32\r\nx2 = 0.48-j0.64\r\nx3 = 0.72-j0.96\r\n";

@@ -40,6 +40,7 @@ constexpr MainWindowHandlers<CalculatorWindow> kCalculatorHandlers = {
     nullptr,                // leftButtonDown
     nullptr,                // leftButtonUp
     nullptr,                // dropFiles: discarded
+    nullptr,                // close: at once
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "matrix/matrix_model.h"
 #include "matrix/matrix_solve.h"
 #include "matrix/matrix_view.h"
+#include "matrix/solve_time.h"
 #include "matrix/matrix_window.h"
 #include "resources/matrix_resources.h"
 #include "shell/about_dialog.h"
@@ -28,6 +29,24 @@ constexpr char kCoefficientPrompt[] =
 constexpr char kOutputTitle[] = "Output Matrix Element [%i]";
 constexpr char kOutputPrompt[] = "Enter the new value for the entry. Complex number ares allowed.";
 
+// The commands refused while a solve runs, and greyed in the menu meanwhile: those that change
+// [A], [b], the order or the solution, a second Solve request, and the copies (half a solve
+// is nothing to copy). About, Help and Launch Calculator go on working.
+constexpr int kRefusedWhileSolving[] = {IDM_NEW,          IDM_SET_ORDER,   IDM_SET_ELEMENTS,
+                                        IDM_PASTE_SYSTEM, IDM_EVALUATE,    IDM_COPY_RESULT,
+                                        IDM_COPY_SOLUTION};
+
+constexpr bool IsRefusedWhileSolving(int id) {
+  for (int refused : kRefusedWhileSolving) {
+    if (refused == id) return true;
+  }
+  return false;
+}
+static_assert(IsRefusedWhileSolving(IDM_SET_ORDER) && !IsRefusedWhileSolving(IDM_ABOUT) &&
+                  !IsRefusedWhileSolving(IDM_HELP_CONTENTS) &&
+                  !IsRefusedWhileSolving(IDM_LAUNCH_CALCULATOR),
+              "a solve leaves About, Help and Launch Calculator working");
+
 // Asks for the order until it is 2..32; false when the user cancels.
 bool AskOrder(HWND owner, int chosenOrder, int& order) {
   char text[kMatrixTextSize];
@@ -43,7 +62,7 @@ bool SetOrder(MatrixWindow& state) {
   HideBubble();
   int order = 0;
   if (!AskOrder(state.mainWindow, state.model.chosenOrder, order)) return false;
-  if (order >= kNoticeOrder) {
+  if (EstimateSolve(order, true, true, state.calibration).seconds >= kNoticeSeconds) {
     MessageBoxA(state.mainWindow, kNoticeText, kNoticeCaption, MB_OK | MB_ICONINFORMATION);
   }
   ResetForOrder(state.model, order);
@@ -89,6 +108,7 @@ void CopyShown(const MatrixWindow& state, std::string (*format)(const MatrixMode
 
 // Returns false for a command that ended early (a cancelled dialog).
 bool OnMenuCommand(MatrixWindow& state, int id) {
+  if (state.solve.running && IsRefusedWhileSolving(id)) return false;
   switch (id) {
     case IDM_NEW:
       // Set Elements follows Set Order once it has returned, cancelled or not.
@@ -130,13 +150,15 @@ void OnMatrixCommand(MatrixWindow& state, WPARAM wParam, LPARAM lParam) {
   HWND source = reinterpret_cast<HWND>(lParam);
   if (!source && !OnMenuCommand(state, LOWORD(wParam))) return;
   if (source && source == state.solveButton && HIWORD(wParam) == BN_CLICKED) {
-    SolveMatrix(state.mainWindow, state.model);
+    SolveMatrix(state);  // which refuses a second request while a solve runs
   }
 }
 
 void OnMatrixMenuPopup(MatrixWindow& state) {
   HMENU menu = GetMenu(state.mainWindow);
   if (!menu) return;
+  for (int id : kRefusedWhileSolving) EnableMenuCommand(menu, id, !state.solve.running);
+  if (state.solve.running) return;
   const bool shown = state.model.solution.order != 0;
   EnableMenuCommand(menu, IDM_COPY_RESULT, shown);
   EnableMenuCommand(menu, IDM_COPY_SOLUTION, shown);

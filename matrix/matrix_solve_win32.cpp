@@ -1,10 +1,13 @@
 #include "matrix/matrix_solve.h"
 
+#include <string>
+
 #include "matrix/matrix_model.h"
 #include "matrix/matrix_view.h"
 #include "matrix/matrix_window.h"
 #include "matrix/progress.h"
 #include "matrix/solve_system.h"
+#include "matrix/solve_time.h"
 #include "shell/bubble.h"
 #include "shell/message_pump.h"
 #include "shell/status_bar.h"
@@ -12,57 +15,112 @@
 
 namespace {
 
-constexpr int32_t kProgressPumpLimit = 50;  // milliseconds per progress call
-// Blocks can follow each other in microseconds: the window and the status bar repaint about
-// 30 times a second at most, while the pump still runs at every block.
-constexpr DWORD kRepaintInterval = 1000 / 30;  // milliseconds
+constexpr int32_t kProgressPumpLimit = 50;  // milliseconds per service of the window
+// Blocks can follow each other in microseconds, while every call into the window system costs
+// tens of them under Wine: the status text, the bar, the repaint, the pump and the cursor are
+// served about 30 times a second at most.
+constexpr DWORD kServiceInterval = 1000 / 30;  // milliseconds
 constexpr char kDeterminantPhase[] = "Finding Determinant";
 constexpr char kCramerPhase[] = "Solving Matrix";
 constexpr char kQuestionCaption[] = "Continue Long Operation?";
 constexpr int kQuestionSize = 512;
 constexpr char kDoneStatus[] = "MATRIX\nDone...";
-// A determinant of exactly zero leaves Cramer's quotients infinite or NaN: the solution is
-// shown as it came out, but the status says why it is no answer (an alert, by its word ERROR).
-constexpr char kSingularStatus[] =
-    "MATRIX ERROR\nSingular matrix: det [A] = 0, no unique solution";
+constexpr char kStoppedStatus[] = "MATRIX\nSolve stopped: [A] and [b] are as they were";
+// A singular or out-of-range solve is no answer: the solution is shown as it came out, but the
+// status says why (an alert, by its word ERROR).
+constexpr char kNoAnswerCategory[] = "MATRIX ERROR\n";
 
-// What one solve's hook shows: the observer's context points here.
+// What one solve's hook and poll show and serve: the observer's context points here.
 struct SolveRun {
-  HWND window;        // the window the solve repaints
-  HWND statusBar;     // its status bar
+  MatrixWindow* state;
   const char* phase;  // the phase the progress status names
-  bool repainted;     // whether a block has repainted yet, and when the last did
-  DWORD lastRepaint;
+  int64_t latestBlock;  // the block last reported in this phase, -1 before the first
+  int64_t latestTotal;
+  bool latestShown;   // whether the status bar has the latest block's text
+  int64_t shownColumn;  // the Cramer column the window was last laid out for, -1 for none
+  bool served;        // whether the window has been served yet, and when it last was
+  DWORD lastService;
   HCURSOR waitCursor;  // loaded once: loading it takes longer than a block may
 };
 
-// Whether the block about to be reported repaints: the first does, then one at most every
-// kRepaintInterval.
-bool RepaintDue(SolveRun& run) {
+// Whether the window is due its service: the first report is, then one at most every
+// kServiceInterval.
+bool ServiceDue(SolveRun& run) {
   const DWORD now = GetTickCount();
-  if (run.repainted && now - run.lastRepaint < kRepaintInterval) return false;
-  run.repainted = true;
-  run.lastRepaint = now;
+  if (run.served && now - run.lastService < kServiceInterval) return false;
+  run.served = true;
+  run.lastService = now;
   return true;
 }
 
-// Each phase's status text, and the phase that the progress status names.
+// Gives the status text and the bar the latest block, unless they have it.
+void ShowLatestBlock(SolveRun& run) {
+  if (run.latestShown || run.latestBlock < 0) return;
+  char text[kStatusTextLimit + 1];
+  FormatProgressStatus(run.phase, run.latestBlock, run.latestTotal, text, sizeof text);
+  StoreStatusText(run.state->statusBar, text);  // the bar's repaint below shows it
+  // The middle of the block; a total beyond INT64_MAX / 2 (from order 26) is not doubled.
+  const int64_t twice = run.latestTotal <= INT64_MAX / 2 ? 2 : 1;
+  ShowProgress(run.state->statusBar, twice * run.latestBlock + twice - 1,
+               twice * run.latestTotal);
+  run.latestShown = true;
+}
+
+// The window's service: the latest block, the window's repaint when a column has come, a pump
+// that throws input away but hears Escape and close requests, and the wait cursor again.
+void ServeWindow(SolveRun& run) {
+  SolveState& solve = run.state->solve;
+  ShowLatestBlock(run);
+  // The Cramer phase shows the solution elements as they come: the window is laid out and
+  // repainted once for each new column. Nothing in it changes during the determinant phase
+  // (the pump still repaints what is exposed).
+  if (run.phase == kCramerPhase && run.latestBlock != run.shownColumn) {
+    run.shownColumn = run.latestBlock;
+    MatrixModelChanged(*run.state);
+  }
+  const WorkRequest request = PumpWork(run.state->mainWindow, kProgressPumpLimit);
+  if (request == WorkRequest::Close) solve.closeAsked = true;
+  if (request != WorkRequest::None) solve.stopAsked = true;
+  SetCursor(run.waitCursor);
+}
+
+// A phase begins: the last block of the phase before (whether it was due or not), the
+// phase's status text, and its blocks counted afresh.
 void StartSolvePhase(void* context, SolvePhase phase) {
-  SolveRun* run = static_cast<SolveRun*>(context);
+  SolveRun& run = *static_cast<SolveRun*>(context);
   const bool determinant = phase == SolvePhase::Determinant;
-  SetStatusText(run->statusBar, determinant ? "MATRIX\nFinding Matrix's Determinant"
-                                            : "MATRIX\nSolving Matrix Equation");
-  run->phase = determinant ? kDeterminantPhase : kCramerPhase;
+  ShowLatestBlock(run);
+  SetStatusText(run.state->statusBar, determinant ? "MATRIX\nFinding Matrix's Determinant"
+                                                  : "MATRIX\nSolving Matrix Equation");
+  run.phase = determinant ? kDeterminantPhase : kCramerPhase;
+  run.latestBlock = -1;
+  run.latestShown = false;
+}
+
+// The status text of an outcome.
+std::string OutcomeStatus(SolveOutcome outcome) {
+  switch (outcome) {
+    case SolveOutcome::Solved:
+      return kDoneStatus;
+    case SolveOutcome::Stopped:
+      return kStoppedStatus;
+    case SolveOutcome::Singular:
+    case SolveOutcome::OutOfRange:
+      break;
+  }
+  return std::string(kNoAnswerCategory) + SolveOutcomeReason(outcome);
 }
 
 HCURSOR WaitCursor() { return LoadCursorA(nullptr, MAKEINTRESOURCEA(32514)); }  // hourglass
 
-// Asks before a solve of order 10 and more; true to go on.
-bool ConfirmLongSolve(HWND owner, int n) {
-  if (n < kQuestionOrder) return true;
+// Asks before a solve whose estimate is a second or more; true to go on.
+bool ConfirmLongSolve(MatrixWindow& state) {
+  const SolveEstimate estimate = EstimateModelSolve(state.model, state.calibration);
+  if (estimate.seconds < kQuestionSeconds) return true;
   char question[kQuestionSize];
-  FormatLongOperationQuestion(n, question, sizeof question);
-  return MessageBoxA(owner, question, kQuestionCaption, MB_YESNO | MB_ICONINFORMATION) == IDYES;
+  FormatLongOperationQuestion(estimate.seconds, estimate.fewerSizes, question, sizeof question);
+  return MessageBoxA(state.mainWindow, question, kQuestionCaption,
+                     MB_YESNO | MB_ICONINFORMATION) == IDYES;
 }
 
 }  // namespace
@@ -77,46 +135,58 @@ void ShowProgress(HWND bar, int64_t done, int64_t total) {
 int SolveProgress(void* context, int64_t block, int64_t total) {
   SolveRun* run = static_cast<SolveRun*>(context);
   if (!run || !run->phase) return 0;
-  char text[kStatusTextLimit + 1];
-  FormatProgressStatus(run->phase, block, total, text, sizeof text);
-  if (RepaintDue(*run)) {
-    SetStatusText(run->statusBar, text);
-    // The middle of the block; a total beyond INT64_MAX / 2 (from order 26) is not doubled.
-    const int64_t twice = total <= INT64_MAX / 2 ? 2 : 1;
-    ShowProgress(run->statusBar, twice * block + twice - 1, twice * total);
-    // The window too: the Cramer phase shows the solution elements as they come.
-    if (run->window) MatrixModelChanged(run->window);
-  } else {
-    StoreStatusText(run->statusBar, text);
-  }
-  bool pumped = PumpMessages(run->window, kProgressPumpLimit, true);
-  SetCursor(run->waitCursor);
-  return pumped ? 1 : 0;
+  run->latestBlock = block;
+  run->latestTotal = total;
+  run->latestShown = false;
+  if (ServiceDue(*run)) ServeWindow(*run);
+  return run->state->solve.stopAsked ? 0 : 1;
 }
 
-void SolveMatrix(HWND owner, MatrixModel& model) {
-  const int n = model.coefficients.order;
+int SolvePoll(void* context) {
+  SolveRun* run = static_cast<SolveRun*>(context);
+  if (!run) return 0;
+  if (ServiceDue(*run)) ServeWindow(*run);
+  return run->state->solve.stopAsked ? 0 : 1;
+}
+
+bool TakeCloseDuringSolve(MatrixWindow& state) {
+  if (!state.solve.running) return false;
+  state.solve.stopAsked = true;
+  state.solve.closeAsked = true;
+  return true;
+}
+
+void SolveMatrix(MatrixWindow& state) {
+  if (state.solve.running) return;
+  MatrixModel& model = state.model;
+  const HWND owner = state.mainWindow;
   HideBubble();
-  if (!ConfirmLongSolve(owner, n)) return;
-  const HWND bar = StatusBarOf(owner);
+  if (!ConfirmLongSolve(state)) return;
 
   InvalidateRect(owner, nullptr, TRUE);
   HCURSOR previousCursor = GetCursor();
   const HCURSOR waitCursor = WaitCursor();
   SetCursor(waitCursor);
 
+  state.solve = {true, false, false};
+  const Complex previousDeterminant = model.determinant;
   SolveRun run = {};
-  run.window = owner;
-  run.statusBar = bar;
+  run.state = &state;
+  run.latestBlock = -1;
+  run.shownColumn = -1;
   run.waitCursor = waitCursor;
-  const SolveObserver observer = {&run, SolveProgress, nullptr, StartSolvePhase};
-  switch (SolveSystem(model, observer)) {
-    case SolveOutcome::Stopped: SetStatusText(bar, "MATRIX\nMatrix Solution Error!!!"); break;
-    case SolveOutcome::Singular: SetStatusText(bar, kSingularStatus); break;
-    case SolveOutcome::Solved:
-    case SolveOutcome::OutOfRange: SetStatusText(bar, kDoneStatus); break;
+  const SolveObserver observer = {&run, SolveProgress, SolvePoll, StartSolvePhase};
+  const SolveOutcome outcome = SolveSystem(model, observer);
+  if (outcome == SolveOutcome::Stopped) {
+    model.determinant = previousDeterminant;
+  } else {
+    ShowLatestBlock(run);  // the last column, whether it was due or not
   }
+  SetStatusText(state.statusBar, OutcomeStatus(outcome).c_str());
 
+  const bool close = state.solve.closeAsked;
+  state.solve = {};
   SetCursor(previousCursor);
-  MatrixModelChanged(owner);
+  MatrixModelChanged(state);
+  if (close) SendMessageA(owner, WM_CLOSE, 0, 0);  // the request taken during the solve
 }

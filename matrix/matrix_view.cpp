@@ -86,16 +86,18 @@ bool AcceptOrderText(const char* text, int& order) {
   return true;
 }
 
-void FormatLongOperationQuestion(int n, char* text, size_t size) {
+void FormatLongOperationQuestion(double seconds, bool fewerSizes, char* text, size_t size) {
   double value = 0.0;
   const char* unit = nullptr;
-  ScaleSolveTime(EstimateSolveSeconds(n), value, unit);
+  ScaleSolveTime(seconds, value, unit);
   char number[kComplexTextSize];
   FormatDouble(value, kEstimateDigits, number, sizeof number);  // "%.4g"
   std::snprintf(text, size,
-                "This calculation will take %s %s on average to complete.\nThe program will "
+                "This calculation will take %s %s on average to complete.\n%sThe program will "
                 "appear to have hang, but will recover on its own.\n\nContinue?",
-                number, unit);
+                number, unit,
+                fewerSizes ? "Memory allows fewer minors to be kept than this order could use.\n"
+                           : "");
 }
 
 void FormatProgressStatus(const char* phase, int64_t block, int64_t total, char* text,

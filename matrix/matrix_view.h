@@ -13,8 +13,10 @@
 constexpr int32_t kGridCellStep = 16;       // cell sides are multiples of this
 constexpr int kMatrixTextSize = 128;        // element and order texts of the dialogs
 constexpr int kMatrixTipSize = 256;
-constexpr int kNoticeOrder = 15;     // Set Order warns from this order on
-constexpr int kQuestionOrder = 10;   // Solve asks from this order on
+// Solve asks first when its estimate (EstimateModelSolve) is at least this many seconds; Set
+// Order warns when the new order's estimate in complex mode, the slower, is at least a day.
+constexpr double kQuestionSeconds = 1.0;
+constexpr double kNoticeSeconds = 86400.0;
 
 // A grid's cell size from the largest text width and height: the width (W + 23) and the
 // height (H + 15), each rounded down to a multiple of 16, and the width at least the height.
@@ -48,8 +50,10 @@ Colour RippleRim(int frame);
 // beyond the range of an int do not overflow: they read as out of range.
 bool AcceptOrderText(const char* text, int& order);
 
-// "This calculation will take %.4g %s on average to complete. ..." for order n.
-void FormatLongOperationQuestion(int n, char* text, size_t size);
+// "This calculation will take %.4g %s on average to complete. ..." for the estimate in seconds
+// (ScaleSolveTime's unit); when the tables keep fewer sizes than the order could use, a line
+// after the first says so.
+void FormatLongOperationQuestion(double seconds, bool fewerSizes, char* text, size_t size);
 
 // "MATRIX Solution\n%s, Block %i of %i", the numbers in 64 bits.
 void FormatProgressStatus(const char* phase, int64_t block, int64_t total, char* text,

@@ -11,6 +11,7 @@
 #include "shell/product.h"
 #include "matrix/matrix_layout.h"
 #include "matrix/matrix_model.h"
+#include "matrix/solve_time.h"
 #include "shell/bubble.h"
 #include "shell/program_dir.h"
 #include "shell/status_bar.h"
@@ -18,6 +19,15 @@
 
 // The main window's caption.
 constexpr char kMatrixCaption[] = ORVELLE_PRODUCT_TITLE " | Matrix";
+
+// The solve under way as the window's handlers see it (matrix_solve_win32.cpp).
+struct SolveState {
+  // A solve runs: every command and message that would change [A], [b], the order or the
+  // solution is refused (not queued), and their menu items are greyed.
+  bool running;
+  bool stopAsked;   // Escape or a close request: the solve stops at its next report
+  bool closeAsked;  // a close request came: the window closes once the solve has stopped
+};
 
 // One per program; lives as long as the process.
 struct MatrixWindow {
@@ -32,6 +42,8 @@ struct MatrixWindow {
   Canvas scratchCanvas;  // the ripple's 128 x 128 scratch area
   MatrixModel model;    // the system shown, edited and solved
   MatrixLayout layout;  // of the model and the client area: MatrixModelChanged, WM_SIZE
+  SolveState solve;
+  SolveCalibration calibration;  // this machine's solve speed, measured once, when first needed
 };
 
 // Creates the main window (hidden, at (0, 0), 500 x 500), drawn with theme, with its status
@@ -77,6 +89,7 @@ bool AskElementValue(HWND owner, const char* title, const char* prompt, Complex&
 
 // Loads a system file dropped onto the window, or the system that the clipboard's text holds
 // (system_load_win32.cpp). A refused text changes nothing and says why in a box.
-// The drop's memory is the caller's to free.
+// The drop's memory is the caller's to free. A drop is refused (ignored) while a solve runs;
+// so is Paste System, by the command.
 void LoadDroppedSystem(MatrixWindow& state, HDROP drop);
 void PasteSystem(MatrixWindow& state);

@@ -2,6 +2,7 @@
 
 #include "matrix/matrix_layout.h"
 #include "matrix/matrix_model.h"
+#include "matrix/matrix_solve.h"
 #include "matrix/matrix_view.h"
 #include "resources/matrix_resources.h"
 #include "shell/bubble.h"
@@ -38,8 +39,9 @@ void OnMouseMove(MatrixWindow& state, int x, int y) {
 }
 
 // A release on an element of [A] or [b] offers it in the Input dialog; on OK it takes the
-// value read and the shown solution disappears.
+// value read and the shown solution disappears. Refused while a solve runs.
 void OnLeftButtonUp(MatrixWindow& state, int x, int y) {
+  if (state.solve.running) return;
   Complex* element = EditableElement(state.model, HitTestMatrix(state.layout, x, y));
   if (!element) return;
   if (!AskElementValue(state.mainWindow, kEditElementTitle, kEditElementPrompt, *element)) return;
@@ -58,6 +60,7 @@ constexpr MainWindowHandlers<MatrixWindow> kMatrixHandlers = {
     PlayRipple,         // leftButtonDown
     OnLeftButtonUp,     // leftButtonUp: edit the element
     LoadDroppedSystem,  // dropFiles
+    TakeCloseDuringSolve,  // close: a solve stops first
 };
 
 }  // namespace

@@ -52,6 +52,7 @@ void ReportLoad(MatrixWindow& state, bool loaded, const char* message, const cha
 }  // namespace
 
 void LoadDroppedSystem(MatrixWindow& state, HDROP drop) {
+  if (state.solve.running) return;  // refused: the solver reads the system
   // Only the first file of a drop is read; a path longer than the suite's paths is refused
   // rather than cut.
   char path[kProgramPathSize];

@@ -88,6 +88,9 @@ void EndMainWindow(Canvas* backBuffer);
 // The program's own handling of its main window. Each handler receives the state record.
 // paint, command and menuPopup are required; a null optional handler leaves its message to
 // default processing. Dropped files are discarded after dropFiles, or without it.
+// close hears every close request (WM_CLOSE, sent or dispatched, and the end of the Windows
+// session, WM_ENDSESSION): true when the program takes the request and closes later by
+// itself (sending WM_CLOSE again), false to let the window be destroyed now.
 template <typename State>
 struct MainWindowHandlers {
   void (*create)(State& state);                               // WM_CREATE; optional
@@ -100,7 +103,19 @@ struct MainWindowHandlers {
   void (*leftButtonDown)(State& state, int x, int y);         // optional
   void (*leftButtonUp)(State& state, int x, int y);           // optional
   void (*dropFiles)(State& state, HDROP drop);                // optional
+  bool (*close)(State& state);                                // optional
 };
+
+// Whether the program's close handler takes message, a close request; false for other
+// messages, without a handler or before the state record exists.
+template <typename State>
+bool ProgramTakesClose(const MainWindowHandlers<State>& handlers, HWND window, UINT message,
+                       WPARAM wParam) {
+  const bool closing = message == WM_CLOSE || (message == WM_ENDSESSION && wParam);
+  if (!closing || !handlers.close) return false;
+  State* state = MainWindowState<State>(window, message, 0);
+  return state && handlers.close(*state);
+}
 
 // A mouse message for handler, with its client point; false when there is no handler.
 template <typename State>
@@ -117,6 +132,7 @@ bool AnswerMouse(void (*handler)(State& state, int x, int y), State& state, LPAR
 template <typename State>
 LRESULT DispatchMainWindowMessage(const MainWindowHandlers<State>& handlers, HWND window,
                                   UINT message, WPARAM wParam, LPARAM lParam) {
+  if (ProgramTakesClose(handlers, window, message, wParam)) return 0;
   State* state = nullptr;
   LRESULT answer = 0;
   if (AnswerMainWindowMessage(window, message, wParam, lParam, &state, &answer)) return answer;

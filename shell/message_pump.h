@@ -15,6 +15,19 @@
 // is posted again and ends the pump, so that the main loop still sees it.
 bool PumpMessages(HWND mainWindow, int32_t limit, bool dropInput);
 
+// What the user asked of a computation among the input that a work pump threw away.
+enum class WorkRequest {
+  None,
+  Stop,   // the Escape key went down
+  Close,  // a close request was posted (it outranks Stop)
+};
+
+// PumpMessages (mainWindow, limit, dropping input) for a computation that may be stopped:
+// the input is thrown away all the same, but the pump reports whether it held a press of
+// Escape (WM_KEYDOWN) or a posted close request. Close requests that are sent, not posted
+// (Alt+F4, the system menu), reach the window procedure and are its to take.
+WorkRequest PumpWork(HWND mainWindow, int32_t limit);
+
 // Translates and dispatches one message (accelerators first when given, for mainWindow) inside
 // the fault guard, which reports a fault over mainWindow. Returns 1 when it completed, 0 when
 // a fault was reported.

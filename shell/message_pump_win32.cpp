@@ -1,5 +1,7 @@
 #include "shell/message_pump.h"
 
+#include <algorithm>
+
 #include "shell/fault_guard.h"
 #include "shell/window_support.h"
 
@@ -21,14 +23,16 @@ void TranslateAndDispatch(void* context) {
   DispatchMessageA(step->message);
 }
 
-}  // namespace
-
-int DispatchGuarded(MSG* message, HWND mainWindow, HACCEL accelerators) {
-  DispatchStep step = {message, mainWindow, accelerators};
-  return RunFaultGuarded(TranslateAndDispatch, &step, mainWindow);
+// The request that a thrown-away message makes, if any.
+WorkRequest RequestOf(const MSG& message) {
+  if (message.message == WM_CLOSE) return WorkRequest::Close;
+  if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE) return WorkRequest::Stop;
+  return WorkRequest::None;
 }
 
-bool PumpMessages(HWND mainWindow, int32_t limit, bool dropInput) {
+// The pump of PumpMessages and PumpWork; request, when given, gathers what the thrown-away
+// input asked for.
+void Pump(HWND mainWindow, int32_t limit, bool dropInput, WorkRequest* request) {
   DWORD start = GetTickCount();
   MSG message;
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE | PM_NOYIELD)) {
@@ -38,8 +42,10 @@ bool PumpMessages(HWND mainWindow, int32_t limit, bool dropInput) {
     }
     if (!(dropInput && IsDroppedWhileWorking(message.message))) {
       DispatchGuarded(&message, mainWindow, nullptr);
-    } else if (message.message == WM_DROPFILES) {
-      DiscardDroppedFiles(message.wParam);  // thrown away, but its memory is the receiver's
+    } else {
+      if (request) *request = std::max(*request, RequestOf(message));
+      // Thrown away, but a drop's memory is the receiver's.
+      if (message.message == WM_DROPFILES) DiscardDroppedFiles(message.wParam);
     }
     if (limit > 0) {
       if (GetTickCount() - start >= static_cast<DWORD>(limit)) break;
@@ -47,7 +53,24 @@ bool PumpMessages(HWND mainWindow, int32_t limit, bool dropInput) {
     }
   }
   UpdateWindow(mainWindow);
+}
+
+}  // namespace
+
+int DispatchGuarded(MSG* message, HWND mainWindow, HACCEL accelerators) {
+  DispatchStep step = {message, mainWindow, accelerators};
+  return RunFaultGuarded(TranslateAndDispatch, &step, mainWindow);
+}
+
+bool PumpMessages(HWND mainWindow, int32_t limit, bool dropInput) {
+  Pump(mainWindow, limit, dropInput, nullptr);
   return true;
+}
+
+WorkRequest PumpWork(HWND mainWindow, int32_t limit) {
+  WorkRequest request = WorkRequest::None;
+  Pump(mainWindow, limit, true, &request);
+  return request;
 }
 
 WPARAM RunMessageLoop(HWND mainWindow, HACCEL accelerators) {

@@ -29,16 +29,6 @@ std::string ClipboardText() {
   return text;
 }
 
-void PutClipboardText(const char* text) {
-  OpenClipboard(nullptr);
-  EmptyClipboard();
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, std::strlen(text) + 1);
-  std::strcpy(static_cast<char*>(GlobalLock(block)), text);
-  GlobalUnlock(block);
-  SetClipboardData(CF_TEXT, block);
-  CloseClipboard();
-}
-
 void WriteFile(const std::string& path, const char* content) {
   std::ofstream(path, std::ios::binary) << content;
 }

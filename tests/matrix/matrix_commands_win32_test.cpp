@@ -1,15 +1,22 @@
 // Matrix's commands and its solve command under Wine: Copy Result, Set Order, Set Elements,
 // New, the long-operation question, progress during an order-11 solve, and singular systems.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <limits>
 
 #include "complex/complex_text.h"
+#include "matrix/matrix_view.h"
+#include "matrix/solve_time.h"
 #include "resources/matrix_resources.h"
+#include "shell/clipboard.h"
+#include "shell/main_window.h"
 #include "shell/status_bar.h"
 #include "shell/status_text.h"
+#include "tests/matrix/close_requests_win32.h"
 #include "tests/matrix/startup_report.h"
 #include "tests/matrix/matrix_fixture_win32.h"
 
@@ -105,30 +112,39 @@ TEST_F(MatrixCommands, SetOrderAsksAgainUntilTheOrderIsValid) {
   EXPECT_EQ(state.model.chosenOrder, 32);
 }
 
-// While the notice is up the window goes on showing the system as it was, its orders in
-// step, and the new order arrives with the identity.
-TEST_F(MatrixCommands, SetOrderFromFifteenWarnsFirst) {
+// The notice comes only when the order's estimate in complex mode is a day or more: not for
+// 15, which this solver ends in a fraction of a second, but for 24. While the notice is up the
+// window goes on showing the system as it was, its orders in step, and the new order arrives
+// with the identity.
+TEST_F(MatrixCommands, SetOrderWarnsWhenTheEstimateIsADayOrMore) {
+  OnNextDialog(AnswerInput(nullptr, "15"));
+  Command(IDM_SET_ORDER);
+  EXPECT_EQ(state.model.chosenOrder, 15);
+  EXPECT_EQ(Text(state.model.coefficients.elements[14 * 15 + 14]), "1");
+  EXPECT_EQ(Text(state.model.coefficients.elements[14 * 15 + 13]), "0");
+  EXPECT_LT(EstimateSolve(15, true, true, state.calibration).seconds, kNoticeSeconds);
+
   SeenBox notice;
   MatrixModel during = {};
   GridShape shownDuring = {};
-  OnNextDialog(AnswerInput(nullptr, "15"));
+  OnNextDialog(AnswerInput(nullptr, "24"));
   OnNextDialog([&](HWND box) {
     during = state.model;
     shownDuring = Grid(kCoefficientsGrid).shape;
     RecordAndPress(&notice, IDOK)(box);
   });
   Command(IDM_SET_ORDER);
-  EXPECT_EQ(during.chosenOrder, 3);
-  EXPECT_EQ(during.coefficients.order, 3);
-  EXPECT_EQ(during.outputs.order, 3);
-  EXPECT_EQ(shownDuring.rows, 3);
-  EXPECT_EQ(Grid(kCoefficientsGrid).shape.rows, 15);
-  EXPECT_EQ(Grid(kOutputsGrid).shape.rows, 15);
+  EXPECT_EQ(during.chosenOrder, 15);
+  EXPECT_EQ(during.coefficients.order, 15);
+  EXPECT_EQ(during.outputs.order, 15);
+  EXPECT_EQ(shownDuring.rows, 15);
+  EXPECT_EQ(Grid(kCoefficientsGrid).shape.rows, 24);
+  EXPECT_EQ(Grid(kOutputsGrid).shape.rows, 24);
   EXPECT_EQ(notice.caption, "Very Long Operation Warning");
   EXPECT_EQ(notice.text, "Be warned that this matrix may take DAYS or even YEARS to solve");
-  EXPECT_EQ(state.model.chosenOrder, 15);
-  EXPECT_EQ(Text(state.model.coefficients.elements[14 * 15 + 14]), "1");
-  EXPECT_EQ(Text(state.model.coefficients.elements[14 * 15 + 13]), "0");
+  EXPECT_EQ(state.model.chosenOrder, 24);
+  EXPECT_GE(EstimateSolve(24, true, true, state.calibration).seconds, kNoticeSeconds);
+  EXPECT_TRUE(state.calibration.measured);
 }
 
 // [b] keeps its imaginary parts through a change of order, the fourth slot included.
@@ -374,8 +390,14 @@ struct SolveLog {
   std::vector<int> percents;
   int paints = 0;
   std::vector<int> paintsAtText;  // paints so far when each text arrived
-  DWORD paintMilliseconds = 0;    // how long each paint of the main window is made to take
+  int statusPaints = 0;           // the same for the status bar
+  std::vector<int> statusPaintsAtText;
+  // How long each pump of the solve is made to take at least (a message that puts itself back
+  // in the queue), so that every block and column is due its own service; 0 for none.
+  DWORD pumpMilliseconds = 0;
   size_t exposeAtText = 0;        // the text at which the window is exposed, 0 for none
+  // Called with each text as it arrives, in the middle of the solve.
+  std::function<void(const std::string& text)> onText;
 };
 SolveLog solveLog;
 WNDPROC statusProcedure = nullptr;
@@ -385,19 +407,28 @@ LRESULT CALLBACK RecordStatus(HWND window, UINT message, WPARAM wParam, LPARAM l
   if (message == WM_SETTEXT) {
     solveLog.texts.push_back(reinterpret_cast<const char*>(lParam));
     solveLog.paintsAtText.push_back(solveLog.paints);
+    solveLog.statusPaintsAtText.push_back(solveLog.statusPaints);
     // As if a window above had moved away: the main window must repaint at the next pump.
     if (solveLog.texts.size() == solveLog.exposeAtText) {
       InvalidateRect(GetParent(window), nullptr, FALSE);
     }
+    if (solveLog.onText) solveLog.onText(solveLog.texts.back());
   }
   if (message == WM_STATUS_PROGRESS) solveLog.percents.push_back(static_cast<int>(lParam));
+  if (message == WM_PAINT) ++solveLog.statusPaints;
   return CallWindowProcA(statusProcedure, window, message, wParam, lParam);
 }
 
+constexpr UINT WM_SLOW_PUMP = WM_APP + 77;
+
 LRESULT CALLBACK RecordMain(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_PAINT) {
-    ++solveLog.paints;
-    Sleep(solveLog.paintMilliseconds);
+  if (message == WM_PAINT) ++solveLog.paints;
+  if (message == WM_SLOW_PUMP) {
+    Sleep(solveLog.pumpMilliseconds);
+    // Not while a modal box disables the window: its timer (the test's action) comes only once
+    // the queue is empty.
+    if (IsWindowEnabled(window)) PostMessageA(window, WM_SLOW_PUMP, 0, 0);
+    return 0;
   }
   return CallWindowProcA(mainProcedure, window, message, wParam, lParam);
 }
@@ -410,6 +441,11 @@ class MatrixSolve : public MatrixWindowTest {
         state.statusBar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordStatus)));
     mainProcedure = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(main, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordMain)));
+  }
+  // Every pump of the solve to come takes at least milliseconds.
+  void SlowPumps(DWORD milliseconds) {
+    solveLog.pumpMilliseconds = milliseconds;
+    PostMessageA(main, WM_SLOW_PUMP, 0, 0);
   }
   void StopRecording() {
     SetWindowLongPtrA(state.statusBar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(statusProcedure));
@@ -444,42 +480,57 @@ std::vector<std::string> SolveTexts(int n, int blocks) {
   return texts;
 }
 
+// Expects seen to be part of all, in its order, with the phases' own texts, the first block and
+// the last block of each phase among them.
+void ExpectPartOf(const std::vector<std::string>& seen, const std::vector<std::string>& all) {
+  size_t next = 0;
+  for (const std::string& text : seen) {
+    while (next < all.size() && all[next] != text) ++next;
+    ASSERT_LT(next, all.size()) << "out of order or unknown: " << text;
+    ++next;
+  }
+  for (size_t k = 0; k < all.size(); ++k) {
+    const bool block = all[k].rfind("MATRIX Solution", 0) == 0;
+    const bool lastOfPhase = k + 1 == all.size() || all[k + 1].rfind("MATRIX Solution", 0) != 0;
+    if (block && k != 1 && !lastOfPhase) continue;
+    EXPECT_NE(std::find(seen.begin(), seen.end(), all[k]), seen.end()) << all[k];
+  }
+}
+
 // Order 11: both phases report blocks 0 to 10 of 11 with the bar at the middle of each block,
-// the window repaints at every block, and input made meanwhile is thrown away. Each paint
-// takes longer than the solve's shortest time between repaints, so that no block's repaint is
-// held back.
+// the bar repaints at every block and the window at every column, and input made meanwhile is
+// thrown away. Each pump takes longer than the solve's shortest time between services, so that
+// every block is served.
 TEST_F(MatrixSolve, OrderElevenReportsEveryBlockAndDropsInput) {
   SetRealSystem(11);
-  // Answering the question lets the solve begin; a click on a cell and a close request
-  // follow at once, so that the solve's first pump finds them waiting.
-  SeenBox question;
+  // Its estimate is far below a second: no question. A click on a cell and a key press wait in
+  // the queue, so that the solve's first pump finds them.
   POINT cell = CellCentre(kCoefficientsGrid, 0, 0);
-  OnNextDialog([&](HWND box) {
-    RecordAndPress(&question, IDYES)(box);
-    PostMessageA(main, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cell.x, cell.y));
-    PostMessageA(main, WM_LBUTTONUP, 0, MAKELPARAM(cell.x, cell.y));
-    PostMessageA(main, WM_CLOSE, 0, 0);
-  });
+  PostMessageA(main, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cell.x, cell.y));
+  PostMessageA(main, WM_LBUTTONUP, 0, MAKELPARAM(cell.x, cell.y));
+  PostMessageA(main, WM_KEYDOWN, 'A', 1);
   OnNextDialog(AnswerInput(nullptr, "99"));  // must not be needed: the click is dropped
   Record();
-  solveLog.paintMilliseconds = 40;
+  SlowPumps(40);
   SendMessageA(main, WM_COMMAND, MAKEWPARAM(IDC_SOLVE_BUTTON, BN_CLICKED),
                reinterpret_cast<LPARAM>(state.solveButton));
   StopRecording();
   Settle();
 
-  EXPECT_EQ(question.caption, "Continue Long Operation?");
-  EXPECT_EQ(question.text,
-            "This calculation will take 11 seconds on average to complete.\nThe program will "
-            "appear to have hang, but will recover on its own.\n\nContinue?");
   EXPECT_EQ(solveLog.texts, SolveTexts(11, 11));
   const std::vector<int> steps = {5, 14, 23, 32, 41, 50, 59, 68, 77, 86, 95};
   std::vector<int> percents = steps;
   percents.insert(percents.end(), steps.begin(), steps.end());
   EXPECT_EQ(solveLog.percents, percents);
-  // A paint between every two progress texts: the window repaints at every block.
-  for (size_t k = 2; k + 1 < solveLog.texts.size(); ++k) {
-    if (k == 12 || k == 13) continue;  // around the phase change
+  // The bar repaints between every two blocks of the determinant phase (texts 1 to 11), and
+  // the window, which shows the solution's elements as they come, after every column (texts 13
+  // to 23).
+  ASSERT_EQ(solveLog.texts.size(), 25u);
+  for (size_t k = 1; k < 11; ++k) {
+    EXPECT_GT(solveLog.statusPaintsAtText[k + 1], solveLog.statusPaintsAtText[k])
+        << solveLog.texts[k];
+  }
+  for (size_t k = 13; k < 24; ++k) {
     EXPECT_GT(solveLog.paintsAtText[k + 1], solveLog.paintsAtText[k]) << solveLog.texts[k];
   }
   EXPECT_TRUE(IsWindow(main));
@@ -488,9 +539,10 @@ TEST_F(MatrixSolve, OrderElevenReportsEveryBlockAndDropsInput) {
   EXPECT_EQ(Text(state.model.coefficients.elements[0]), "4");
 }
 
-// Order 12 in complex mode, whose blocks take microseconds: every block's text still reaches
-// the status bar, but the window repaints about 30 times a second at most; the pump still
-// runs at every block, so a window exposed during the solve is repainted at the next block.
+// Order 12 in complex mode, whose blocks take microseconds: the status text, the bar, the
+// repaint and the pump are served about 30 times a second at most, each time with the latest
+// block, so the texts are an increasing part of every block's, ending on the last block; a
+// window exposed during the solve is repainted at the next service.
 TEST_F(MatrixSolve, FastBlocksRepaintAtMostThirtyTimesASecond) {
   constexpr int n = 12;
   std::vector<Complex> rows;
@@ -500,10 +552,8 @@ TEST_F(MatrixSolve, FastBlocksRepaintAtMostThirtyTimesASecond) {
     }
   }
   SetSystem(n, rows);
-  SeenBox question;
-  OnNextDialog(RecordAndPress(&question, IDYES));
   Record();
-  constexpr size_t kExposed = 60;  // a determinant block's text
+  constexpr size_t kExposed = 2;  // the first block's text
   solveLog.exposeAtText = kExposed;
   const auto start = std::chrono::steady_clock::now();
   SendMessageA(main, WM_COMMAND, MAKEWPARAM(IDC_SOLVE_BUTTON, BN_CLICKED),
@@ -515,9 +565,8 @@ TEST_F(MatrixSolve, FastBlocksRepaintAtMostThirtyTimesASecond) {
   std::printf("[ FIGURE   ] order-12 complex solve, Yes to Done: %.0f ms, %d paints\n", ms,
               solveLog.paints);
 
-  // The question keeps the time model's estimate.
-  EXPECT_NE(question.text.find("take 2.2 minutes on average"), std::string::npos);
-  EXPECT_EQ(solveLog.texts, SolveTexts(n, 132));
+  EXPECT_FALSE(state.calibration.measured);  // an estimate far below a second asks nothing
+  ExpectPartOf(solveLog.texts, SolveTexts(n, 132));
   EXPECT_EQ(StatusText(), "MATRIX\nDone...");
   EXPECT_EQ(state.model.solution.order, n);
   // The first block repaints, then one at most every 1/30 s, and the window once at the end.
@@ -528,8 +577,182 @@ TEST_F(MatrixSolve, FastBlocksRepaintAtMostThirtyTimesASecond) {
   EXPECT_LT(ms, 20000.0);
 }
 
+// ---- a solve that nothing can change, and that stops when asked ----------------------------
+
+constexpr char kStoppedStatus[] = "MATRIX\nSolve stopped: [A] and [b] are as they were";
+constexpr char kFirstBlock[] = "MATRIX Solution\nFinding Determinant, Block 0 of 11";
+constexpr char kFirstColumn[] = "MATRIX Solution\nSolving Matrix, Block 0 of 11";
+
+// [A], [b] and the order as they are, to compare after a solve.
+struct SystemCopy {
+  int order;
+  std::vector<std::string> elements;
+};
+SystemCopy CopySystem(const MatrixModel& model) {
+  SystemCopy copy = {model.chosenOrder, {}};
+  const int n = model.coefficients.order;
+  for (int k = 0; k < n * n; ++k) copy.elements.push_back(Text(model.coefficients.elements[k]));
+  for (int k = 0; k < model.outputs.order; ++k) {
+    copy.elements.push_back(Text(model.outputs.elements[k]));
+  }
+  return copy;
+}
+void ExpectSameSystem(const SystemCopy& before, const MatrixModel& model) {
+  const SystemCopy after = CopySystem(model);
+  EXPECT_EQ(after.order, before.order);
+  EXPECT_EQ(after.elements, before.elements);
+}
+
+class MatrixSolveGuard : public MatrixSolve {
+ protected:
+  // Starts an order-11 solve (no question) whose every block is served (each pump takes
+  // longer than the time between services); calls during() at the first text that is text.
+  void SolveWith(const char* text, const std::function<void()>& during) {
+    SetRealSystem(11);
+    Record();
+    SlowPumps(40);
+    bool called = false;
+    solveLog.onText = [&, text](const std::string& arrived) {
+      if (called || arrived != text) return;
+      called = true;
+      during();
+    };
+    SendMessageA(main, WM_COMMAND, MAKEWPARAM(IDC_SOLVE_BUTTON, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(state.solveButton));
+    if (IsWindow(main)) StopRecording();
+    solveLog.onText = nullptr;
+    EXPECT_TRUE(called) << text;
+  }
+};
+
+// While a solve runs, every command and message that would change the system, its order or its
+// solution is refused and has no later effect, sent or posted, from the menu, a drop or a
+// click; the menu shows them greyed; About still works.
+TEST_F(MatrixSolveGuard, NothingChangesTheSystemWhileItIsSolved) {
+  const std::string pasted = "2\r\n1 2 5\r\n3 4 6\r\n";
+  const std::string file = emptyDir + "\\dropped.txt";
+  FILE* f = std::fopen(file.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite(pasted.data(), 1, pasted.size(), f);
+  std::fclose(f);
+  SetRealSystem(11);
+  const SystemCopy before = CopySystem(state.model);
+  ASSERT_TRUE(OpenClipboard(main));
+  EmptyClipboard();
+  CloseClipboard();
+
+  SeenBox about;
+  const int refused[] = {IDM_SET_ORDER, IDM_SET_ELEMENTS, IDM_NEW,
+                         IDM_PASTE_SYSTEM, IDM_EVALUATE,  IDM_COPY_RESULT};
+  std::vector<UINT> menuStates;
+  UINT calculatorState = 0;
+  SolveWith(kFirstBlock, [&] {
+    OnNextDialog(RecordAndPress(&about, IDOK));  // About's box, the one box the solve shows
+    SendMessageA(main, WM_COMMAND, IDM_ABOUT, 0);
+    for (int k = 0; k < 4; ++k) OnNextDialog(AnswerInput(nullptr, "2"));  // must not be needed
+    const std::vector<std::pair<int, int>> items = {{2, IDM_SET_ORDER},   {2, IDM_SET_ELEMENTS},
+                                                    {0, IDM_NEW},         {1, IDM_PASTE_SYSTEM},
+                                                    {1, IDM_EVALUATE},    {1, IDM_COPY_RESULT}};
+    for (const auto& item : items) menuStates.push_back(MenuItemState(item.first, item.second));
+    calculatorState = MenuItemState(0, IDM_LAUNCH_CALCULATOR);
+    CopyTextToClipboard(main, pasted.c_str(), pasted.size() + 1);
+    for (int id : refused) {
+      SendMessageA(main, WM_COMMAND, static_cast<WPARAM>(id), 0);
+      PostMessageA(main, WM_COMMAND, static_cast<WPARAM>(id), 0);
+    }
+    SendMessageA(main, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({file})), 0);
+    const POINT cell = CellCentre(kCoefficientsGrid, 2, 3);
+    SendMessageA(main, WM_LBUTTONUP, 0, MAKELPARAM(cell.x, cell.y));
+    // A second Solve request, sent and posted.
+    SendMessageA(main, WM_COMMAND, MAKEWPARAM(IDC_SOLVE_BUTTON, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(state.solveButton));
+    PostSolveRequest(main, state.solveButton);
+  });
+  // After the solve, nothing that was refused happens either.
+  Settle();
+  DeleteFileA(file.c_str());
+
+  EXPECT_EQ(about.caption, "About Orvelle Math 1.41 | Matrix");
+  for (size_t k = 0; k < menuStates.size(); ++k) {
+    EXPECT_NE(menuStates[k] & MF_GRAYED, 0u) << "menu item " << refused[k];
+  }
+  EXPECT_EQ(calculatorState & MF_GRAYED, 0u);
+  EXPECT_EQ(CancelDialogActions(), 4);
+  ExpectSameSystem(before, state.model);
+  EXPECT_EQ(state.model.solution.order, 11);
+  EXPECT_EQ(StatusText(), "MATRIX\nDone...");
+  EXPECT_EQ(ClipboardText(), pasted);  // Copy Result was refused too
+  // Once the solve is over the items are enabled again.
+  EXPECT_EQ(MenuItemState(2, IDM_SET_ORDER) & MF_GRAYED, 0u);
+  EXPECT_EQ(MenuState(IDM_COPY_RESULT) & MF_GRAYED, 0u);
+}
+
+// Escape stops a solve in either phase: [A] and [b] stay, no solution is shown, and the status
+// says so without an alert's words.
+TEST_F(MatrixSolveGuard, EscapeStopsTheSolveInEitherPhase) {
+  const char* const phases[] = {kFirstBlock, kFirstColumn};
+  for (const char* phase : phases) {
+    SCOPED_TRACE(phase);
+    SetRealSystem(11);
+    const SystemCopy before = CopySystem(state.model);
+    SolveWith(phase, [&] { PostMessageA(main, WM_KEYDOWN, VK_ESCAPE, 1); });
+    Settle();
+    EXPECT_EQ(StatusText(), kStoppedStatus);
+    EXPECT_FALSE(IsAlertStatusText(kStoppedStatus));
+    ExpectSameSystem(before, state.model);
+    EXPECT_EQ(state.model.solution.order, 0);
+    EXPECT_NE(MenuState(IDM_COPY_RESULT) & MF_GRAYED, 0u);
+    // The solve ended where it was stopped: no column after the one that saw Escape, and no
+    // Cramer phase at all after a stop in the determinant's.
+    const char* const notReached =
+        phase == kFirstBlock ? "MATRIX\nSolving Matrix Equation"
+                             : "MATRIX Solution\nSolving Matrix, Block 1 of 11";
+    EXPECT_EQ(std::find(solveLog.texts.begin(), solveLog.texts.end(), notReached),
+              solveLog.texts.end());
+  }
+  // The next solve runs to the end.
+  Solve();
+  EXPECT_EQ(StatusText(), "MATRIX\nDone...");
+  EXPECT_EQ(state.model.solution.order, 11);
+}
+
+// A close request during a solve (each of kCloseCases) stops it, then closes the window.
+TEST_F(MatrixSolveGuard, ACloseRequestStopsTheSolveThenCloses) {
+  for (const CloseCase& c : kCloseCases) {
+    SCOPED_TRACE(c.name);
+    if (!IsWindow(main)) {
+      if (CanvasIsValid(&state.scratchCanvas)) CanvasDestroy(&state.scratchCanvas);
+      state = MatrixWindow{};
+      CreateScratchCanvas(state);
+      ShowProgramWindow(CreateMatrixWindows(GetModuleHandleA(nullptr), ProgramTheme(), &state));
+    }
+    SolveWith(kFirstBlock, [&] {
+      if (c.sent) {
+        SendMessageA(main, c.message, c.wParam, c.lParam);
+      } else {
+        PostMessageA(main, c.message, c.wParam, c.lParam);
+      }
+    });
+    EXPECT_FALSE(IsWindow(main));
+    EXPECT_EQ(state.model.solution.order, 0);
+    EXPECT_FALSE(state.solve.running);
+    // The solve stopped at once: no Cramer column was reached.
+    EXPECT_EQ(std::find(solveLog.texts.begin(), solveLog.texts.end(), kFirstColumn),
+              solveLog.texts.end());
+    MSG quit;
+    EXPECT_TRUE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  }
+}
+
+// A solve of a second or more asks first, with this solver's estimate on this machine; No
+// leaves everything as it was. Order 20 in complex mode takes seconds.
 TEST_F(MatrixSolve, NoToTheLongOperationQuestionChangesNothing) {
-  SetRealSystem(10);
+  constexpr int n = 20;
+  std::vector<Complex> rows;
+  for (int r = 0; r < n; ++r) {
+    for (int c = 0; c <= n; ++c) rows.push_back(Complex{(r * 7 + c * 3) % 11 - 4.5, 1.0});
+  }
+  SetSystem(n, rows);
   state.model.solution.order = 3;  // a solution shown from before
   const MatrixModel before = state.model;
   const std::string status = StatusText();
@@ -537,7 +760,11 @@ TEST_F(MatrixSolve, NoToTheLongOperationQuestionChangesNothing) {
   OnNextDialog(RecordAndPress(&question, IDNO));
   Solve();
   EXPECT_EQ(question.caption, "Continue Long Operation?");
-  EXPECT_NE(question.text.find("take 1 seconds on average"), std::string::npos);
+  const SolveEstimate estimate = EstimateModelSolve(state.model, state.calibration);
+  EXPECT_GE(estimate.seconds, kQuestionSeconds);
+  char expected[512];
+  FormatLongOperationQuestion(estimate.seconds, estimate.fewerSizes, expected, sizeof expected);
+  EXPECT_EQ(question.text, expected);
   EXPECT_EQ(std::memcmp(&state.model, &before, sizeof before), 0);
   EXPECT_EQ(StatusText(), status);
 }
@@ -594,6 +821,20 @@ TEST_F(MatrixSolve, SingularSystemIsReportedAsAnError) {
   Solve();
   EXPECT_NE(state.model.determinant.re, 0.0);
   EXPECT_EQ(StatusText(), "MATRIX\nDone...");
+}
+
+// A solve whose det [A] or [x] leaves the range of numbers from finite [A] and [b] is no
+// answer either: a diagonal of 1e308 gives det [A] = inf and x = 0 (true: 1e-308).
+TEST_F(MatrixSolve, OutOfRangeResultIsReportedAsAnError) {
+  SetSystem(2, {{1e308, 0}, {0, 0}, {1, 0}, {0, 0}, {1e308, 0}, {1, 0}});
+  Solve();
+  const std::string status = StatusText();
+  EXPECT_EQ(status,
+            "MATRIX ERROR\nOut of range: det [A] or [x] is too large or too small to compute");
+  EXPECT_TRUE(IsAlertStatusText(status.c_str()));
+  ASSERT_EQ(state.model.solution.order, 2);  // shown as it came out
+  EXPECT_TRUE(std::isinf(state.model.determinant.re));
+  EXPECT_EQ(MenuState(IDM_COPY_RESULT) & MF_GRAYED, 0u);
 }
 
 // Enter anywhere in the window solves, through the accelerator table.

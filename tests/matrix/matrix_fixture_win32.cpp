@@ -1,6 +1,9 @@
 #include "tests/matrix/matrix_fixture_win32.h"
 
+#include <shlobj.h>
+
 #include <climits>
+#include <cstring>
 
 #include "resources/matrix_resources.h"
 #include "shell/bubble.h"
@@ -86,4 +89,20 @@ void MatrixWindowTest::SetSystem(int n, const std::vector<Complex>& rows) {
     state.model.outputs.elements[r] = rows[r * (n + 1) + n];
   }
   ModelChanged();
+}
+
+HDROP MakeDrop(const std::vector<std::string>& paths) {
+  size_t size = sizeof(DROPFILES) + 1;
+  for (const std::string& p : paths) size += p.size() + 1;
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
+  DROPFILES* drop = static_cast<DROPFILES*>(GlobalLock(block));
+  drop->pFiles = sizeof(DROPFILES);
+  drop->fWide = FALSE;
+  char* names = reinterpret_cast<char*>(drop + 1);
+  for (const std::string& p : paths) {
+    std::memcpy(names, p.c_str(), p.size() + 1);
+    names += p.size() + 1;
+  }
+  GlobalUnlock(block);
+  return static_cast<HDROP>(block);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <windows.h>
+#include <shellapi.h>
 
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ class MatrixWindowTest : public ProgramWindowTest {
 
   MatrixWindow state = {};
 };
+
+// A drop of the given files, as the shell hands it to the window (the receiver frees it).
+HDROP MakeDrop(const std::vector<std::string>& paths);
 
 // An answer to the Input dialog: checks nothing, types text and presses OK (or Cancel for a
 // null text); records the title and the prompt.

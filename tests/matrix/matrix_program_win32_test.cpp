@@ -1,11 +1,15 @@
 // The real Matrix.exe, started as a user starts it and driven from outside by messages:
 // start-up with the sample system solved, Copy Result and Copy Solution, a change of order,
-// and the exit.
+// and the exit; a long solve that refuses changes, stops on Escape and ends the process on a
+// close request.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "resources/matrix_resources.h"
+#include "tests/matrix/close_requests_win32.h"
 #include "tests/matrix/startup_report.h"
 #include "tests/support/program_process_win32.h"
 
@@ -21,6 +25,120 @@ class MatrixProgram : public testing::Test {
 
   ProgramProcess matrix;
 };
+
+// A complex system of order n as text in the form Paste System reads: no element is zero and
+// the system is far from singular.
+std::string ComplexSystemText(int n) {
+  std::string text = std::to_string(n) + "\r\n";
+  char value[64];
+  for (int r = 0; r < n; ++r) {
+    for (int c = 0; c <= n; ++c) {
+      const double re = (r * 7 + c * 3) % 11 - 4.5;
+      const double im = (r + 2 * c) % 5 - 1.75;
+      std::snprintf(value, sizeof value, "%s%g%cj%g", c ? " " : "", re, im < 0 ? '-' : '+',
+                    std::fabs(im));
+      text += value;
+    }
+    text += "\r\n";
+  }
+  return text;
+}
+
+constexpr char kStoppedStatus[] = "MATRIX\nSolve stopped: [A] and [b] are as they were";
+constexpr DWORD kPromptly = 1000;  // milliseconds from a stop or close request to its effect
+
+// Matrix started, with a complex system of order n pasted and its solve confirmed and under
+// way (a block shown in the status bar).
+class MatrixLongSolve : public MatrixProgram {
+ protected:
+  void StartSolve(int n) {
+    ASSERT_TRUE(matrix.WaitForStatus("START-UP\nAll Systems GO!!")) << matrix.Status();
+    system = ComplexSystemText(n);
+    PutClipboardText(system.c_str());
+    Command(IDM_PASTE_SYSTEM);
+    ASSERT_EQ(matrix.Status(), "MATRIX\nSystem loaded from the clipboard");
+    PostMessageA(matrix.main, WM_COMMAND, IDM_EVALUATE, 0);
+    // A solve estimated at a second or more asks first; a faster machine may not.
+    const auto running = [&] { return matrix.Status().rfind("MATRIX Solution\n", 0) == 0; };
+    ASSERT_TRUE(PumpUntil([&] { return running() || !matrix.Find().dialogs.empty(); },
+                          kProgramStepTimeout));
+    if (!running()) {
+      HWND question = matrix.Find().dialogs[0];
+      EXPECT_EQ(WindowText(question), "Continue Long Operation?");
+      PostMessageA(question, WM_COMMAND, IDYES, 0);
+    }
+    ASSERT_TRUE(PumpUntil(running, kProgramStepTimeout)) << matrix.Status();
+  }
+  std::string system;
+};
+
+// A close request during a solve that has seconds to go (each of kCloseCases) ends the process
+// within a second, with exit code 0.
+TEST_F(MatrixLongSolve, ACloseRequestEndsTheProcessPromptly) {
+  matrix.Close();
+  for (const CloseCase& c : kCloseCases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(matrix.Start(MATRIX_EXE, ""));
+    StartSolve(20);  // some ten seconds of work
+    const DWORD start = GetTickCount();
+    if (c.sent) {
+      DWORD_PTR answer = 1;
+      if (c.message == WM_ENDSESSION) {
+        SendMessageTimeoutA(matrix.main, WM_QUERYENDSESSION, 0, 0, SMTO_BLOCK, kPromptly,
+                            &answer);
+        EXPECT_EQ(answer, 1u);  // the session may end
+      }
+      SendMessageTimeoutA(matrix.main, c.message, c.wParam, c.lParam, SMTO_BLOCK, kPromptly,
+                          &answer);
+    } else {
+      PostMessageA(matrix.main, c.message, c.wParam, c.lParam);
+    }
+    EXPECT_EQ(matrix.WaitForExit(), 0);
+    const DWORD elapsed = GetTickCount() - start;
+    std::printf("[ FIGURE   ] %s during an order-20 solve: exit after %lu ms\n", c.name,
+                static_cast<unsigned long>(elapsed));
+    EXPECT_LT(elapsed, kPromptly);
+    matrix.Close();
+  }
+}
+
+// Escape stops the solve within a second: nothing to copy, and the program goes on.
+TEST_F(MatrixLongSolve, EscapeStopsTheSolve) {
+  StartSolve(20);
+  const DWORD start = GetTickCount();
+  PostMessageA(matrix.main, WM_KEYDOWN, VK_ESCAPE, 1);
+  PostMessageA(matrix.main, WM_KEYUP, VK_ESCAPE, 0xC0000001);
+  ASSERT_TRUE(matrix.WaitForStatus(kStoppedStatus)) << matrix.Status();
+  EXPECT_LT(GetTickCount() - start, kPromptly);
+  Command(IDM_COPY_RESULT);  // refused: no solution is shown
+  EXPECT_EQ(ClipboardText(), system);
+  PostMessageA(matrix.main, WM_CLOSE, 0, 0);
+  EXPECT_EQ(matrix.WaitForExit(), 0);
+}
+
+// Set Order, Paste System and New, posted and sent during a solve, change nothing, then or
+// later: the solve ends on the pasted system, which Copy Result gives.
+TEST_F(MatrixLongSolve, CommandsDuringTheSolveChangeNothing) {
+  StartSolve(18);  // about a second of work
+  PutClipboardText("2\r\n1 2 5\r\n3 4 6\r\n");
+  const int refused[] = {IDM_SET_ORDER, IDM_PASTE_SYSTEM, IDM_NEW, IDM_SET_ELEMENTS};
+  for (int id : refused) {
+    PostMessageA(matrix.main, WM_COMMAND, static_cast<WPARAM>(id), 0);
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutA(matrix.main, WM_COMMAND, static_cast<WPARAM>(id), 0, SMTO_BLOCK,
+                        kProgramStepTimeout, &answer);
+  }
+  ASSERT_TRUE(matrix.WaitForStatus("MATRIX\nDone...")) << matrix.Status();
+  PumpFor(300);
+  EXPECT_TRUE(matrix.Find().dialogs.empty());
+  Command(IDM_COPY_RESULT);
+  const std::string report = ClipboardText();
+  EXPECT_EQ(report.rfind("Matrix\r\n\r\nOrder = 18 , 18 \r\n", 0), 0u) << report;
+  // The first row of [A] as pasted: -4.5-j1.75, then -1.5+j0.25, ...
+  EXPECT_NE(report.find("//================================\r\n-4.5-j1.75\r\n-1.5+j0.25\r\n"),
+            std::string::npos)
+      << report.substr(0, 300);
+}
 
 // The version record, the manifest's identity, the menu, accelerators, icon, dialogs, bitmaps.
 TEST(MatrixProgramFile, CarriesVersionManifestAndResources) {

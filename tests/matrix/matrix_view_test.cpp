@@ -1,4 +1,5 @@
 #include "matrix/matrix_view.h"
+#include "matrix/solve_time.h"
 
 #include <gtest/gtest.h>
 
@@ -89,14 +90,20 @@ TEST(MatrixView, OrderTextIsReadAsAtoiReadsAndLimited) {
 
 TEST(MatrixView, LongOperationQuestionGivesTheEstimate) {
   char text[512];
-  FormatLongOperationQuestion(12, text, sizeof text);
+  FormatLongOperationQuestion(132.0, false, text, sizeof text);
   EXPECT_STREQ(text,
                "This calculation will take 2.2 minutes on average to complete.\nThe program "
                "will appear to have hang, but will recover on its own.\n\nContinue?");
-  FormatLongOperationQuestion(10, text, sizeof text);
+  FormatLongOperationQuestion(1.0, false, text, sizeof text);
   EXPECT_EQ(std::string(text).substr(0, 37), "This calculation will take 1 seconds ");
-  FormatLongOperationQuestion(19, text, sizeof text);
+  FormatLongOperationQuestion(EstimateSolveSeconds(19), false, text, sizeof text);
   EXPECT_EQ(std::string(text).substr(0, 37), "This calculation will take 1062 YEARS");
+  // Tables bound by memory: one line more, after the first.
+  FormatLongOperationQuestion(4.5, true, text, sizeof text);
+  EXPECT_STREQ(text,
+               "This calculation will take 4.5 seconds on average to complete.\nMemory allows "
+               "fewer minors to be kept than this order could use.\nThe program will appear "
+               "to have hang, but will recover on its own.\n\nContinue?");
 }
 
 TEST(MatrixView, ProgressShowsTheMiddleOfEachBlock) {

@@ -187,23 +187,6 @@ TEST_F(MatrixEditing, RippleDrawsARingAroundTheCursor) {
 
 // ---- dropped files --------------------------------------------------------------------------
 
-// A drop of the given files, as the shell hands it to the window.
-HDROP MakeDrop(const std::vector<std::string>& paths) {
-  size_t size = sizeof(DROPFILES) + 1;
-  for (const std::string& p : paths) size += p.size() + 1;
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
-  DROPFILES* drop = static_cast<DROPFILES*>(GlobalLock(block));
-  drop->pFiles = sizeof(DROPFILES);
-  drop->fWide = FALSE;
-  char* names = reinterpret_cast<char*>(drop + 1);
-  for (const std::string& p : paths) {
-    std::memcpy(names, p.c_str(), p.size() + 1);
-    names += p.size() + 1;
-  }
-  GlobalUnlock(block);
-  return static_cast<HDROP>(block);
-}
-
 class MatrixDrop : public MatrixWindow_ {
  protected:
   std::string WriteFile(const char* name, const std::string& contents) {

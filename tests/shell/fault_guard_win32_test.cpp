@@ -444,6 +444,35 @@ TEST_F(FaultGuard, FilteringPumpDropsInputButKeepsSystemKeysAndOwnMessages) {
   EXPECT_EQ(received.size(), sizeof posted / sizeof posted[0]);
 }
 
+// The work pump drops the same input, but reports an Escape press and a posted close request
+// among it (close first), so that a computation can stop when asked.
+TEST_F(FaultGuard, WorkPumpReportsEscapeAndCloseAmongTheInputItDrops) {
+  struct Posted {
+    UINT message;
+    WPARAM wParam;
+  };
+  struct Case {
+    std::vector<Posted> posted;
+    WorkRequest request;
+  };
+  const Case cases[] = {
+      {{}, WorkRequest::None},
+      {{{WM_KEYDOWN, 'A'}, {WM_CHAR, 27}, {WM_KEYUP, VK_ESCAPE}}, WorkRequest::None},
+      {{{WM_KEYDOWN, VK_ESCAPE}}, WorkRequest::Stop},
+      {{{WM_CLOSE, 0}}, WorkRequest::Close},
+      {{{WM_KEYDOWN, VK_ESCAPE}, {WM_CLOSE, 0}}, WorkRequest::Close},
+      {{{WM_CLOSE, 0}, {WM_KEYDOWN, VK_ESCAPE}}, WorkRequest::Close},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.posted.size());
+    received.clear();
+    for (const Posted& p : c.posted) PostMessageA(window, p.message, p.wParam, 0);
+    PostMessageA(window, WM_APP + 40, 0, 0);
+    EXPECT_EQ(PumpWork(window, 50), c.request);
+    EXPECT_EQ(received, (std::vector<UINT>{WM_APP + 40}));
+  }
+}
+
 TEST_F(FaultGuard, FilteringPumpFreesTheFilesItDrops) {
   // A drop as the system hands it to the window: a block the receiver frees with DragFinish.
   HGLOBAL drop = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + 8);

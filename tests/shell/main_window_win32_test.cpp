@@ -80,4 +80,50 @@ TEST(MainWindowMessages, WithoutARecordEverythingIsLeftToDefaultProcessing) {
   PumpUntilIdle();
 }
 
+// A program whose close handler may take the close request, as Matrix does during a solve.
+struct CloseProbe {
+  HWND mainWindow = nullptr;
+  Canvas backBuffer = {};
+  bool busy = false;  // the handler takes the request
+  int asked = 0;
+};
+
+void Ignore(CloseProbe&) {}
+void IgnoreCommand(CloseProbe&, WPARAM, LPARAM) {}
+bool TakeWhenBusy(CloseProbe& state) {
+  ++state.asked;
+  return state.busy;
+}
+
+constexpr MainWindowHandlers<CloseProbe> kCloseProbeHandlers = {
+    nullptr, nullptr, Ignore,  IgnoreCommand, Ignore,      nullptr,
+    nullptr, nullptr, nullptr, nullptr,       TakeWhenBusy,
+};
+
+LRESULT CALLBACK CloseProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DispatchMainWindowMessage(kCloseProbeHandlers, window, message, wParam, lParam);
+}
+
+// The close handler hears WM_CLOSE and the end of the session (not a session that goes on);
+// while it takes the request the window stays, and once it declines the window is destroyed.
+TEST(MainWindowMessages, TheCloseHandlerMayTakeTheCloseRequest) {
+  CloseProbe state;
+  state.busy = true;
+  HWND window = CreateWindowExA(0, RegisterTestClass("OrvelleCloseProbe", CloseProbeProc), "",
+                                WS_POPUP, 0, 0, kProbeSize, kProbeSize, nullptr, nullptr,
+                                GetModuleHandleA(nullptr), &state);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(SendMessageA(window, WM_CLOSE, 0, 0), 0);
+  EXPECT_EQ(SendMessageA(window, WM_ENDSESSION, TRUE, 0), 0);
+  EXPECT_EQ(state.asked, 2);
+  SendMessageA(window, WM_ENDSESSION, FALSE, 0);  // the session goes on: no close request
+  EXPECT_EQ(state.asked, 2);
+  EXPECT_TRUE(IsWindow(window));
+  state.busy = false;
+  SendMessageA(window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(state.asked, 3);
+  EXPECT_FALSE(IsWindow(window));
+  PumpUntilIdle();
+}
+
 }  // namespace

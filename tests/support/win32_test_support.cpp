@@ -339,6 +339,16 @@ std::string ClipboardText() {
   return text;
 }
 
+void PutClipboardText(const char* text) {
+  OpenClipboard(nullptr);
+  EmptyClipboard();
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, std::strlen(text) + 1);
+  std::strcpy(static_cast<char*>(GlobalLock(block)), text);
+  GlobalUnlock(block);
+  SetClipboardData(CF_TEXT, block);
+  CloseClipboard();
+}
+
 namespace {
 
 BOOL CALLBACK CollectProcessWindow(HWND window, LPARAM context) {

@@ -135,6 +135,8 @@ void TypeCharacters(HWND control, const std::string& text);
 
 // The clipboard's CF_TEXT, or "" when there is none.
 std::string ClipboardText();
+// Puts text on the clipboard as CF_TEXT, owned by no window.
+void PutClipboardText(const char* text);
 
 // The visible top-level windows of a process: its dialogs and message boxes, and its
 // "PellixGlass_Main" window (null when there is none).

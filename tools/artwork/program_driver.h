@@ -13,7 +13,8 @@ HWND StartProgram(const char* exe, PROCESS_INFORMATION* process, DWORD timeout);
 // Closes the main window and waits for the process; ends it when it does not exit in time.
 void CloseProgram(HWND main, PROCESS_INFORMATION* process, DWORD timeout);
 
-// A visible top-level window of the class in the process, waited for; null after the timeout.
+// A visible top-level window of the class in the process, waited for; null after the timeout
+// (0: looked for once).
 HWND WaitForProcessWindow(DWORD processId, const char* className, DWORD timeout);
 
 // The text of a window of another process.

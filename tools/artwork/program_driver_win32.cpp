@@ -32,13 +32,13 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM context) {
 }  // namespace
 
 HWND WaitForProcessWindow(DWORD processId, const char* className, DWORD timeout) {
-  for (DWORD waited = 0; waited < timeout; waited += kPollPeriod) {
+  for (DWORD waited = 0;; waited += kPollPeriod) {
     Found found = {processId, className, nullptr};
     EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&found));
     if (found.window) return found.window;
+    if (waited >= timeout) return nullptr;  // a timeout of 0 looks once
     Sleep(kPollPeriod);
   }
-  return nullptr;
 }
 
 HWND StartProgram(const char* exe, PROCESS_INFORMATION* process, DWORD timeout) {

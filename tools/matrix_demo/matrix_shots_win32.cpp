@@ -1,7 +1,7 @@
 // Screenshots of the real Matrix for the README: starts Matrix.exe, drives it from outside
 // with the messages a user's actions send, and captures its window from the screen into
 // OUTPUT_DIR/<name>.bmp at each stage: start-up, an order-8 complex system solved, and the
-// progress of an order-14 solve.
+// progress of an order-22 solve.
 //   matrix_shots.exe MATRIX_EXE OUTPUT_DIR
 #include <windows.h>
 
@@ -19,9 +19,10 @@ constexpr DWORD kStepTimeout = 15000;
 constexpr DWORD kSolveTimeout = 120000;
 constexpr DWORD kSettleTime = 1500;   // lets the bubble and the status bar's animation settle
 constexpr DWORD kProgressPoll = 5;  // milliseconds between looks at the status during a solve
-// An order-14 solve counts 24024 blocks in its determinant phase, a few seconds under Wine:
-// the picture is taken a while into that phase, whichever block it has reached by then.
-constexpr char kProgressOrder[] = "14";
+// An order-22 solve (the identity that Set Order gives) takes some seconds under Wine: the
+// picture is taken a while into its determinant phase, whichever block it has reached by then.
+constexpr char kProgressOrder[] = "22";
+constexpr DWORD kQuestionWait = 3000;  // a solve estimated below a second asks nothing
 constexpr char kProgressPrefix[] = "MATRIX Solution\nFinding Determinant, Block ";
 constexpr DWORD kProgressShotDelay = 1000;
 constexpr int kLargeWidth = 960;   // the window for the larger systems
@@ -70,12 +71,17 @@ bool CatchStatus(HWND status, const char* prefix, DWORD timeout) {
   return false;
 }
 
-// Answers "Continue Long Operation?" with Yes.
-bool AnswerYes(DWORD id) {
-  HWND box = WaitForProcessWindow(id, "#32770", kStepTimeout);
-  if (!box) return false;
-  PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDYES, BN_CLICKED), 0);
-  return true;
+// Answers "Continue Long Operation?" with Yes, when it is asked.
+void AnswerYes(DWORD id, HWND status) {
+  for (DWORD waited = 0; waited < kQuestionWait; waited += kProgressPoll) {
+    if (TextOf(status).rfind(kProgressPrefix, 0) == 0) return;  // not asked
+    HWND box = WaitForProcessWindow(id, "#32770", 0);
+    if (box) {
+      PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDYES, BN_CLICKED), 0);
+      return;
+    }
+    Sleep(kProgressPoll);
+  }
 }
 
 }  // namespace
@@ -101,13 +107,13 @@ int main(int argc, char** argv) {
   Sleep(kSettleTime);
   CaptureWindow(main, outputDir + "\\matrix_complex8.bmp");
 
-  if (!SetOrder(id, main, kProgressOrder)) result = Fail("no order 14");
+  if (!SetOrder(id, main, kProgressOrder)) result = Fail("no order 22");
   PostMessageA(main, WM_COMMAND, IDM_EVALUATE, 0);
-  if (!AnswerYes(id)) result = Fail("no long-operation question");
+  AnswerYes(id, status);
   if (!CatchStatus(status, kProgressPrefix, kSolveTimeout)) result = Fail("no progress seen");
   Sleep(kProgressShotDelay);
   CaptureWindow(main, outputDir + "\\matrix_progress.bmp");
-  if (!WaitForText(status, kDoneStatus, kSolveTimeout)) result = Fail("order 14 not solved");
+  if (!WaitForText(status, kDoneStatus, kSolveTimeout)) result = Fail("order 22 not solved");
 
   CloseProgram(main, &process, kStepTimeout);
   EngineShutdown(1);

@@ -7,13 +7,16 @@ struct MessageRange {
   uint32_t last;
 };
 
+constexpr uint32_t kFirstFrameMouseMessage = 0x00A0;  // WM_NCMOUSEMOVE
+constexpr uint32_t kLastFrameMouseMessage = 0x00A9;   // WM_NCMBUTTONDBLCLK
+
 constexpr MessageRange kDroppedMessages[] = {
     {0x0006, 0x0006},  // WM_ACTIVATE
     {0x0010, 0x0010},  // WM_CLOSE
     {0x0021, 0x0021},  // WM_MOUSEACTIVATE
     {0x0084, 0x0084},  // WM_NCHITTEST
     {0x0086, 0x0086},  // WM_NCACTIVATE
-    {0x00A0, 0x00A9},  // WM_NCMOUSEMOVE to WM_NCMBUTTONDBLCLK
+    {kFirstFrameMouseMessage, kLastFrameMouseMessage},  // WM_NCMOUSEMOVE to WM_NCMBUTTONDBLCLK
     {0x0100, 0x0102},  // WM_KEYDOWN, WM_KEYUP, WM_CHAR
     {0x0113, 0x0113},  // WM_TIMER
     {0x0200, 0x020A},  // WM_MOUSEMOVE to WM_MOUSEWHEEL
@@ -24,6 +27,10 @@ constexpr MessageRange kDroppedMessages[] = {
 };
 
 }  // namespace
+
+bool IsWindowFrameInput(uint32_t message) {
+  return message >= kFirstFrameMouseMessage && message <= kLastFrameMouseMessage;
+}
 
 bool IsDroppedWhileWorking(uint32_t message) {
   for (const MessageRange& range : kDroppedMessages) {

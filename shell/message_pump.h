@@ -24,8 +24,10 @@ enum class WorkRequest {
 
 // PumpMessages (mainWindow, limit, dropping input) for a computation that may be stopped:
 // the input is thrown away all the same, but the pump reports whether it held a press of
-// Escape (WM_KEYDOWN) or a posted close request. Close requests that are sent, not posted
-// (Alt+F4, the system menu), reach the window procedure and are its to take.
+// Escape (WM_KEYDOWN) or a posted close request, and it lets the mouse input of the windows'
+// frames through (IsWindowFrameInput), so that a window can be moved, sized and closed with
+// the mouse. Close requests that are sent, not posted (Alt+F4, the system menu, the close
+// box), reach the window procedure and are its to take.
 WorkRequest PumpWork(HWND mainWindow, int32_t limit);
 
 // Translates and dispatches one message (accelerators first when given, for mainWindow) inside

@@ -40,7 +40,10 @@ void Pump(HWND mainWindow, int32_t limit, bool dropInput, WorkRequest* request) 
       PostQuitMessage(static_cast<int>(message.wParam));
       break;
     }
-    if (!(dropInput && IsDroppedWhileWorking(message.message))) {
+    // A stoppable computation's pump (request given) lets the frame's mouse input through.
+    const bool dropped = dropInput && IsDroppedWhileWorking(message.message) &&
+                         !(request && IsWindowFrameInput(message.message));
+    if (!dropped) {
       DispatchGuarded(&message, mainWindow, nullptr);
     } else {
       if (request) *request = std::max(*request, RequestOf(message));

@@ -93,7 +93,8 @@ LRESULT CALLBACK ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   }
   if (message >= WM_USER || message == WM_KEYDOWN || message == WM_CHAR ||
       message == WM_LBUTTONDOWN || message == WM_CLOSE || message == WM_TIMER ||
-      message == WM_MOUSEMOVE || message == WM_SYSKEYDOWN || message == WM_DROPFILES) {
+      message == WM_MOUSEMOVE || message == WM_SYSKEYDOWN || message == WM_DROPFILES ||
+      message == WM_NCMOUSEMOVE || message == WM_NCLBUTTONDOWN) {
     received.push_back(message);
     if (message == WM_CLOSE) return 0;
   }
@@ -471,6 +472,21 @@ TEST_F(FaultGuard, WorkPumpReportsEscapeAndCloseAmongTheInputItDrops) {
     EXPECT_EQ(PumpWork(window, 50), c.request);
     EXPECT_EQ(received, (std::vector<UINT>{WM_APP + 40}));
   }
+}
+
+// Unlike the plain filtering pump, the work pump hands the frame's mouse input on (the
+// caption, the borders and the close box stay usable), while the client area's is dropped.
+TEST_F(FaultGuard, WorkPumpLetsTheFramesMouseInputThrough) {
+  const UINT posted[] = {WM_NCMOUSEMOVE, WM_MOUSEMOVE, WM_NCLBUTTONDOWN, WM_LBUTTONDOWN};
+  for (UINT message : posted) PostMessageA(window, message, HTNOWHERE, 0);
+  EXPECT_EQ(PumpWork(window, 50), WorkRequest::None);
+  EXPECT_EQ(received, (std::vector<UINT>{WM_NCMOUSEMOVE, WM_NCLBUTTONDOWN}));
+
+  received.clear();
+  for (UINT message : posted) PostMessageA(window, message, HTNOWHERE, 0);
+  PumpMessages(window, 50, true);
+  PumpUntilIdle();
+  EXPECT_TRUE(received.empty());
 }
 
 TEST_F(FaultGuard, FilteringPumpFreesTheFilesItDrops) {

@@ -2,6 +2,7 @@
 
 #include "shell/rect_helpers.h"
 #include "shell/window_placement.h"
+#include "shell/window_support.h"
 #include "tests/support/win32_test_support.h"
 
 namespace {
@@ -133,6 +134,16 @@ TEST_F(Placement, SetClientSizeGivesTheExactClientArea) {
     EXPECT_EQ(client.right, size.cx);
     EXPECT_EQ(client.bottom, size.cy);
   }
+}
+
+// The test prefix runs at the screen's DPI: a window reports the same as the screen's device
+// context, and a null window (no window to ask) falls back to the screen.
+TEST_F(Placement, WindowDpiIsTheScreensDpi) {
+  HDC screen = GetDC(nullptr);
+  const int screenDpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  EXPECT_EQ(WindowDpi(window), screenDpi);
+  EXPECT_EQ(WindowDpi(nullptr), screenDpi);
 }
 
 }  // namespace

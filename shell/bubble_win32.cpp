@@ -5,6 +5,7 @@
 #include "shell/shell_layout.h"
 #include "shell/shell_program.h"
 #include "shell/theme.h"
+#include "shell/window_record.h"
 #include "shell/window_support.h"
 
 namespace {
@@ -139,17 +140,6 @@ bool BubbleExists(const BubbleState& bubble) {
   return bubble.window && IsWindow(bubble.window);
 }
 
-// The record of a bubble window: attached at WM_NCCREATE, null before.
-BubbleState* TipState(HWND window, UINT message, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* state =
-        static_cast<BubbleState*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
-    return state;
-  }
-  return reinterpret_cast<BubbleState*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-}
-
 BOOL CALLBACK HideIfBubble(HWND window, LPARAM) {
   char name[sizeof kBubbleClass + 1] = "";
   GetClassNameA(window, name, sizeof name);
@@ -165,7 +155,7 @@ bool RegisterBubbleClass(HINSTANCE instance) {
 }
 
 LRESULT CALLBACK BubbleWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  BubbleState* bubble = TipState(window, message, lParam);
+  BubbleState* bubble = AttachedRecord<BubbleState>(window, message, lParam);
   if (!bubble) return DefWindowProcA(window, message, wParam, lParam);
   switch (message) {
     case WM_BUBBLE_SHOW:

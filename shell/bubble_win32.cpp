@@ -5,6 +5,7 @@
 #include "shell/shell_layout.h"
 #include "shell/shell_program.h"
 #include "shell/theme.h"
+#include "shell/window_placement.h"
 #include "shell/window_record.h"
 #include "shell/window_support.h"
 
@@ -56,10 +57,14 @@ LRESULT ShowTip(BubbleState& bubble, HWND window, const char* text) {
   bubble.bubbleAge = 0;
   SplitTip(bubble, text);
   MeasureTip(bubble, window);
+  // Within the work area of the cursor's monitor, which need not start at (0, 0).
+  const RECT area = WorkAreaOf(MonitorFromPoint(cursor, MONITOR_DEFAULTTONEAREST));
   BubblePlacement placement;
-  PlaceBubble(cursor.x, cursor.y, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-              bubble.lineWidth, bubble.lineHeight, bubble.body[0] != '\0', &bubble.xGap,
-              &bubble.yGap, &placement);
+  PlaceBubble(cursor.x - area.left, cursor.y - area.top, area.right - area.left,
+              area.bottom - area.top, bubble.lineWidth, bubble.lineHeight,
+              bubble.body[0] != '\0', &bubble.xGap, &bubble.yGap, &placement);
+  placement.x += area.left;
+  placement.y += area.top;
   SetWindowPos(window, HWND_TOPMOST, placement.x, placement.y, placement.width, placement.height,
                SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOOWNERZORDER);
   PaintBubbleTip(bubble);

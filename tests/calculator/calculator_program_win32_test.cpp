@@ -119,24 +119,28 @@ TEST_F(CalculatorProgram, StartsPlotsAnswersAndExitsCleanly) {
   EXPECT_EQ(program.WaitForExit(), 0);
 }
 
-}  // namespace
-
-namespace {
-
 // The show state the starting program asks for (a shortcut's "Run: Maximised" arrives as the
 // STARTUPINFO's wShowWindow): maximised, the layout follows the maximised client area;
-// without one, a normal window inside the monitor's work area.
+// minimised, it starts up all the same; without one, a normal window inside the
+// monitor's work area.
 TEST(CalculatorShowState, HonoursTheStartUpShowCommand) {
   const struct {
     int showCommand;
     bool zoomed;
-  } cases[] = {{SW_SHOWMAXIMIZED, true}, {kNoShowCommand, false}};
+    bool iconic;
+  } cases[] = {{SW_SHOWMAXIMIZED, true, false},
+               {SW_SHOWMINNOACTIVE, false, true},
+               {kNoShowCommand, false, false}};
   for (const auto& c : cases) {
     ProgramProcess program;
     ASSERT_TRUE(program.Start(CALCULATOR_EXE, " /firstrun", c.showCommand)) << c.showCommand;
     ASSERT_TRUE(program.WaitForStatus("START-UP\nAll Systems GO!!")) << program.Status();
     EXPECT_EQ(IsZoomed(program.main) != FALSE, c.zoomed) << c.showCommand;
-    EXPECT_FALSE(IsIconic(program.main));
+    EXPECT_EQ(IsIconic(program.main) != FALSE, c.iconic) << c.showCommand;
+    if (c.iconic) {
+      program.Close();
+      continue;
+    }
     RECT client;
     GetClientRect(program.main, &client);
     RECT bar;

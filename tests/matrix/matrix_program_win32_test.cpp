@@ -185,10 +185,6 @@ TEST_F(MatrixProgram, StartsSolvedCopiesChangesOrderAndExitsCleanly) {
   EXPECT_EQ(matrix.WaitForExit(), 0);
 }
 
-}  // namespace
-
-namespace {
-
 // A shortcut's "Run: Maximised" (the STARTUPINFO's wShowWindow) opens Matrix maximised.
 TEST(MatrixShowState, HonoursTheStartUpShowCommand) {
   ProgramProcess matrix;

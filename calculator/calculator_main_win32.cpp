@@ -18,12 +18,13 @@ HWND CreateWindows(HINSTANCE instance, Theme& theme, void* context) {
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   calculatorWindow.calculator = &calculatorState;
   ProgramStartup startup = {};
   startup.mainProcedure = CalculatorWindowProc;
   startup.programDir = calculatorWindow.programDir;
   startup.createWindows = CreateWindows;
   startup.context = &calculatorWindow;
+  startup.showCommand = showCommand;
   return RunProgram(instance, startup);
 }

@@ -24,7 +24,7 @@ void ShutDown(void* context) {
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   ProgramStartup startup = {};
   startup.mainProcedure = MatrixWindowProc;
   startup.programDir = matrix.programDir;
@@ -32,5 +32,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   startup.createWindows = CreateWindows;
   startup.shutDown = ShutDown;
   startup.context = &matrix;
+  startup.showCommand = showCommand;
   return RunProgram(instance, startup);
 }

@@ -2,17 +2,17 @@
 
 #include "resources/setup_resources.h"
 #include "setup/letterbox.h"
+#include "shell/window_record.h"
 
 namespace {
 
+// The picture attached at WM_NCCREATE; null for a window created without one.
 const BackgroundPicture* PictureOf(HWND window) {
-  return reinterpret_cast<const BackgroundPicture*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  return AttachedRecord<const BackgroundPicture>(window, WM_NULL, 0);
 }
 
 LRESULT OnNcCreate(HWND window, WPARAM wParam, LPARAM lParam) {
-  const CREATESTRUCTA* creation = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-  SetWindowLongPtrA(window, GWLP_USERDATA,
-                    reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+  AttachedRecord<const BackgroundPicture>(window, WM_NCCREATE, lParam);
   return DefWindowProcA(window, WM_NCCREATE, wParam, lParam);
 }
 

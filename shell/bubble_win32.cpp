@@ -5,6 +5,8 @@
 #include "shell/shell_layout.h"
 #include "shell/shell_program.h"
 #include "shell/theme.h"
+#include "shell/window_placement.h"
+#include "shell/window_record.h"
 #include "shell/window_support.h"
 
 namespace {
@@ -55,10 +57,14 @@ LRESULT ShowTip(BubbleState& bubble, HWND window, const char* text) {
   bubble.bubbleAge = 0;
   SplitTip(bubble, text);
   MeasureTip(bubble, window);
+  // Within the work area of the cursor's monitor, which need not start at (0, 0).
+  const RECT area = WorkAreaOf(MonitorFromPoint(cursor, MONITOR_DEFAULTTONEAREST));
   BubblePlacement placement;
-  PlaceBubble(cursor.x, cursor.y, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-              bubble.lineWidth, bubble.lineHeight, bubble.body[0] != '\0', &bubble.xGap,
-              &bubble.yGap, &placement);
+  PlaceBubble(cursor.x - area.left, cursor.y - area.top, area.right - area.left,
+              area.bottom - area.top, bubble.lineWidth, bubble.lineHeight,
+              bubble.body[0] != '\0', &bubble.xGap, &bubble.yGap, &placement);
+  placement.x += area.left;
+  placement.y += area.top;
   SetWindowPos(window, HWND_TOPMOST, placement.x, placement.y, placement.width, placement.height,
                SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOOWNERZORDER);
   PaintBubbleTip(bubble);
@@ -139,17 +145,6 @@ bool BubbleExists(const BubbleState& bubble) {
   return bubble.window && IsWindow(bubble.window);
 }
 
-// The record of a bubble window: attached at WM_NCCREATE, null before.
-BubbleState* TipState(HWND window, UINT message, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* state =
-        static_cast<BubbleState*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
-    return state;
-  }
-  return reinterpret_cast<BubbleState*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-}
-
 BOOL CALLBACK HideIfBubble(HWND window, LPARAM) {
   char name[sizeof kBubbleClass + 1] = "";
   GetClassNameA(window, name, sizeof name);
@@ -165,7 +160,7 @@ bool RegisterBubbleClass(HINSTANCE instance) {
 }
 
 LRESULT CALLBACK BubbleWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  BubbleState* bubble = TipState(window, message, lParam);
+  BubbleState* bubble = AttachedRecord<BubbleState>(window, message, lParam);
   if (!bubble) return DefWindowProcA(window, message, wParam, lParam);
   switch (message) {
     case WM_BUBBLE_SHOW:

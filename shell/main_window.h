@@ -7,6 +7,7 @@
 #include <shellapi.h>
 
 #include "engine/engine.h"
+#include "shell/window_record.h"
 #include "shell/window_support.h"
 
 constexpr char kMainWindowClass[] = "PellixGlass_Main";
@@ -16,14 +17,9 @@ constexpr char kMainWindowClass[] = "PellixGlass_Main";
 // Null before WM_NCCREATE.
 template <typename State>
 State* MainWindowState(HWND window, UINT message, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    State* state =
-        static_cast<State*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
-    if (state) state->mainWindow = window;
-    return state;
-  }
-  return reinterpret_cast<State*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  State* state = AttachedRecord<State>(window, message, lParam);
+  if (message == WM_NCCREATE && state) state->mainWindow = window;
+  return state;
 }
 
 // WM_NCHITTEST: the 16 x 16 pixels at the bottom right of the client area are the bottom-right

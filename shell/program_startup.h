@@ -25,6 +25,10 @@ struct ProgramStartup {
   // a failed start-up).
   void (*shutDown)(void* context);
   void* context;
+  // How to show the main window: WinMain's show command (a shortcut set to "Maximised" gives
+  // SW_SHOWMAXIMIZED, SW_SHOWDEFAULT takes the starting program's STARTUPINFO). SW_HIDE (0,
+  // also when left unset) shows it normally: a main window nobody sees could not be closed.
+  int showCommand;
 };
 
 // Registers "PellixGlass_Main" (own device context, icon 110, arrow cursor, the theme's

@@ -43,13 +43,13 @@ bool FindProgramDir(char* programDir) {
   return true;
 }
 
-// Creates, centres and shows the windows; the main window, or null.
+// Creates, centres and shows the windows (as the start-up asks); the main window, or null.
 HWND OpenWindows(HINSTANCE instance, const ProgramStartup& startup, Theme& theme) {
   if (!RegisterProgramClasses(instance, startup.mainProcedure, theme)) return nullptr;
   HWND main = startup.createWindows(instance, theme, startup.context);
   if (!main) return nullptr;
-  CenterWindowOver(main, nullptr);
-  ShowWindow(main, SW_SHOWNORMAL);
+  CenterWindowOver(main, nullptr);  // also where it is restored to when shown maximised
+  ShowWindow(main, startup.showCommand == SW_HIDE ? SW_SHOWNORMAL : startup.showCommand);
   return IsWindow(main) ? main : nullptr;
 }
 

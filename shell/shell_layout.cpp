@@ -43,6 +43,12 @@ bool PaintableClient(int32_t width, int32_t height) {
          width <= kPaintLargestSide && height <= kPaintLargestSide;
 }
 
+int32_t KeepWithinArea(int32_t start, int32_t size, int32_t areaStart, int32_t areaEnd) {
+  if (start > areaEnd - size) start = areaEnd - size;
+  if (start < areaStart) start = areaStart;
+  return start;
+}
+
 void PlaceBubble(int32_t cx, int32_t cy, int32_t screenWidth, int32_t screenHeight,
                  int32_t lineWidth, int32_t lineHeight, bool hasBody, int32_t* xGap,
                  int32_t* yGap, BubblePlacement* placement) {

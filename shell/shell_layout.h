@@ -56,6 +56,13 @@ int32_t ProgressDoneWidth(int32_t percent, int32_t width);
 // Left edge of the centred status text of total width in a bar of width w.
 int32_t StatusTextLeft(int32_t width, int32_t total);
 
+// ---- placing windows -----------------------------------------------------------------------
+
+// The start (left or top) of a window of length size that wants to start at start, moved the
+// least so that it lies within areaStart to areaEnd (end excluded). A window longer than the
+// area starts at areaStart, so that its caption and its left edge stay reachable.
+int32_t KeepWithinArea(int32_t start, int32_t size, int32_t areaStart, int32_t areaEnd);
+
 // ---- bubble tips ---------------------------------------------------------------------------
 
 constexpr int32_t kBubbleInitialGap = 24;

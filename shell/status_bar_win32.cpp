@@ -1,24 +1,13 @@
 #include "shell/status_bar.h"
 
 #include "shell/status_text.h"
+#include "shell/window_record.h"
 #include "shell/window_support.h"
 
 namespace {
 
 constexpr int kGripSize = 16;
 constexpr int kFirstSize = 32;  // until the parent's layout places the bar
-
-// The record of a status bar window: attached at WM_NCCREATE, null before and for a window
-// created without one.
-StatusBarState* BarState(HWND window, UINT message, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* state = static_cast<StatusBarState*>(
-        reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
-    return state;
-  }
-  return reinterpret_cast<StatusBarState*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-}
 
 LRESULT OnCreate(StatusBarState& statusBar, HWND window) {
   statusBar.window = window;
@@ -77,7 +66,7 @@ bool RegisterStatusBarClass(HINSTANCE instance) {
 }
 
 LRESULT CALLBACK StatusBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  StatusBarState* state = BarState(window, message, lParam);
+  StatusBarState* state = AttachedRecord<StatusBarState>(window, message, lParam);
   if (!state) return DefWindowProcA(window, message, wParam, lParam);
   switch (message) {
     case WM_CREATE:

@@ -1,5 +1,7 @@
 #include "shell/window_placement.h"
 
+#include "shell/shell_layout.h"
+
 namespace {
 
 constexpr int kLargestFrameWidth = 12;
@@ -11,25 +13,46 @@ constexpr UINT kResizeOnly = SWP_NOMOVE | SWP_NOZORDER;
 
 }  // namespace
 
+RECT WorkAreaOf(HMONITOR monitor) {
+  MONITORINFO info = {};
+  info.cbSize = sizeof info;
+  if (monitor && GetMonitorInfoA(monitor, &info)) return info.rcWork;
+  RECT area;
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+  return area;
+}
+
 void CenterWindowOver(HWND window, HWND reference) {
   if (!IsWindow(window)) return;
-  HWND desktop = GetDesktopWindow();
-  if (!reference || !IsWindow(reference) || IsIconic(reference)) reference = desktop;
-  RECT area;
-  GetWindowRect(reference, &area);
-  POINT middle = {(area.left + area.right) / 2, (area.top + area.bottom) / 2};
-  RECT screen;
-  GetWindowRect(desktop, &screen);
-  if (!PtInRect(&screen, middle)) {
-    middle.x = (screen.left + screen.right) / 2;
-    middle.y = (screen.top + screen.bottom) / 2;
+  const bool shown = reference && IsWindow(reference) && !IsIconic(reference);
+  RECT over = {0, 0, 0, 0};
+  HMONITOR monitor = nullptr;
+  if (shown) {
+    GetWindowRect(reference, &over);
+    monitor = MonitorFromRect(&over, MONITOR_DEFAULTTONEAREST);
+  } else if (reference && IsWindow(reference)) {
+    WINDOWPLACEMENT placement = {};  // minimised: where it comes back to
+    placement.length = sizeof placement;
+    GetWindowPlacement(reference, &placement);
+    monitor = MonitorFromRect(&placement.rcNormalPosition, MONITOR_DEFAULTTONEAREST);
+  } else {
+    POINT cursor = {0, 0};
+    GetCursorPos(&cursor);
+    monitor = MonitorFromPoint(cursor, MONITOR_DEFAULTTOPRIMARY);
+  }
+  const RECT area = WorkAreaOf(monitor);
+  POINT middle = {(over.left + over.right) / 2, (over.top + over.bottom) / 2};
+  if (!shown || !PtInRect(&area, middle)) {
+    middle.x = (area.left + area.right) / 2;
+    middle.y = (area.top + area.bottom) / 2;
   }
   RECT own;
   GetWindowRect(window, &own);
-  int width = own.right - own.left;
-  int height = own.bottom - own.top;
-  SetWindowPos(window, nullptr, middle.x - (width + 1) / 2, middle.y - (height + 1) / 2, 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER);
+  const int width = own.right - own.left;
+  const int height = own.bottom - own.top;
+  const int left = KeepWithinArea(middle.x - (width + 1) / 2, width, area.left, area.right);
+  const int top = KeepWithinArea(middle.y - (height + 1) / 2, height, area.top, area.bottom);
+  SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
 
 bool SetClientSize(HWND window, int width, int height) {

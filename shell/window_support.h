@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 #include "engine/engine.h"
 
 // Registers a window class of the shell: no icon, no class cursor, no background brush.
@@ -14,3 +16,8 @@ void DiscardDroppedFiles(WPARAM drop);
 // Copies area (a paint rectangle: right and bottom excluded) 1:1 from canvas to dc; nothing
 // for an empty area.
 void PresentArea(HDC dc, const RECT* area, Canvas* canvas);
+
+// The DPI that window is shown at: GetDpiForWindow where the system has it (looked up at run
+// time), else the vertical pixels per inch of the window's device context (of the screen for
+// a null window). Always a DPI that UsableDpi accepts (shell/dpi_scale.h).
+int32_t WindowDpi(HWND window);

@@ -2,6 +2,8 @@
 
 #include <shellapi.h>
 
+#include "shell/dpi_scale.h"
+
 bool RegisterShellClass(HINSTANCE instance, const char* name, UINT style, WNDPROC procedure) {
   WNDCLASSEXA windowClass = {};
   windowClass.cbSize = sizeof windowClass;
@@ -19,3 +21,19 @@ void PresentArea(HDC dc, const RECT* area, Canvas* canvas) {
 }
 
 void DiscardDroppedFiles(WPARAM drop) { DragFinish(reinterpret_cast<HDROP>(drop)); }
+
+int32_t WindowDpi(HWND window) {
+  using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+  static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFunction>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "GetDpiForWindow")));
+  int32_t dpi = 0;
+  if (window && getDpiForWindow) dpi = static_cast<int32_t>(getDpiForWindow(window));
+  if (dpi <= 0) {
+    HDC dc = GetDC(window);
+    if (dc) {
+      dpi = GetDeviceCaps(dc, LOGPIXELSY);
+      ReleaseDC(window, dc);
+    }
+  }
+  return UsableDpi(dpi);
+}

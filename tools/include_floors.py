@@ -23,7 +23,8 @@ FLOORS = {
     # Setup: the shell's font, window and text helpers, and the product's name and maker.
     'setup': ['shell/fonts.h', 'shell/window_placement.h', 'shell/text_case.h',
               'shell/status_text.h', 'shell/program_dir.h', 'shell/product.h',
-              'shell/maker_details.h', 'resources/setup_resources.h'],
+              'shell/maker_details.h', 'shell/window_record.h',
+              'resources/setup_resources.h'],
     'resources': [],
     'tools': ANYTHING,
     'tests': ANYTHING,

@@ -119,4 +119,48 @@ TEST_F(CalculatorProgram, StartsPlotsAnswersAndExitsCleanly) {
   EXPECT_EQ(program.WaitForExit(), 0);
 }
 
+// The show state the starting program asks for (a shortcut's "Run: Maximised" arrives as the
+// STARTUPINFO's wShowWindow): maximised, the layout follows the maximised client area;
+// minimised, it starts up all the same; without one, a normal window inside the
+// monitor's work area.
+TEST(CalculatorShowState, HonoursTheStartUpShowCommand) {
+  const struct {
+    int showCommand;
+    bool zoomed;
+    bool iconic;
+  } cases[] = {{SW_SHOWMAXIMIZED, true, false},
+               {SW_SHOWMINNOACTIVE, false, true},
+               {kNoShowCommand, false, false}};
+  for (const auto& c : cases) {
+    ProgramProcess program;
+    ASSERT_TRUE(program.Start(CALCULATOR_EXE, " /firstrun", c.showCommand)) << c.showCommand;
+    ASSERT_TRUE(program.WaitForStatus("START-UP\nAll Systems GO!!")) << program.Status();
+    EXPECT_EQ(IsZoomed(program.main) != FALSE, c.zoomed) << c.showCommand;
+    EXPECT_EQ(IsIconic(program.main) != FALSE, c.iconic) << c.showCommand;
+    if (c.iconic) {
+      program.Close();
+      continue;
+    }
+    RECT client;
+    GetClientRect(program.main, &client);
+    RECT bar;
+    GetWindowRect(program.statusBar, &bar);
+    MapWindowPoints(nullptr, program.main, reinterpret_cast<POINT*>(&bar), 2);
+    EXPECT_EQ(bar.bottom, client.bottom) << c.showCommand;  // laid out for this size
+    RECT frame;
+    GetWindowRect(program.main, &frame);
+    RECT work;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    if (!c.zoomed) {
+      EXPECT_GE(frame.left, work.left);
+      EXPECT_GE(frame.top, work.top);
+      EXPECT_LE(frame.right, work.right);
+      EXPECT_LE(frame.bottom, work.bottom);
+    } else {
+      EXPECT_GT(client.right, 500);  // larger than the 500 x 500 it is created at
+    }
+    program.Close();
+  }
+}
+
 }  // namespace

@@ -185,4 +185,13 @@ TEST_F(MatrixProgram, StartsSolvedCopiesChangesOrderAndExitsCleanly) {
   EXPECT_EQ(matrix.WaitForExit(), 0);
 }
 
+// A shortcut's "Run: Maximised" (the STARTUPINFO's wShowWindow) opens Matrix maximised.
+TEST(MatrixShowState, HonoursTheStartUpShowCommand) {
+  ProgramProcess matrix;
+  ASSERT_TRUE(matrix.Start(MATRIX_EXE, "", SW_SHOWMAXIMIZED));
+  ASSERT_TRUE(matrix.WaitForStatus("START-UP\nAll Systems GO!!")) << matrix.Status();
+  EXPECT_TRUE(IsZoomed(matrix.main));
+  matrix.Close();
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "shell/rect_helpers.h"
 #include "shell/window_placement.h"
+#include "shell/window_support.h"
 #include "tests/support/win32_test_support.h"
 
 namespace {
@@ -80,6 +81,7 @@ class Placement : public testing::Test {
     GetWindowRect(window, &rect);
     return {rect.left, rect.top};
   }
+  // Centred on the work area (the whole screen in the test prefix, which has no taskbar).
   POINT DesktopCentred() {
     return {(desktop.left + desktop.right) / 2 - 101, (desktop.top + desktop.bottom) / 2 - 51};
   }
@@ -133,6 +135,52 @@ TEST_F(Placement, SetClientSizeGivesTheExactClientArea) {
     EXPECT_EQ(client.right, size.cx);
     EXPECT_EQ(client.bottom, size.cy);
   }
+}
+
+// A reference hanging over the edge of the monitor: the centred window would hang over too, so
+// it is moved the least to lie inside the work area; one larger than the work area starts at
+// its top left.
+TEST_F(Placement, StaysWithinTheWorkAreaOfTheReferencesMonitor) {
+  RECT work;
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  const RECT monitorWork = WorkAreaOf(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY));
+  ASSERT_TRUE(EqualRect(&work, &monitorWork));  // one monitor in the test prefix
+  const struct {
+    int left, top;
+    int expectLeft, expectTop;
+  } cases[] = {
+      // middle inside, right and bottom edges over: pulled back to the right and bottom edges
+      {work.right - 250, work.bottom - 200, work.right - 201, work.bottom - 101},
+      // middle inside, left and top edges over: pushed on to the left and top edges
+      {work.left - 150, work.top - 120, work.left, work.top},
+  };
+  reference = CreateTestWindow(TestHostClass(), "over the edge", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                               0, 0, 0, 400, 300, nullptr);
+  for (const auto& c : cases) {
+    SetWindowPos(reference, nullptr, c.left, c.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    RECT placed;
+    GetWindowRect(reference, &placed);
+    ASSERT_EQ(placed.left, c.left);  // the window manager left it partly off-screen
+    CenterWindowOver(window, reference);
+    EXPECT_EQ(TopLeft().x, c.expectLeft) << c.left;
+    EXPECT_EQ(TopLeft().y, c.expectTop) << c.top;
+  }
+  const int width = work.right - work.left + 300;
+  const int height = work.bottom - work.top + 200;
+  SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+  CenterWindowOver(window, reference);
+  EXPECT_EQ(TopLeft().x, work.left);
+  EXPECT_EQ(TopLeft().y, work.top);
+}
+
+// The test prefix runs at the screen's DPI: a window reports the same as the screen's device
+// context, and a null window (no window to ask) falls back to the screen.
+TEST_F(Placement, WindowDpiIsTheScreensDpi) {
+  HDC screen = GetDC(nullptr);
+  const int screenDpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  EXPECT_EQ(WindowDpi(window), screenDpi);
+  EXPECT_EQ(WindowDpi(nullptr), screenDpi);
 }
 
 }  // namespace

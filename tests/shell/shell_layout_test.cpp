@@ -159,3 +159,31 @@ TEST(BubbleLayout, ClearedTipStaysHidden) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WindowPlacement, KeepWithinAreaMovesTheLeastIntoTheArea) {
+  struct Case {
+    int32_t start, size, areaStart, areaEnd, kept;
+  };
+  const Case cases[] = {
+      {100, 200, 0, 1024, 100},      // inside: unchanged
+      {0, 200, 0, 1024, 0},          // touching the start
+      {824, 200, 0, 1024, 824},      // touching the end
+      {900, 200, 0, 1024, 824},      // past the end: pulled back
+      {-50, 200, 0, 1024, 0},        // before the start: pushed on
+      {1500, 200, 1024, 2048, 1500}, // on a second monitor to the right
+      {1900, 200, 1024, 2048, 1848},
+      {1000, 200, 1024, 2048, 1024},
+      {-900, 200, -1280, 0, -900},   // a monitor left of the primary one
+      {-100, 200, -1280, 0, -200},
+      {300, 1200, 0, 1024, 0},       // longer than the area: at its start
+      {-300, 1200, 0, 1024, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(KeepWithinArea(c.start, c.size, c.areaStart, c.areaEnd), c.kept)
+        << c.start << " + " << c.size << " in [" << c.areaStart << ", " << c.areaEnd << ")";
+  }
+}
+
+}  // namespace

@@ -7,11 +7,15 @@
 #include "resources/shell_resources.h"
 #include "shell/product.h"
 
-bool ProgramProcess::Start(const char* exe, const char* arguments) {
+bool ProgramProcess::Start(const char* exe, const char* arguments, int showCommand) {
   std::string path = WindowsPathOf(exe);
   std::string commandLine = "\"" + path + "\"" + arguments;
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
+  if (showCommand != kNoShowCommand) {
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = static_cast<WORD>(showCommand);
+  }
   if (!CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                       &startup, &process)) {
     return false;

@@ -10,6 +10,7 @@
 
 constexpr DWORD kProgramStartTimeout = 30000;  // milliseconds
 constexpr DWORD kProgramStepTimeout = 10000;
+constexpr int kNoShowCommand = -1;
 
 struct ProgramProcess {
   PROCESS_INFORMATION process = {};
@@ -17,8 +18,10 @@ struct ProgramProcess {
   HWND statusBar = nullptr;
 
   // Starts exe (a path of the build) with the arguments after its quoted name and waits for
-  // its main window. False when it could not be started or showed no window in time.
-  bool Start(const char* exe, const char* arguments);
+  // its main window. A showCommand other than kNoShowCommand is passed in the STARTUPINFO
+  // (wShowWindow), as a shortcut passes its "Run" choice. False when it could not be started
+  // or showed no window in time.
+  bool Start(const char* exe, const char* arguments, int showCommand = kNoShowCommand);
   // Asks the main window to close and waits for the process; ends it when it does not exit.
   void Close();
   // Waits for the process to end; its exit code, or -1 when it did not end in time.

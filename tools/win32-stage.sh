@@ -96,7 +96,8 @@ programs_as_the_reference() {
 # driver with ORVELLE_SETUP_FILES naming the release's files (in a folder called Bin: Setup takes
 # any other folder with both programs beside it for an installation), and ORVELLE_BUILD_SETUP
 # the 64-bit build's own Setup.exe, which the scenario of one installation seen by both builds
-# runs over the release's installation. The two upgrade scenarios need the 64-bit build's
+# runs over the release's installation. The scenarios of a file in use have it held by the
+# 64-bit helper that lies beside the driver (orvelle_hold_file.exe). The two upgrade scenarios need the 64-bit build's
 # stand-in older and newer Setups, and are left to the 64-bit run.
 # The Japanese scenario runs in a Japanese locale (Windows' code page 932), built on this
 # machine with localedef into the chroot.
@@ -150,7 +151,8 @@ bash "$i386" put build/win32/setup/Setup.exe build/win32/calculator/Calculator.e
   build/win32/matrix/Matrix.exe build/win32/resources/help/Help.chm \
   resources/setup/License.txt "$chroot_dir/Bin" >/dev/null
 bash "$i386" put build/win64/tests/release/orvelle_release_programs_test.exe \
-  build/win64/tests/setup/orvelle_setup_end_to_end_test.exe "$chroot_dir/driver" >/dev/null
+  build/win64/tests/setup/orvelle_setup_end_to_end_test.exe \
+  build/win64/tests/setup/orvelle_hold_file.exe "$chroot_dir/driver" >/dev/null
 bash "$i386" put build/win64/setup/Setup.exe "$chroot_dir/win64/Bin" >/dev/null
 
 check release-files bash tools/release-files.sh build/win32

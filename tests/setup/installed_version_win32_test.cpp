@@ -9,18 +9,23 @@
 
 namespace {
 
+// The fake Setups carry the stand-in versions, older and newer than this build (as in
+// setup/CMakeLists.txt: 1.4.0.5 and 1.5.0.0 for 1.4.1.0).
 TEST(QueryFileVersion, ReadsTheFourNumbersOfTheRecord) {
+  const struct {
+    std::string program;
+    FileVersion expected;
+  } cases[] = {{OlderFakeSetup(), {OLDER_SETUP_VERSION_PARTS}},
+               {NewerFakeSetup(), {NEWER_SETUP_VERSION_PARTS}}};
   FileVersion version;
-  ASSERT_TRUE(QueryFileVersion(OlderFakeSetup().c_str(), version));
-  EXPECT_EQ(version.major, 1);
-  EXPECT_EQ(version.minor, 4);
-  EXPECT_EQ(version.build, 0);
-  EXPECT_EQ(version.revision, 5);
-  ASSERT_TRUE(QueryFileVersion(NewerFakeSetup().c_str(), version));
-  EXPECT_EQ(version.major, 1);
-  EXPECT_EQ(version.minor, 5);
-  EXPECT_EQ(version.build, 0);
-  EXPECT_EQ(version.revision, 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program);
+    ASSERT_TRUE(QueryFileVersion(c.program.c_str(), version));
+    EXPECT_EQ(version.major, c.expected.major);
+    EXPECT_EQ(version.minor, c.expected.minor);
+    EXPECT_EQ(version.build, c.expected.build);
+    EXPECT_EQ(version.revision, c.expected.revision);
+  }
 
   EXPECT_FALSE(QueryFileVersion(UnversionedProgram().c_str(), version));
   std::string dir = FreshTestDir("version");

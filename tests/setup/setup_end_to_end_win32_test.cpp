@@ -556,15 +556,15 @@ TEST_F(SetupEndToEnd, ASecondSetupWhileOneRunsEndsSilently) {
 }
 
 TEST_F(SetupEndToEnd, AnOlderInstallationIsRemovedThroughItsOwnSetup) {
-  ASSERT_TRUE(InstallThrough(BuildFile(SETUP_1405_EXE), InstallChoices()));
-  ASSERT_EQ("1.4.0.5", FileVersionOf(installation + "\\Setup.exe"));
+  ASSERT_TRUE(InstallThrough(BuildFile(SETUP_OLDER_EXE), InstallChoices()));
+  ASSERT_EQ(OLDER_SETUP_VERSION, FileVersionOf(installation + "\\Setup.exe"));
   ASSERT_EQ(1, SuiteEntries());
   WriteTextFile(installation + "\\left by the old version.txt", "x");
 
   InstallChoices choices;
   choices.desktopShortcut = false;
   ASSERT_TRUE(InstallThrough(ReleaseSetup(), choices));
-  EXPECT_EQ("1.4.1.0", FileVersionOf(installation + "\\Setup.exe"));
+  EXPECT_EQ(THIS_SETUP_VERSION, FileVersionOf(installation + "\\Setup.exe"));
   ExpectInstalled(installation);
   EXPECT_FALSE(PathExists(installation + "\\left by the old version.txt"));
   EXPECT_FALSE(PathExists(DesktopLink()));  // the old Setup removed its own desktop shortcut
@@ -610,7 +610,7 @@ TEST_F(SetupEndToEnd, OneInstallationIsSeenByBothBuilds) {
 }
 
 TEST_F(SetupEndToEnd, ANewerInstallationIsKeptWhenTheUserSaysSo) {
-  ASSERT_TRUE(InstallThrough(BuildFile(SETUP_1500_EXE), InstallChoices()));
+  ASSERT_TRUE(InstallThrough(BuildFile(SETUP_NEWER_EXE), InstallChoices()));
   SetupRun setup;
   ASSERT_TRUE(setup.Start(ReleaseSetup(), ""));
   HWND page = ReachSettingsPage(setup);
@@ -624,7 +624,7 @@ TEST_F(SetupEndToEnd, ANewerInstallationIsKeptWhenTheUserSaysSo) {
       MessageBoxText(box));
   Click(box, IDYES);
   EXPECT_EQ(0, setup.WaitForExit());
-  EXPECT_EQ("1.5.0.0", FileVersionOf(installation + "\\Setup.exe"));
+  EXPECT_EQ(NEWER_SETUP_VERSION, FileVersionOf(installation + "\\Setup.exe"));
   EXPECT_TRUE(ReadShortcut(DesktopLink()).found);
 }
 
@@ -742,10 +742,88 @@ TEST_F(SetupEndToEnd, AJapaneseBaseDirectoryUnderCodePage932) {
   EXPECT_EQ(0, SuiteEntries());
 }
 
-// A file held open without sharing, as a viewer may hold the licence.
-HANDLE HoldUnshared(const std::string& path) {
-  return CreateFileW(Utf16(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-}
+// A file held open without sharing by a process of its own, as a viewer may hold the licence:
+// the helper program built beside this driver (hold_file_win32.cpp), which says when it holds
+// the file and lets go when its standard input ends. Let go when the record is destroyed.
+class HeldFile {
+ public:
+  // Starts the holder on path and waits until it holds the file; false when it cannot.
+  bool Hold(const std::string& path) {
+    wchar_t driver[MAX_PATH];
+    DWORD length = GetModuleFileNameW(nullptr, driver, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return false;
+    std::wstring holder(driver);
+    holder = holder.substr(0, holder.find_last_of(L'\\') + 1) + L"orvelle_hold_file.exe";
+    std::wstring commandLine = L"\"" + holder + L"\" \"" + Utf16(path) + L"\"";
+    // The holder's ends of the two pipes are inherited; this process's ends are not.
+    SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
+    HANDLE itsInput = nullptr, itsOutput = nullptr;
+    if (!CreatePipe(&itsInput, &input_, &inherited, 0)) return false;
+    if (!CreatePipe(&output_, &itsOutput, &inherited, 0)) {
+      CloseHandle(itsInput);
+      return false;
+    }
+    SetHandleInformation(input_, HANDLE_FLAG_INHERIT, 0);
+    SetHandleInformation(output_, HANDLE_FLAG_INHERIT, 0);
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = itsInput;
+    startup.hStdOutput = itsOutput;
+    startup.hStdError = itsOutput;
+    bool started = CreateProcessW(holder.c_str(), &commandLine[0], nullptr, nullptr, TRUE,
+                                  CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process_);
+    CloseHandle(itsInput);
+    CloseHandle(itsOutput);
+    if (!started) return false;
+    std::string said;
+    PumpUntil(
+        [&] {
+          DWORD waiting = 0;
+          char text[64];
+          DWORD read = 0;
+          if (PeekNamedPipe(output_, nullptr, 0, nullptr, &waiting, nullptr) && waiting > 0 &&
+              ReadFile(output_, text, sizeof text, &read, nullptr)) {
+            said.append(text, read);
+          }
+          return said.find('\n') != std::string::npos ||
+                 WaitForSingleObject(process_.hProcess, 0) == WAIT_OBJECT_0;
+        },
+        20000);
+    return said == "held\n";
+  }
+
+  // Tells the holder to let go and waits until it has ended; true when it held the file to the
+  // end and ended on its own.
+  bool LetGo() {
+    if (!process_.hProcess) return false;
+    CloseHandle(input_);
+    input_ = nullptr;
+    DWORD code = 1;
+    bool ended = WaitForSingleObject(process_.hProcess, 10000) == WAIT_OBJECT_0;
+    if (!ended) TerminateProcess(process_.hProcess, 1);
+    WaitForSingleObject(process_.hProcess, 10000);
+    GetExitCodeProcess(process_.hProcess, &code);
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+    process_ = {};
+    return ended && code == 0;
+  }
+
+  HeldFile() = default;
+  ~HeldFile() {
+    LetGo();
+    if (input_) CloseHandle(input_);
+    if (output_) CloseHandle(output_);
+  }
+  HeldFile(const HeldFile&) = delete;
+  HeldFile& operator=(const HeldFile&) = delete;
+
+ private:
+  PROCESS_INFORMATION process_ = {};
+  HANDLE input_ = nullptr;   // the holder's standard input: closed to let go
+  HANDLE output_ = nullptr;  // its standard output: "held" once it holds the file
+};
 
 // A file of the installation held open without sharing (as a viewer may hold the licence)
 // while the suite is installed again: the old installation's removal leaves it, and the new
@@ -754,8 +832,8 @@ HANDLE HoldUnshared(const std::string& path) {
 // programs, through which it can then be removed.
 TEST_F(SetupEndToEnd, AFileInUseDuringAReinstallIsNamedAndCancelLeavesItListed) {
   ASSERT_TRUE(InstallThrough(ReleaseSetup(), InstallChoices()));
-  HANDLE held = HoldUnshared(installation + "\\License.txt");
-  ASSERT_NE(INVALID_HANDLE_VALUE, held);
+  HeldFile held;
+  ASSERT_TRUE(held.Hold(installation + "\\License.txt"));
   SetupRun setup;
   ASSERT_TRUE(setup.Start(ReleaseSetup(), ""));
   HWND page = ReachSettingsPage(setup);
@@ -772,7 +850,7 @@ TEST_F(SetupEndToEnd, AFileInUseDuringAReinstallIsNamedAndCancelLeavesItListed) 
     PumpFor(500);
   }
   EXPECT_EQ(0, setup.WaitForExit());
-  CloseHandle(held);
+  EXPECT_TRUE(held.LetGo());
   EXPECT_TRUE(SameBytes(installation + "\\Setup.exe", ReleaseSetup()));
   EXPECT_TRUE(SameBytes(installation + "\\Calculator.exe",
                         SuiteFile("Calculator.exe", CALCULATOR_EXE)));
@@ -788,8 +866,8 @@ TEST_F(SetupEndToEnd, AFileInUseDuringAReinstallIsNamedAndCancelLeavesItListed) 
 // the entry, so that the removal can be tried again, and then succeeds.
 TEST_F(SetupEndToEnd, ARemovalWithAFileInUseSaysWhatIsLeftAndCanBeTriedAgain) {
   ASSERT_TRUE(InstallThrough(ReleaseSetup(), InstallChoices()));
-  HANDLE held = HoldUnshared(installation + "\\License.txt");
-  ASSERT_NE(INVALID_HANDLE_VALUE, held);
+  HeldFile held;
+  ASSERT_TRUE(held.Hold(installation + "\\License.txt"));
   SetupRun setup;
   ASSERT_TRUE(setup.Start(installation + "\\Setup.exe", " /repair_or_remove"));
   HWND page = setup.WaitForPage(kRemovalHeading);
@@ -811,7 +889,7 @@ TEST_F(SetupEndToEnd, ARemovalWithAFileInUseSaysWhatIsLeftAndCanBeTriedAgain) {
   EXPECT_TRUE(WaitUntilGone(copies.front(), kEraseTimeout, nullptr));
   EXPECT_EQ(1, SuiteEntries());
   EXPECT_FALSE(PathExists(installation + "\\Calculator.exe"));
-  CloseHandle(held);
+  EXPECT_TRUE(held.LetGo());
 
   EXPECT_EQ(kEraseExitCode, RemoveThroughEntry());
   EXPECT_FALSE(PathExists(installation));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "shell/product.h"
 
 namespace {
@@ -29,13 +31,29 @@ TEST(IsNewerThanThisBuild, TheFirstNumberThatDiffersDecidesAsANumber) {
   }
 }
 
-// The stand-in installations of the tests: 1.4.0.5 is older than this build, 1.5.0.0 newer,
-// and 1.41.0.0, which the old folding took for this build's 1.41, newer too.
+// The stand-in installations of the tests, made from this build's version (setup/CMakeLists.txt;
+// 1.4.0.5 and 1.5.0.0 for 1.4.1.0): the older one comes before this build read in order and is
+// not newer, even where a later number of it is the larger; the newer one is newer.
 TEST(IsNewerThanThisBuild, TheTestsStandIns) {
-  EXPECT_FALSE(IsNewerThanThisBuild({1, 4, 0, 5}));
-  EXPECT_TRUE(IsNewerThanThisBuild({1, 5, 0, 0}));
-  EXPECT_TRUE(IsNewerThanThisBuild({1, 41, 0, 0}));
-  EXPECT_TRUE(IsNewerThanThisBuild({1, 4, 10, 0}));
+  const FileVersion own = ThisBuildVersion();
+  const FileVersion older = {OLDER_SETUP_VERSION_PARTS};
+  const uint16_t olderParts[4] = {older.major, older.minor, older.build, older.revision};
+  const uint16_t ownParts[4] = {own.major, own.minor, own.build, own.revision};
+  EXPECT_FALSE(IsNewerThanThisBuild(older));
+  EXPECT_TRUE(std::lexicographical_compare(olderParts, olderParts + 4, ownParts, ownParts + 4));
+  EXPECT_TRUE(IsNewerThanThisBuild({NEWER_SETUP_VERSION_PARTS}));
+}
+
+// The old folding to a decimal took 1.41.0.0 for 1.4.1.0's 1.41 and 1.4.10.0 for less than
+// 1.4.2.0: with this build's minor and build numbers side by side as the minor number, and with
+// the build number nine more, a version is newer.
+TEST(IsNewerThanThisBuild, WhatTheOldFoldingGotWrong) {
+  const FileVersion own = ThisBuildVersion();
+  if (own.minor * 10 + own.build > own.minor) {
+    EXPECT_TRUE(IsNewerThanThisBuild(
+        {own.major, static_cast<uint16_t>(own.minor * 10 + own.build), 0, 0}));
+  }
+  EXPECT_TRUE(IsNewerThanThisBuild({own.major, own.minor, static_cast<uint16_t>(own.build + 9), 0}));
 }
 
 }  // namespace

@@ -11,8 +11,7 @@ bool SolveCramer(const ComplexMatrix& matrix, const Complex& det, const ComplexV
   const int n = matrix.order;
   if (n != rhs.order) return false;
   result.order = n;
-  const bool complexMode =
-      !HasOnlyRealParts(matrix.elements, n * n) || !HasOnlyRealParts(rhs.elements, n);
+  const bool complexMode = ModesOf(matrix, rhs).complexCramer;
   // A 1 × 1 determinant is its element, both parts, in either mode.
   if (n < 2) {
     for (int i = 0; i < n; ++i) ComplexDivide(result.elements[i], rhs.elements[i], det);

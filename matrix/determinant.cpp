@@ -11,6 +11,13 @@ bool HasOnlyRealParts(const Complex* values, int count) {
   return true;
 }
 
+SolveModes ModesOf(const ComplexMatrix& matrix, const ComplexVector& rhs) {
+  const int n = matrix.order;
+  const bool complexDeterminant = !HasOnlyRealParts(matrix.elements, n * n);
+  return SolveModes{complexDeterminant,
+                    complexDeterminant || !HasOnlyRealParts(rhs.elements, n)};
+}
+
 Complex MatrixDeterminant(const ComplexMatrix& matrix, SolverProgress& progress,
                           const MinorTables& tables) {
   EXPECT_DOUBLE_PRECISION();

@@ -13,6 +13,15 @@
 // not, so it selects complex mode.
 bool HasOnlyRealParts(const Complex* values, int count);
 
+// The modes of a solve of matrix · x = rhs: det [A] from [A] alone, every column of Cramer's
+// rule from [A] and the first matrix.order elements of rhs together (so complex whenever the
+// determinant is).
+struct SolveModes {
+  bool complexDeterminant;
+  bool complexCramer;
+};
+SolveModes ModesOf(const ComplexMatrix& matrix, const ComplexVector& rhs);
+
 // det [A] in the mode that [A] alone selects, with progress reported through `progress` for
 // its own order. `tables` is the memory reserved for the solve (ReserveMinorTables); any
 // reservation, even none, gives the same result, only sooner or later.

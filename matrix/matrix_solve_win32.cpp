@@ -132,21 +132,20 @@ void ShowProgress(HWND bar, int64_t done, int64_t total) {
   UpdateWindow(bar);
 }
 
+int SolvePoll(void* context) {
+  SolveRun* run = static_cast<SolveRun*>(context);
+  if (!run) return 0;
+  if (ServiceDue(*run)) ServeWindow(*run);
+  return run->state->solve.stopAsked ? 0 : 1;
+}
+
 int SolveProgress(void* context, int64_t block, int64_t total) {
   SolveRun* run = static_cast<SolveRun*>(context);
   if (!run || !run->phase) return 0;
   run->latestBlock = block;
   run->latestTotal = total;
   run->latestShown = false;
-  if (ServiceDue(*run)) ServeWindow(*run);
-  return run->state->solve.stopAsked ? 0 : 1;
-}
-
-int SolvePoll(void* context) {
-  SolveRun* run = static_cast<SolveRun*>(context);
-  if (!run) return 0;
-  if (ServiceDue(*run)) ServeWindow(*run);
-  return run->state->solve.stopAsked ? 0 : 1;
+  return SolvePoll(context);  // served like any poll
 }
 
 bool TakeCloseDuringSolve(MatrixWindow& state) {
@@ -169,7 +168,6 @@ void SolveMatrix(MatrixWindow& state) {
   SetCursor(waitCursor);
 
   state.solve = {true, false, false};
-  const Complex previousDeterminant = model.determinant;
   SolveRun run = {};
   run.state = &state;
   run.latestBlock = -1;
@@ -177,11 +175,7 @@ void SolveMatrix(MatrixWindow& state) {
   run.waitCursor = waitCursor;
   const SolveObserver observer = {&run, SolveProgress, SolvePoll, StartSolvePhase};
   const SolveOutcome outcome = SolveSystem(model, observer);
-  if (outcome == SolveOutcome::Stopped) {
-    model.determinant = previousDeterminant;
-  } else {
-    ShowLatestBlock(run);  // the last column, whether it was due or not
-  }
+  if (outcome != SolveOutcome::Stopped) ShowLatestBlock(run);  // the last column, due or not
   SetStatusText(state.statusBar, OutcomeStatus(outcome).c_str());
 
   const bool close = state.solve.closeAsked;

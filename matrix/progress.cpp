@@ -3,5 +3,3 @@
 #include "matrix/matrix_model.h"
 
 static_assert(kBlockTotalOrders == kMaxOrder + 1, "a total for every order");
-
-int64_t BlockTotal(int topOrder) { return kBlockTotals.value[topOrder]; }

@@ -29,10 +29,8 @@ struct SolverProgress {
 constexpr int kBlockSize = 10;
 
 // The number of blocks in a determinant of order topOrder: topOrder × (topOrder − 1) × … × 11,
-// exact up to order 25, INT64_MAX beyond; 1 for orders up to kBlockSize. For orders 0 to 32.
-int64_t BlockTotal(int topOrder);
-
-// The same for every order up to 32, formed once at compile time: the walk looks totals up.
+// exact up to order 25, INT64_MAX beyond; 1 for orders up to kBlockSize. Formed once at compile
+// time for every order from 0 to 32: the walk looks totals up (BlockTotal).
 constexpr int kBlockTotalOrders = 33;
 struct BlockTotalTable {
   int64_t value[kBlockTotalOrders];
@@ -45,6 +43,7 @@ struct BlockTotalTable {
   }
 };
 inline constexpr BlockTotalTable kBlockTotals{};
+inline int64_t BlockTotal(int topOrder) { return kBlockTotals.value[topOrder]; }
 
 // The hook's report of `block` of `total`; a zero answer stops the solve.
 inline void Report(SolverProgress& progress, int64_t block, int64_t total) {
@@ -69,7 +68,7 @@ inline void AdvanceBlocks(SolverProgress& progress, int64_t blocks) {
 inline void CountLevel(int size, int topOrder, SolverProgress& progress) {
   if (size == topOrder) progress.blockCounter = 0;
   if (size == kBlockSize && topOrder > kBlockSize) {
-    Report(progress, progress.blockCounter, kBlockTotals.value[topOrder]);
+    Report(progress, progress.blockCounter, BlockTotal(topOrder));
     AdvanceBlocks(progress, 1);
   }
 }
@@ -79,8 +78,8 @@ inline void CountLevel(int size, int topOrder, SolverProgress& progress) {
 // number of its first block and counted whole.
 inline void CountKeptMinor(int size, int topOrder, SolverProgress& progress) {
   if (size < kBlockSize || topOrder <= kBlockSize) return;
-  Report(progress, progress.blockCounter, kBlockTotals.value[topOrder]);
-  AdvanceBlocks(progress, kBlockTotals.value[size]);
+  Report(progress, progress.blockCounter, BlockTotal(topOrder));
+  AdvanceBlocks(progress, BlockTotal(size));
 }
 
 // The Cramer phase's report before column `column` of an order-n solve (only above order 10);

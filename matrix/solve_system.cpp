@@ -25,28 +25,29 @@ void StartPhase(const SolveObserver& observer, SolvePhase phase) {
 
 SolveOutcome SolveSystem(MatrixModel& model, const SolveObserver& observer) {
   const int n = model.coefficients.order;
-  const bool complexDeterminant = !HasOnlyRealParts(model.coefficients.elements, n * n);
-  const ReservedTables tables(n, complexDeterminant,
-                              complexDeterminant || !HasOnlyRealParts(model.outputs.elements, n));
+  const SolveModes modes = ModesOf(model.coefficients, model.outputs);
+  const ReservedTables tables(n, modes.complexDeterminant, modes.complexCramer);
   SolverProgress progress = {observer.progress, observer.context, 0, observer.poll, false};
 
   StartPhase(observer, SolvePhase::Determinant);
-  model.determinant = MatrixDeterminant(model.coefficients, progress, tables);
+  const Complex previousDeterminant = model.determinant;
+  const Complex det = MatrixDeterminant(model.coefficients, progress, tables);
   if (progress.stopped) {
     model.solution.order = 0;
     return SolveOutcome::Stopped;
   }
 
+  model.determinant = det;  // shown by the Cramer phase's repaints
   model.outputs.order = n;
   model.solution.order = n;
   StartPhase(observer, SolvePhase::Cramer);
   if (!SolveCramer(model.coefficients, model.determinant, model.outputs, model.solution,
                    progress, tables)) {
     model.solution.order = 0;
+    model.determinant = previousDeterminant;
     return SolveOutcome::Stopped;
   }
 
-  const Complex& det = model.determinant;
   if (det.re == 0 && det.im == 0) return SolveOutcome::Singular;
   const bool finiteSystem =
       AllFinite(model.coefficients.elements, n * n) && AllFinite(model.outputs.elements, n);

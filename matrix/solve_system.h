@@ -23,8 +23,8 @@ struct SolveObserver {
 // phaseStarts (Determinant), det [A] into model.determinant; model.outputs.order and
 // model.solution.order = n, phaseStarts (Cramer), Cramer's rule into model.solution, so that a
 // repaint during the Cramer phase shows the new det and the elements computed so far.
-// - Stopped (the hook or the poll answered 0): model.solution.order = 0; [A] and [b] are
-//   untouched and model.determinant is meaningless.
+// - Stopped (the hook or the poll answered 0): model.solution.order = 0; [A], [b] and
+//   model.determinant are as they were before the solve.
 // - Singular: det [A] is exactly 0 in both parts.
 // - OutOfRange: every part of [A] and [b] is finite, yet det [A] or an element of [x] has an
 //   infinite or NaN part.

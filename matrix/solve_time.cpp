@@ -174,9 +174,7 @@ SolveEstimate EstimateSolve(int n, bool complexDeterminant, bool complexCramer,
 }
 
 SolveEstimate EstimateModelSolve(const MatrixModel& model, SolveCalibration& calibration) {
-  const int n = model.coefficients.order;
-  const bool complexDeterminant = !HasOnlyRealParts(model.coefficients.elements, n * n);
-  const bool complexCramer =
-      complexDeterminant || !HasOnlyRealParts(model.outputs.elements, n);
-  return EstimateSolve(n, complexDeterminant, complexCramer, calibration);
+  const SolveModes modes = ModesOf(model.coefficients, model.outputs);
+  return EstimateSolve(model.coefficients.order, modes.complexDeterminant, modes.complexCramer,
+                       calibration);
 }

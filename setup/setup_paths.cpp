@@ -35,13 +35,12 @@ const char* LastPathComponent(const char* path) {
 }
 
 bool OwnDirectoryFromPath(const std::string& path, std::string& dir) {
-  size_t cut = path.rfind('\\');
-  if (cut == std::string::npos) cut = path.rfind('/');
-  if (cut == std::string::npos) {
+  const char* name = LastPathComponent(path.c_str());
+  if (name == path.c_str()) {
     dir.clear();
     return false;
   }
-  dir.assign(path, 0, cut);
+  dir.assign(path.c_str(), name - 1);  // without the separator before the name
   return true;
 }
 

@@ -28,32 +28,12 @@ std::string WindowsDriveRoot() {
   return kFallbackRoot;
 }
 
-// The default value of HKEY_CLASSES_ROOT\OrvelleMath.Path in one registry view, only read.
-bool ReadInstallPathKey(REGSAM view, std::string& directory) {
-  HKEY key;
-  if (RegOpenKeyExW(HKEY_CLASSES_ROOT, WideFromText(kInstallPathKey).c_str(), 0, KEY_READ | view,
-                    &key) != ERROR_SUCCESS) {
-    return false;
-  }
-  DWORD type = 0;
-  DWORD bytes = 0;
-  LONG result = RegQueryValueExW(key, nullptr, nullptr, &type, nullptr, &bytes);
-  std::wstring value(bytes / sizeof(wchar_t) + 1, L'\0');
-  if (result == ERROR_SUCCESS && type == REG_SZ) {
-    bytes = static_cast<DWORD>(value.size() * sizeof(wchar_t));
-    result = RegQueryValueExW(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(&value[0]),
-                              &bytes);
-  }
-  RegCloseKey(key);
-  if (result != ERROR_SUCCESS || type != REG_SZ) return false;
-  directory = Utf8FromWide(value.c_str());
-  return true;
-}
-
 // The key as either kind of earlier Setup wrote it, in the order of kSetupKeyViews.
 bool ReadInstallPathKey(std::string& directory) {
   for (REGSAM view : kSetupKeyViews) {
-    if (ReadInstallPathKey(view, directory)) return true;
+    if (ReadRegistryText(HKEY_CLASSES_ROOT, kInstallPathKey, nullptr, view, &directory)) {
+      return true;
+    }
   }
   return false;
 }

@@ -21,6 +21,12 @@
 // The shell's folders are known folders, the same for either kind (GetShellFolder).
 constexpr REGSAM kSetupKeyViews[] = {KEY_WOW64_64KEY, KEY_WOW64_32KEY};  // in reading order
 
+// The REG_SZ value name (null: the key's default value) of subkey of root in view, as UTF-8,
+// of any length; false when the key or the value is missing or the value is of another type.
+// A value stored without its terminating NUL reads as written.
+bool ReadRegistryText(HKEY root, const char* subkey, const wchar_t* name, REGSAM view,
+                      std::string* text);
+
 // Deletes subkey of root, in the registry view given (0: the process's own), with all its
 // subkeys; true when it is gone from that view or was never there.
 bool DeleteRegistryTree(HKEY root, const char* subkey, REGSAM view = 0);

@@ -44,6 +44,32 @@ bool DeleteRegistryTree(HKEY root, const char* subkey, REGSAM view) {
   return DeleteTreeOfKey(root, WideFromText(subkey).c_str(), view);
 }
 
+bool ReadRegistryText(HKEY root, const char* subkey, const wchar_t* name, REGSAM view,
+                      std::string* text) {
+  HKEY key;
+  if (RegOpenKeyExW(root, WideFromText(subkey).c_str(), 0, KEY_QUERY_VALUE | view, &key) !=
+      ERROR_SUCCESS) {
+    return false;
+  }
+  // The value may change between asking its size and reading it: ask again while it grows.
+  std::wstring value;
+  DWORD type = 0;
+  DWORD bytes = 0;
+  LONG result = RegQueryValueExW(key, name, nullptr, &type, nullptr, &bytes);
+  for (int round = 0; round < 4 && result == ERROR_SUCCESS && type == REG_SZ; ++round) {
+    value.assign(bytes / sizeof(wchar_t) + 1, L'\0');  // room for a missing terminator
+    bytes = static_cast<DWORD>(value.size() * sizeof(wchar_t));
+    result = RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(&value[0]),
+                              &bytes);
+    if (result != ERROR_MORE_DATA) break;
+    result = ERROR_SUCCESS;
+  }
+  RegCloseKey(key);
+  if (result != ERROR_SUCCESS || type != REG_SZ) return false;
+  *text = Utf8FromWide(value.c_str());
+  return true;
+}
+
 void DeleteSetupKeys() {
   for (REGSAM view : kSetupKeyViews) {
     DeleteRegistryTree(HKEY_CLASSES_ROOT, kInstallPathKey, view);
@@ -53,19 +79,8 @@ void DeleteSetupKeys() {
 
 void DeleteSetupKeysOf(const std::string& directory) {
   std::string location;
-  HKEY key;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, WideFromText(kUninstallEntryKey).c_str(), 0,
-                    KEY_QUERY_VALUE | KEY_WOW64_64KEY, &key) == ERROR_SUCCESS) {
-    wchar_t value[4096] = {};
-    DWORD bytes = sizeof value - sizeof(wchar_t);
-    DWORD type = 0;
-    if (RegQueryValueExW(key, L"InstallLocation", nullptr, &type, reinterpret_cast<BYTE*>(value),
-                         &bytes) == ERROR_SUCCESS &&
-        type == REG_SZ) {
-      location = Utf8FromWide(value);
-    }
-    RegCloseKey(key);
-  }
+  ReadRegistryText(HKEY_LOCAL_MACHINE, kUninstallEntryKey, L"InstallLocation", KEY_WOW64_64KEY,
+                   &location);
   if (location.empty() || SamePath(location, directory)) DeleteSetupKeys();
 }
 

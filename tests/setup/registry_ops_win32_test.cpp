@@ -57,4 +57,53 @@ TEST(RemoveRegistrySettings, DeletesTheInstallPathKeyInBothViews) {
   }
 }
 
+// Values are read whole whatever their length (a path can reach 32767 characters), as UTF-8,
+// and a string stored without its terminator reads as written.
+TEST(ReadRegistryText, ReadsStringValuesOfAnyLengthAndNothingElse) {
+  constexpr const char* kTextKey = "Software\\Orvelle Registry Text Test";
+  HKEY key;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kTextKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                            &key, nullptr),
+            ERROR_SUCCESS);
+  std::wstring greek;
+  for (int i = 0; i < 5000; ++i) greek += i % 2 ? L'\x03b1' : L'\x03a9';  // beyond any buffer
+  const std::wstring unterminated = L"C:\\Tools";
+  auto set = [&](const wchar_t* name, DWORD type, const void* data, size_t bytes) {
+    ASSERT_EQ(RegSetValueExW(key, name, 0, type, static_cast<const BYTE*>(data),
+                             static_cast<DWORD>(bytes)),
+              ERROR_SUCCESS);
+  };
+  set(nullptr, REG_SZ, L"default", sizeof L"default");
+  set(L"long", REG_SZ, greek.c_str(), (greek.size() + 1) * sizeof(wchar_t));
+  set(L"bare", REG_SZ, unterminated.c_str(), unterminated.size() * sizeof(wchar_t));
+  set(L"empty", REG_SZ, L"", sizeof L"");
+  const DWORD number = 7;
+  set(L"number", REG_DWORD, &number, sizeof number);
+  RegCloseKey(key);
+
+  std::string greekUtf8;
+  for (int i = 0; i < 5000; ++i) greekUtf8 += i % 2 ? "\xce\xb1" : "\xce\xa9";
+  const struct {
+    const char* subkey;
+    const wchar_t* name;
+    bool found;
+    std::string text;
+  } cases[] = {
+      {kTextKey, nullptr, true, "default"},
+      {kTextKey, L"long", true, greekUtf8},
+      {kTextKey, L"bare", true, "C:\\Tools"},
+      {kTextKey, L"empty", true, ""},
+      {kTextKey, L"number", false, "untouched"},
+      {kTextKey, L"missing", false, "untouched"},
+      {"Software\\Orvelle Registry Text Test\\None", nullptr, false, "untouched"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name ? std::string(c.name, c.name + wcslen(c.name)) : c.subkey);
+    std::string text = "untouched";
+    EXPECT_EQ(ReadRegistryText(HKEY_CURRENT_USER, c.subkey, c.name, 0, &text), c.found);
+    EXPECT_EQ(text, c.text);
+  }
+  EXPECT_TRUE(DeleteRegistryTree(HKEY_CURRENT_USER, kTextKey));
+}
+
 }  // namespace

@@ -185,7 +185,7 @@ TEST_F(Placement, WindowDpiIsTheScreensDpi) {
 
 // In a prefix of its own whose LogPixels is set (orvelle_fresh_prefix_test with DPI), every
 // way of asking the DPI gives that value: the screen's device context, the system's DPI, a
-// window's DPI and WindowDpi, which the shell lays out by.
+// window's DPI, WindowDpi, and the DPI of the monitor a program starts on.
 TEST(FreshPrefixDpi, EveryQueryGivesThePrefixDpi) {
   const int32_t dpi = TestDpi();
   if (!dpi) GTEST_SKIP() << "runs in a prefix of its own at a DPI other than the shared one";
@@ -208,6 +208,7 @@ TEST(FreshPrefixDpi, EveryQueryGivesThePrefixDpi) {
   EXPECT_EQ(static_cast<int32_t>(dpiForWindow(window)), dpi);
   EXPECT_EQ(WindowDpi(window), dpi);
   EXPECT_EQ(WindowDpi(nullptr), dpi);
+  EXPECT_EQ(MonitorDpi(StartingMonitor()), dpi);  // what a program's theme is loaded at
   DestroyWindow(window);
 }
 

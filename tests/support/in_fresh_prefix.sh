@@ -54,6 +54,7 @@ exec 9>&-
 
 rm -rf "$state"
 cp -a "$template" "$state"
+prefix=$(cd "$state/prefix" && pwd)  # as wine-run.sh exports it
 if [ -n "$dpi" ]; then
   # The server is not running, so its registry file is edited in place: the value goes into
   # the key's section (made when missing), replacing any LogPixels already there.
@@ -69,15 +70,31 @@ if [ -n "$dpi" ]; then
   mv "$state/prefix/user.reg.new" "$state/prefix/user.reg"
   export ORVELLE_TEST_DPI=$dpi
 fi
+# The copy's server and every program on it, also one still starting (the desktop, after a
+# short run) that would start a server of its own once this one has gone: they are found by
+# the prefix in their environment.
 stop_server() {
-  WINEPREFIX="$state/prefix" /usr/lib/wine/wineserver -k >/dev/null 2>&1 || true
-  WINEPREFIX="$state/prefix" /usr/lib/wine/wineserver -w >/dev/null 2>&1 || true
+  local round pid
+  for round in 1 2 3; do
+    WINEPREFIX="$prefix" /usr/lib/wine/wineserver -k >/dev/null 2>&1 || true
+    WINEPREFIX="$prefix" /usr/lib/wine/wineserver -w >/dev/null 2>&1 || true
+    for pid in $(grep -l -s -z -x -F "WINEPREFIX=$prefix" /proc/[0-9]*/environ | cut -d/ -f3); do
+      kill -9 "$pid" 2>/dev/null || true
+    done
+  done
 }
 trap stop_server EXIT
+# Ended from outside (a test's timeout, Ctrl-C), the copy's server and every program on it go
+# too: the program runs in the background so that the signal is taken at once, not once the
+# program has ended by itself.
+trap 'exit 143' TERM
+trap 'exit 130' INT
+trap 'exit 129' HUP
 
 "$tools/wine-run.sh" "$state" --server-start >/dev/null
 status=0
-"$tools/wine-run.sh" --test "$state" "$@" || status=$?
+"$tools/wine-run.sh" --test "$state" "$@" </dev/null &
+wait $! || status=$?
 stop_server
 if [ "$status" -eq 0 ]; then rm -rf "$state"; fi
 exit "$status"

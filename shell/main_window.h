@@ -74,9 +74,11 @@ bool AnswerMainWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lP
                                        MainWindowDpi(**state), result);
 }
 
-// Creates the main window of the "PellixGlass_Main" class (accepting dropped files, hidden, at
-// (0, 0), 500 x 500 at dpi) with caption; state is the creation parameter (MainWindowState).
-// Null when it could not be created.
+// Creates the main window of the "PellixGlass_Main" class (accepting dropped files, hidden,
+// 500 x 500 at dpi) with caption; state is the creation parameter (MainWindowState). It is
+// made at the top-left of the work area of the monitor it opens on (StartingMonitor,
+// shell/window_placement.h), whose DPI its theme has, so that placing it there (CenterWindowOver)
+// is no DPI change. Null when it could not be created.
 HWND CreateMainWindowAtDpi(HINSTANCE instance, const char* caption, int32_t dpi, void* state);
 
 // The same at the DPI of state's theme, which is set before.
@@ -104,9 +106,11 @@ void EndMainWindow(Canvas* backBuffer);
 // DPI, LOWORD(wParam) (ChangeThemeDpi). True when the theme's DPI changed, so that the program
 // must re-give its children their fonts and lay out again.
 bool ChangeMainWindowDpi(Theme* theme, WPARAM wParam);
-// WM_DPICHANGED, after the program's handler: moves and sizes window to the rectangle that
-// lParam points to (the system's suggestion for the new DPI) and repaints it and its children.
-void MoveToSuggestedRect(HWND window, LPARAM lParam);
+// WM_DPICHANGED, after the program's handler: moves window to the rectangle that lParam
+// points to (the system's suggestion for the new DPI), sized to it when resize (the theme
+// changed); a window whose theme was at that DPI already keeps its size. Then repaints it and
+// its children.
+void MoveToSuggestedRect(HWND window, LPARAM lParam, bool resize);
 
 // The program's own handling of its main window. Each handler receives the state record.
 // paint, command and menuPopup are required; a null optional handler leaves its message to
@@ -117,9 +121,9 @@ void MoveToSuggestedRect(HWND window, LPARAM lParam);
 // dpiChanged runs when the window has met another DPI (WM_DPICHANGED) and the theme has been
 // rebuilt for it (state.theme->dpi is the new DPI, its fonts and canvases new): it hands its
 // children the theme's new fonts (WM_SETFONT), re-creates any fonts of its own and lays out
-// again. The window is then moved to the system's suggested rectangle (a WM_SIZE follows when
-// its size changes) and repainted with its children. Not called when the DPI is the theme's
-// already.
+// again. The window is then moved and sized to the system's suggested rectangle (a WM_SIZE
+// follows when its size changes) and repainted with its children. Not called when the DPI is
+// the theme's already (nor when the theme could not be rebuilt): the window keeps its size.
 template <typename State>
 struct MainWindowHandlers {
   void (*create)(State& state);                               // WM_CREATE; optional
@@ -203,12 +207,12 @@ LRESULT DispatchMainWindowMessage(const MainWindowHandlers<State>& handlers, HWN
     case WM_DESTROY:
       EndMainWindow(&state->backBuffer);
       return 0;
-    case WM_DPICHANGED:
-      if (ChangeMainWindowDpi(state->theme, wParam) && handlers.dpiChanged) {
-        handlers.dpiChanged(*state);
-      }
-      MoveToSuggestedRect(window, lParam);
+    case WM_DPICHANGED: {
+      const bool changed = ChangeMainWindowDpi(state->theme, wParam);
+      if (changed && handlers.dpiChanged) handlers.dpiChanged(*state);
+      MoveToSuggestedRect(window, lParam, changed);
       return 0;
+    }
     default:
       break;
   }

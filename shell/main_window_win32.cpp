@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "shell/shell_layout.h"
+#include "shell/window_placement.h"
 
 namespace {
 
@@ -13,9 +14,10 @@ constexpr int kFirstChildSize = 32;  // until the first layout places the child
 
 HWND CreateMainWindowAtDpi(HINSTANCE instance, const char* caption, int32_t dpi, void* state) {
   const int32_t size = ScaleForDpi(kMainWindowSize, dpi);
+  const RECT area = WorkAreaOf(StartingMonitor());
   return CreateWindowExA(WS_EX_ACCEPTFILES, kMainWindowClass, caption,
-                         WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, size, size, nullptr,
-                         nullptr, instance, state);
+                         WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, area.left, area.top, size, size,
+                         nullptr, nullptr, instance, state);
 }
 
 HWND CreateMainWindowChild(HINSTANCE instance, HWND parent, DWORD exStyle, const char* className,
@@ -45,12 +47,12 @@ bool ChangeMainWindowDpi(Theme* theme, WPARAM wParam) {
   return ChangeThemeDpi(*theme, LOWORD(wParam)) && theme->dpi != before;
 }
 
-void MoveToSuggestedRect(HWND window, LPARAM lParam) {
+void MoveToSuggestedRect(HWND window, LPARAM lParam, bool resize) {
   const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
   if (suggested) {
     SetWindowPos(window, nullptr, suggested->left, suggested->top,
                  suggested->right - suggested->left, suggested->bottom - suggested->top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+                 SWP_NOZORDER | SWP_NOACTIVATE | (resize ? 0 : SWP_NOSIZE));
   }
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/main_window.h"
+#include "shell/window_placement.h"
 #include "tests/shell/shell_fixture_win32.h"
 #include "tests/support/win32_test_support.h"
 
@@ -213,7 +214,8 @@ LONG FontHeight(HFONT font) {
   return description.lfHeight;
 }
 
-// A main window is created 500 x 500 at its theme's DPI and keeps that as its smallest size.
+// A main window is created 500 x 500 at its theme's DPI, on the monitor it opens on, and keeps
+// that as its smallest size.
 TEST(MainWindowDpi, CreatedAndKeptAtLeast500By500AtItsThemesDpi) {
   PrepareShell();
   RegisterTestClass(kMainWindowClass, DpiProbeProc);
@@ -231,6 +233,11 @@ TEST(MainWindowDpi, CreatedAndKeptAtLeast500By500AtItsThemesDpi) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(WindowSize(window).cx, c.size) << c.dpi;
     EXPECT_EQ(WindowSize(window).cy, c.size) << c.dpi;
+    RECT rect;
+    GetWindowRect(window, &rect);
+    const RECT area = WorkAreaOf(StartingMonitor());  // made on the monitor it opens on
+    EXPECT_EQ(rect.left, area.left);
+    EXPECT_EQ(rect.top, area.top);
     EXPECT_EQ(SmallestSize(window).cx, c.size) << c.dpi;
     EXPECT_EQ(SmallestSize(window).cy, c.size) << c.dpi;
     EXPECT_EQ(SizingCornerSize(window), c.corner) << c.dpi;
@@ -241,8 +248,8 @@ TEST(MainWindowDpi, CreatedAndKeptAtLeast500By500AtItsThemesDpi) {
 
 // WM_DPICHANGED: the theme is rebuilt for the new DPI before the program's handler runs, the
 // window takes the suggested rectangle, and its smallest size and sizing corner follow; back at
-// 96 DPI everything is as it was, and a change to the DPI the theme has already changes
-// nothing but the place.
+// 96 DPI everything is as it was, and a change to the DPI the theme has already (a window made
+// for its monitor, moved there) changes nothing but the place.
 TEST(MainWindowDpi, ADpiChangeRebuildsTheThemeAndTakesTheSuggestedRectangle) {
   PrepareShell();
   Theme theme = {};
@@ -255,13 +262,13 @@ TEST(MainWindowDpi, ADpiChangeRebuildsTheThemeAndTakesTheSuggestedRectangle) {
   ASSERT_NE(window, nullptr);
   const HFONT font96 = theme.fontNormal;
 
-  RECT same = {60, 40, 560, 540};
+  RECT same = {60, 40, 60 + 750, 40 + 750};  // as if scaled for a window of another DPI
   EXPECT_EQ(SendDpiChanged(window, 96, &same), 0);
   EXPECT_EQ(state.dpiChanges, 0);
   EXPECT_EQ(theme.fontNormal, font96);
   RECT now;
   GetWindowRect(window, &now);
-  EXPECT_TRUE(SameRect(now, same));
+  EXPECT_TRUE(SameRect(now, {60, 40, 560, 540}));
 
   const int sizedBefore = state.sized;
   RECT suggested = {30, 20, 30 + 810, 20 + 790};

@@ -35,6 +35,8 @@ struct ProgramStartup {
 // window brush, menu 109), "PellixGlass_StatusBar" and "PellixGlass_Bubble".
 bool RegisterProgramClasses(HINSTANCE instance, WNDPROC mainProcedure, const Theme& theme);
 
-// The whole run of a program: start-up, message loop, shut-down. Any start-up failure ends it
-// before a window is shown. Returns 0, the program's exit code, in every case.
+// The whole run of a program: start-up, message loop, shut-down. The theme is loaded at the
+// DPI of the monitor the main window opens on (the one under the pointer), and createWindows
+// receives it so. Any start-up failure ends it before a window is shown. Returns 0, the
+// program's exit code, in every case.
 int RunProgram(HINSTANCE instance, const ProgramStartup& startup);

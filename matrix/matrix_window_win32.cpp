@@ -6,12 +6,13 @@
 #include "matrix/matrix_view.h"
 #include "resources/matrix_resources.h"
 #include "shell/bubble.h"
+#include "shell/dpi_scale.h"
 #include "shell/main_window.h"
 #include "shell/status_bar.h"
 
 namespace {
 
-constexpr int32_t kScratchSize = 128;
+constexpr int32_t kScratchSize = 128;  // at 96 DPI
 constexpr char kEditElementTitle[] = "Edit Matrix Element";
 constexpr char kEditElementPrompt[] =
     "Enter the new value for the entry. Complex number are allowed.";
@@ -67,7 +68,15 @@ constexpr MainWindowHandlers<MatrixWindow> kMatrixHandlers = {
 
 bool CreateScratchCanvas(MatrixWindow& state) {
   if (CanvasIsValid(&state.scratchCanvas)) CanvasDestroy(&state.scratchCanvas);
-  return CanvasCreate(&state.scratchCanvas, kScratchSize, kScratchSize, 0) != 0;
+  const int32_t side = ScaleForDpi(kScratchSize, MatrixDpi(state));
+  return CanvasCreate(&state.scratchCanvas, side, side, 0) != 0;
+}
+
+bool ScratchCanvasReady(MatrixWindow& state) {
+  Canvas& scratch = state.scratchCanvas;
+  const int32_t side = ScaleForDpi(kScratchSize, MatrixDpi(state));
+  if (CanvasIsValid(&scratch) && scratch.width == side && scratch.height == side) return true;
+  return CreateScratchCanvas(state);
 }
 
 HWND CreateMatrixWindows(HINSTANCE instance, Theme& theme, MatrixWindow* state) {

@@ -51,10 +51,7 @@ HFONT CreateGridFont(int32_t dpi) {
                       false, true);
 }
 
-int32_t MatrixDpi(const MatrixWindow& state) {
-  (void)state;
-  return kDesignDpi;
-}
+int32_t MatrixDpi(const MatrixWindow& state) { return MainWindowDpi(state); }
 
 void LayOutMatrixWindow(MatrixWindow& state) {
   RECT client = {0, 0, 0, 0};

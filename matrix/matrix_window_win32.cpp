@@ -50,6 +50,16 @@ void OnLeftButtonUp(MatrixWindow& state, int x, int y) {
   MatrixModelChanged(state);
 }
 
+// The window met another DPI and its theme was rebuilt for it: the Solve button takes the
+// theme's new font and everything is laid out again at the new DPI (the grid and "=" fonts are
+// made at the layout's DPI wherever they are used; the ripple's scratch canvas follows on its
+// next use).
+void OnDpiChanged(MatrixWindow& state) {
+  SendMessageA(state.solveButton, WM_SETFONT, reinterpret_cast<WPARAM>(state.theme->fontNormal),
+               FALSE);
+  OnSize(state);
+}
+
 constexpr MainWindowHandlers<MatrixWindow> kMatrixHandlers = {
     OnCreate,           // create: the start-up system
     OnSize,             // size
@@ -62,7 +72,7 @@ constexpr MainWindowHandlers<MatrixWindow> kMatrixHandlers = {
     OnLeftButtonUp,     // leftButtonUp: edit the element
     LoadDroppedSystem,  // dropFiles
     TakeCloseDuringSolve,  // close: a solve stops first
-    nullptr,               // dpiChanged
+    OnDpiChanged,          // dpiChanged: the button's font, the layout
 };
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "engine/engine_core.h"
 #include "matrix/matrix_model.h"
 
-constexpr int32_t kGridCellStep = 16;       // cell sides are multiples of this
+constexpr int32_t kGridCellStep = 16;       // cell sides are multiples of this (at 96 DPI)
 constexpr int kMatrixTextSize = 128;        // element and order texts of the dialogs
 constexpr int kMatrixTipSize = 256;
 // Solve asks first when its estimate (EstimateModelSolve) is at least this many seconds; Set

@@ -1,7 +1,7 @@
 // The time of a full repaint of Matrix's main window at order 32, in process: the real window
 // with its status bar and Solve button, a client of 2560 x 1600, an order-32 system with its
-// solution shown (every grid full), painted again and again through WM_PAINT (the back-buffer
-// paint and its copy to the screen). For each DPI given, in order, the window is first told of
+// solution shown (every grid full), painted again and again with its children through
+// WM_PAINT (the back-buffer paints and their copies to the screen). For each DPI given, in order, the window is first told of
 // that DPI as the system tells it (WM_DPICHANGED with the suggested rectangle that keeps the
 // client's size), so that it lays out and draws at it. tools/matrix-paint-bench.sh runs it.
 //   matrix_paint_bench.exe DPI...          (for instance 96 192)
@@ -85,8 +85,7 @@ bool TimeRepaints(HWND window, int dpi) {
   for (int i = 0; i < kWarmUps + kRepaints; ++i) {
     LARGE_INTEGER start, end;
     QueryPerformanceCounter(&start);
-    InvalidateRect(window, nullptr, FALSE);
-    UpdateWindow(window);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     GdiFlush();
     QueryPerformanceCounter(&end);
     if (i >= kWarmUps) times.push_back(Milliseconds(start, end, frequency));

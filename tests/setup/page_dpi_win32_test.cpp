@@ -15,51 +15,24 @@
 #include "setup/letterbox.h"
 #include "setup/page_geometry.h"
 #include "setup/wizard_pages.h"
+#include "tests/setup/banner_check_win32.h"
 #include "tests/setup/page_fixture_win32.h"
 #include "tests/support/win32_test_support.h"
 
 namespace {
 
-// A bitmap's pixels as 0x00RRGGBB, row by row from the top.
-struct BitmapPixels {
-  int width = 0;
-  int height = 0;
-  std::vector<uint32_t> pixels;
-  uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x] & 0xFFFFFF; }
-};
-
-BitmapPixels ReadBitmap(HBITMAP bitmap) {
-  BitmapPixels read;
-  BITMAP description = {};
-  if (!bitmap || !GetObjectA(bitmap, sizeof description, &description)) return read;
-  read.width = description.bmWidth;
-  read.height = description.bmHeight < 0 ? -description.bmHeight : description.bmHeight;
-  read.pixels.assign(static_cast<size_t>(read.width) * read.height, 0);
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = read.width;
-  info.bmiHeader.biHeight = -read.height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  HDC dc = CreateCompatibleDC(nullptr);
-  GetDIBits(dc, bitmap, 0, read.height, read.pixels.data(), &info, DIB_RGB_COLORS);
-  DeleteDC(dc);
-  return read;
-}
-
-BitmapPixels DesignBanner() {
+ClientPixels DesignBanner() {
   HBITMAP banner = static_cast<HBITMAP>(LoadImageA(GetModuleHandleA(nullptr),
                                                    MAKEINTRESOURCEA(IDB_SETUP_BANNER),
                                                    IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-  BitmapPixels pixels = ReadBitmap(banner);
+  ClientPixels pixels = ReadBitmap(banner);
   DeleteObject(banner);
   return pixels;
 }
 
 // What one page (or the Please-Wait window) shows of its DPI.
 struct DpiView {
-  BitmapPixels banner;        // the banner control's bitmap
+  ClientPixels banner = {0, 0, {}};  // the banner control's bitmap
   SIZE bannerFrame = {};      // the control's window rectangle
   int visiblePixels = 0;      // of its client area, within the page's
   int shownAsBitmap = 0;      // of those, the pixels that the screen shows as the bitmap's
@@ -100,36 +73,6 @@ DpiView ViewDpi(HWND dialog) {
       SendDlgItemMessageA(dialog, IDC_PAGE_HEADING, WM_GETFONT, 0, 0));
   if (heading && GetObjectA(heading, sizeof font, &font)) view.headingHeight = font.lfHeight;
   return view;
-}
-
-// The scaled banner is the design's picture: the mean colour of each 16 x 14 block of the
-// 96-DPI banner is the mean of the same block of the scaled one, within a few levels.
-void ExpectScaledFrom(const BitmapPixels& scaled, const BitmapPixels& design) {
-  constexpr int kBlockWidth = 16, kBlockHeight = 14, kTolerance = 10;
-  auto mean = [](const BitmapPixels& image, int left, int top, int right, int bottom) {
-    uint64_t sums[3] = {};
-    for (int y = top; y < bottom; ++y) {
-      for (int x = left; x < right; ++x) {
-        for (int c = 0; c < 3; ++c) sums[c] += (image.At(x, y) >> (8 * c)) & 0xFF;
-      }
-    }
-    const uint64_t count = static_cast<uint64_t>(right - left) * (bottom - top);
-    uint32_t colour = 0;
-    for (int c = 0; c < 3; ++c) colour |= static_cast<uint32_t>(sums[c] / count) << (8 * c);
-    return colour;
-  };
-  int unlike = 0;
-  for (int top = 0; top < design.height; top += kBlockHeight) {
-    for (int left = 0; left < design.width; left += kBlockWidth) {
-      const uint32_t wanted = mean(design, left, top, left + kBlockWidth, top + kBlockHeight);
-      const uint32_t got = mean(scaled, left * scaled.width / design.width,
-                                top * scaled.height / design.height,
-                                (left + kBlockWidth) * scaled.width / design.width,
-                                (top + kBlockHeight) * scaled.height / design.height);
-      unlike += !ColourNear(got, wanted, kTolerance);
-    }
-  }
-  EXPECT_EQ(unlike, 0) << "blocks unlike the 96-DPI banner";
 }
 
 void ChangeDpi(HWND window, int dpi, RECT suggested) {
@@ -190,7 +133,7 @@ TEST_F(SetupDpi, BackgroundTakesTheSuggestedRectangleAndPaintsItAnew) {
 // At 96 DPI the template's own bitmap stays; at another the page shows the banner resampled to
 // that DPI, and its heading at that DPI's pixels (16 points: 21, 27, 32 and 43 pixels).
 TEST_F(SetupDpi, PagesOpenedAfterAChangeShowBannerAndHeadingAtTheNewDpi) {
-  const BitmapPixels design = DesignBanner();
+  const ClientPixels design = DesignBanner();
   ASSERT_EQ(design.width, 320);
   struct Case {
     int dpi;

@@ -20,8 +20,8 @@ struct SetupBackground {
 };
 
 // Registers the class, creates the window over the whole desktop (one pixel more each way, at
-// the screen's DPI), shows it maximised and paints it, with background as its record. Sets
-// context.background; false when the window could not be created.
+// the primary monitor's DPI), shows it maximised and paints it, with background as its record.
+// Sets context.background; false when the window could not be created.
 bool CreateSetupBackground(SetupContext& context, SetupBackground* background);
 
 // The window's procedure; its creation parameter is its SetupBackground. WM_DPICHANGED: the

@@ -129,8 +129,10 @@ bool CreateSetupBackground(SetupContext& context, SetupBackground* background) {
 
   RECT desktop;
   GetWindowRect(GetDesktopWindow(), &desktop);
-  const PixelSize size = BackgroundSizeForDpi(desktop.right - desktop.left,
-                                              desktop.bottom - desktop.top, WindowDpi(nullptr));
+  // The desktop window's rectangle is the primary monitor's: its DPI is the window's at first.
+  const int32_t dpi = MonitorDpi(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY));
+  const PixelSize size =
+      BackgroundSizeForDpi(desktop.right - desktop.left, desktop.bottom - desktop.top, dpi);
   HWND window = CreateWindowExA(0, kSetupBackgroundClass, kSetupBackgroundTitle,
                                 WS_POPUP | WS_VISIBLE | WS_MAXIMIZE | WS_DLGFRAME, 0, 0,
                                 size.width, size.height, nullptr, nullptr, context.instance,

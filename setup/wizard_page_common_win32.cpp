@@ -39,8 +39,8 @@ INT_PTR OnDestroy(HWND dialog, const PageBehaviour& behaviour) {
   return FALSE;
 }
 
-// The heading font and the banner at dpi; the font they replace is deleted once the heading
-// has the new one.
+// The heading font and the banner at dpi; the font replaced is deleted once the heading has
+// the new one.
 void ApplyPageDpi(HWND dialog, WizardPage* page, int32_t dpi) {
   HFONT font = CreateHeadingFont(page->headingPoints, dpi);
   SendDlgItemMessageA(dialog, IDC_PAGE_HEADING, WM_SETFONT, reinterpret_cast<WPARAM>(font),
@@ -48,7 +48,6 @@ void ApplyPageDpi(HWND dialog, WizardPage* page, int32_t dpi) {
   if (page->headingFont) DeleteObject(page->headingFont);
   page->headingFont = font;
   page->banner = ShowBannerAtDpi(dialog, dpi, page->banner);
-  page->dpi = dpi;
 }
 
 // Moved to a monitor of another DPI: the dialog manager rescales the page and its controls;

@@ -205,4 +205,22 @@ TEST_F(SetupDpi, AnOpenPageFollowsItsOwnDpiChange) {
   }
 }
 
+// The Please-Wait window lives through a whole flow: sent WM_DPICHANGED, its banner follows,
+// and back at 96 DPI it is the artwork as it is again.
+TEST_F(SetupDpi, PleaseWaitFollowsItsOwnDpiChange) {
+  HWND window = CreatePleaseWait(context);
+  ASSERT_NE(window, nullptr);
+  ShowWindow(window, SW_SHOWNOACTIVATE);
+  PumpUntilIdle();
+  ExpectBannerShown(ViewDpi(window), 96);
+  for (int dpi : {192, 120, 96}) {
+    SCOPED_TRACE(dpi);
+    ChangeDpi(window, dpi, WindowRectOf(window));
+    PumpUntilIdle();
+    ExpectBannerShown(ViewDpi(window), dpi);
+  }
+  EXPECT_EQ(ViewDpi(window).banner.pixels, DesignBanner().pixels);
+  DestroyWindow(window);
+}
+
 }  // namespace

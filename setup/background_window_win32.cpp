@@ -2,17 +2,21 @@
 
 #include "resources/setup_resources.h"
 #include "setup/letterbox.h"
+#include "setup/page_geometry.h"
+#include "shell/dpi_scale.h"
 #include "shell/window_record.h"
+#include "shell/window_support.h"
 
 namespace {
 
-// The picture attached at WM_NCCREATE; null for a window created without one.
-const BackgroundPicture* PictureOf(HWND window) {
-  return AttachedRecord<const BackgroundPicture>(window, WM_NULL, 0);
+// The record attached at WM_NCCREATE; null for a window created without one.
+SetupBackground* RecordOf(HWND window) {
+  return AttachedRecord<SetupBackground>(window, WM_NULL, 0);
 }
 
 LRESULT OnNcCreate(HWND window, WPARAM wParam, LPARAM lParam) {
-  AttachedRecord<const BackgroundPicture>(window, WM_NCCREATE, lParam);
+  SetupBackground* background = AttachedRecord<SetupBackground>(window, WM_NCCREATE, lParam);
+  if (background) background->dpi = WindowDpi(window);
   return DefWindowProcA(window, WM_NCCREATE, wParam, lParam);
 }
 
@@ -21,9 +25,9 @@ LRESULT OnPaint(HWND window) {
   HDC dc = BeginPaint(window, &paint);
   RECT client;
   GetClientRect(window, &client);
-  const BackgroundPicture* picture = PictureOf(window);
-  if (picture) {
-    PaintSetupBackground(dc, client.right, client.bottom, *picture);
+  const SetupBackground* background = RecordOf(window);
+  if (background && background->picture) {
+    PaintSetupBackground(dc, client.right, client.bottom, *background->picture);
   } else {
     FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
   }
@@ -33,6 +37,23 @@ LRESULT OnPaint(HWND window) {
 
 LRESULT OnSize(HWND window) {
   InvalidateRect(window, nullptr, TRUE);
+  return 0;
+}
+
+// Moved to a monitor of another DPI (or its scaling changed): the pages opened from now on
+// take the new DPI; the window takes the suggested rectangle, whose new size lays the picture
+// out again (WM_SIZE), and is painted anew at once.
+LRESULT OnDpiChanged(HWND window, WPARAM wParam, LPARAM lParam) {
+  SetupBackground* background = RecordOf(window);
+  if (background) background->dpi = UsableDpi(LOWORD(wParam));
+  const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+  if (suggested) {
+    SetWindowPos(window, nullptr, suggested->left, suggested->top,
+                 suggested->right - suggested->left, suggested->bottom - suggested->top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  InvalidateRect(window, nullptr, TRUE);
+  UpdateWindow(window);
   return 0;
 }
 
@@ -72,6 +93,8 @@ LRESULT CALLBACK SetupBackgroundProc(HWND window, UINT message, WPARAM wParam, L
       return OnPaint(window);
     case WM_SIZE:
       return OnSize(window);
+    case WM_DPICHANGED:
+      return OnDpiChanged(window, wParam, lParam);
     case WM_ERASEBKGND:
       return 1;
     case WM_CLOSE:
@@ -85,7 +108,16 @@ LRESULT CALLBACK SetupBackgroundProc(HWND window, UINT message, WPARAM wParam, L
   }
 }
 
-bool CreateSetupBackground(SetupContext& context, const BackgroundPicture* picture) {
+int32_t SetupBackgroundDpi(HWND window) {
+  char name[sizeof kSetupBackgroundClass + 1] = "";
+  if (window && GetClassNameA(window, name, sizeof name) &&
+      lstrcmpA(name, kSetupBackgroundClass) == 0) {
+    if (const SetupBackground* background = RecordOf(window)) return background->dpi;
+  }
+  return WindowDpi(window);
+}
+
+bool CreateSetupBackground(SetupContext& context, SetupBackground* background) {
   WNDCLASSA windowClass = {};
   windowClass.style = CS_PARENTDC;
   windowClass.lpfnWndProc = SetupBackgroundProc;
@@ -97,11 +129,14 @@ bool CreateSetupBackground(SetupContext& context, const BackgroundPicture* pictu
 
   RECT desktop;
   GetWindowRect(GetDesktopWindow(), &desktop);
+  // The desktop window's rectangle is the primary monitor's: its DPI is the window's at first.
+  const int32_t dpi = MonitorDpi(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY));
+  const PixelSize size =
+      BackgroundSizeForDpi(desktop.right - desktop.left, desktop.bottom - desktop.top, dpi);
   HWND window = CreateWindowExA(0, kSetupBackgroundClass, kSetupBackgroundTitle,
                                 WS_POPUP | WS_VISIBLE | WS_MAXIMIZE | WS_DLGFRAME, 0, 0,
-                                desktop.right - desktop.left + 1, desktop.bottom - desktop.top + 1,
-                                nullptr, nullptr, context.instance,
-                                const_cast<BackgroundPicture*>(picture));
+                                size.width, size.height, nullptr, nullptr, context.instance,
+                                background);
   if (!window) return false;
   context.background = window;
   ShowWindow(window, SW_SHOWMAXIMIZED);

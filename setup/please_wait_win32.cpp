@@ -1,13 +1,41 @@
-// The caption-less Please-Wait window: setting its text shows the text inside it.
+// The caption-less Please-Wait window: setting its text shows the text inside it. Its record
+// (the dialog's user data) is the banner it shows at its DPI, null while it shows the
+// template's.
 #include "resources/setup_resources.h"
+#include "setup/background_window.h"
+#include "setup/banner.h"
 #include "setup/wizard_pages.h"
+#include "shell/dpi_scale.h"
 #include "shell/window_placement.h"
 
 namespace {
 
+HBITMAP BannerOf(HWND dialog) {
+  return reinterpret_cast<HBITMAP>(GetWindowLongPtrA(dialog, DWLP_USER));
+}
+
+void ShowBanner(HWND dialog, int32_t dpi) {
+  SetWindowLongPtrA(dialog, DWLP_USER,
+                    reinterpret_cast<LONG_PTR>(ShowBannerAtDpi(dialog, dpi, BannerOf(dialog))));
+}
+
 INT_PTR OnInitDialog(HWND dialog, LPARAM background) {
+  ShowBanner(dialog, SetupBackgroundDpi(reinterpret_cast<HWND>(background)));
   CenterWindowOver(dialog, reinterpret_cast<HWND>(background));
   return TRUE;
+}
+
+// The dialog manager rescales the window and its controls; the banner follows here. Not
+// handled, so that the default scaling runs.
+INT_PTR OnDpiChanged(HWND dialog, WPARAM wParam) {
+  ShowBanner(dialog, UsableDpi(LOWORD(wParam)));
+  return FALSE;
+}
+
+INT_PTR OnDestroy(HWND dialog) {
+  if (HBITMAP banner = BannerOf(dialog)) DeleteObject(banner);
+  SetWindowLongPtrA(dialog, DWLP_USER, 0);
+  return FALSE;
 }
 
 // The text goes into control 1000; answered as handled, the caption stays empty. The window is
@@ -42,6 +70,10 @@ INT_PTR CALLBACK PleaseWaitProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
       return OnShowWindow(dialog);
     case WM_COMMAND:
       return OnCommand(dialog, LOWORD(wParam));
+    case WM_DPICHANGED:
+      return OnDpiChanged(dialog, wParam);
+    case WM_DESTROY:
+      return OnDestroy(dialog);
     default:
       return FALSE;
   }

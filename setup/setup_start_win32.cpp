@@ -49,7 +49,9 @@ bool RefusedOutsideAnInstallation(const SetupContext& context) {
 int RunWithBackground(SetupContext& context, SetupMode mode) {
   BackgroundPicture picture;
   if (!LoadBackgroundPicture(context.instance, &picture)) return 0;
-  CreateSetupBackground(context, &picture);
+  SetupBackground background;
+  background.picture = &picture;
+  CreateSetupBackground(context, &background);
   PumpSetupMessages(true);
   int code = 0;
   if (mode == SetupMode::RepairOrRemove || StartedFromInstallation(context)) {

@@ -18,9 +18,12 @@ constexpr UINT_PTR kPageTimer = 1;  // the licence page's countdown
 // The page's record (null before WM_INITDIALOG).
 WizardPage* PageOf(HWND dialog);
 
-// WM_INITDIALOG, first part: keeps the record (lParam), sets the caption and the heading font
-// of headingPoints. Returns the record.
+// WM_INITDIALOG, first part: keeps the record (lParam), sets the caption, and at the DPI of the
+// background window the heading font of headingPoints and the banner. Returns the record.
 WizardPage* BeginPage(HWND dialog, LPARAM lParam, const char* caption, int headingPoints);
+
+// The heading's font at dpi: headingPoints points at dpi pixels per inch.
+HFONT CreateHeadingFont(int headingPoints, int32_t dpi);
 
 // WM_INITDIALOG, last part: centres the page over the background window; returns TRUE.
 INT_PTR EndPageOpening(HWND dialog, const WizardPage* page);
@@ -34,8 +37,9 @@ struct PageBehaviour {
   int warningId;        // a static coloured red besides the blue heading; 0 for none
 };
 
-// A page procedure's dispatch: the page's own handlers, the static colours, and on
-// WM_DESTROY the end of its timer and of the heading font.
+// A page procedure's dispatch: the page's own handlers, the static colours, on WM_DPICHANGED
+// the heading font and the banner at the new DPI (the dialog manager scales the rest), and on
+// WM_DESTROY the end of its timer, of the heading font and of the banner.
 INT_PTR DispatchPageMessage(const PageBehaviour& behaviour, HWND dialog, UINT message,
                             WPARAM wParam, LPARAM lParam);
 

@@ -17,6 +17,9 @@ struct WizardPage {
   HWND background = nullptr;      // the page is centred over it
   std::string* baseDirectory = nullptr;  // Settings: UTF-8, shown and read back
   HFONT headingFont = nullptr;    // control 1000's font, made when the page opens
+  int headingPoints = 0;          // its size, scaled to the page's DPI (the background's when
+                                  // the page opens, then its own on WM_DPICHANGED)
+  HBITMAP banner = nullptr;       // the banner at that DPI; null: the template's (96 DPI)
   int countdown = 0;              // Licence: seconds still to wait after the next tick
   bool calculatorCanStart = true;  // Finish: whether its box may offer to start Calculator
 };

@@ -20,10 +20,12 @@ FLOORS = {
     'calc': ['complex', 'engine'],
     'matrix': ['complex', 'shell', 'engine', 'resources/matrix_resources.h'],
     'calculator': ['calc', 'shell', 'engine', 'complex', 'resources/calculator_resources.h'],
-    # Setup: the shell's font, window and text helpers, and the product's name and maker.
-    'setup': ['shell/fonts.h', 'shell/window_placement.h', 'shell/text_case.h',
+    # Setup: the shell's font, window, DPI and text helpers, the product's name and maker, and
+    # the engine's scaler for the banner.
+    'setup': ['engine', 'shell/fonts.h', 'shell/window_placement.h', 'shell/text_case.h',
               'shell/status_text.h', 'shell/program_dir.h', 'shell/product.h',
-              'shell/maker_details.h', 'shell/window_record.h',
+              'shell/maker_details.h', 'shell/window_record.h', 'shell/dpi_scale.h',
+              'shell/window_support.h',
               'resources/setup_resources.h'],
     'resources': [],
     'tools': ANYTHING,

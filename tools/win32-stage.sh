@@ -116,10 +116,11 @@ setup_scenario() {
     --env ORVELLE_BUILD_SETUP='Z:\opt\orvelle\win64\Bin\Setup.exe' \
     "$chroot_dir/driver/orvelle_setup_end_to_end_test.exe" "--gtest_filter=SetupEndToEnd.$1"
 }
-# The scenarios, as the driver lists them, but for the two upgrades.
+# The scenarios, as the driver lists them, but for the two upgrades and the one at 144 DPI
+# (which needs a prefix of that DPI; it skips itself anywhere else).
 setup_scenarios() {
   bash "$i386" wine "$chroot_dir/driver/orvelle_setup_end_to_end_test.exe" --gtest_list_tests \
-    '--gtest_filter=SetupEndToEnd.*:-*.AnOlderInstallation*:*.ANewerInstallation*' \
+    '--gtest_filter=SetupEndToEnd.*:-*.AnOlderInstallation*:*.ANewerInstallation*:*.At144Dpi*' \
     >"$out/setup-scenarios.txt" 2>&1
   tr -d '\r' <"$out/setup-scenarios.txt" | awk '/^  [A-Za-z]/ {print $1}'
 }

@@ -7,7 +7,8 @@
 void SetupWindowTest::SetUp() {
   context.instance = GetModuleHandleA(nullptr);
   ASSERT_TRUE(LoadBackgroundPicture(context.instance, &picture));
-  ASSERT_TRUE(CreateSetupBackground(context, &picture));
+  background.picture = &picture;
+  ASSERT_TRUE(CreateSetupBackground(context, &background));
   PumpUntilIdle();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "setup/background_picture.h"
+#include "setup/background_window.h"
 #include "setup/setup_context.h"
 
 class SetupWindowTest : public testing::Test {
@@ -16,6 +17,7 @@ class SetupWindowTest : public testing::Test {
   void SetUp() override;
   void TearDown() override;
   BackgroundPicture picture;
+  SetupBackground background;  // the background window's record, showing picture
   SetupContext context;
 };
 

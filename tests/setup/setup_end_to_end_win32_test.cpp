@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "resources/setup_resources.h"
+#include "tests/setup/banner_check_win32.h"
 #include "tests/setup/setup_driver_win32.h"
 #include "tests/setup/uninstall_entry_check_win32.h"
 #include "tests/support/program_process_win32.h"
@@ -894,6 +895,82 @@ TEST_F(SetupEndToEnd, ARemovalWithAFileInUseSaysWhatIsLeftAndCanBeTriedAgain) {
   EXPECT_EQ(kEraseExitCode, RemoveThroughEntry());
   EXPECT_FALSE(PathExists(installation));
   EXPECT_EQ(0, SuiteEntries());
+}
+
+// The dialog base units of the pages' font ("MS Sans Serif" 8) at the screen's DPI, as the
+// dialog manager measures them: the average width of the 52 letters and the font's height.
+SIZE PageBaseUnits() {
+  HDC screen = GetDC(nullptr);
+  HFONT font = CreateFontA(-MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL,
+                           0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
+  HGDIOBJ previous = SelectObject(screen, font);
+  const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  SIZE extent = {};
+  GetTextExtentPoint32A(screen, letters, 52, &extent);
+  TEXTMETRICA metrics = {};
+  GetTextMetricsA(screen, &metrics);
+  SelectObject(screen, previous);
+  DeleteObject(font);
+  ReleaseDC(nullptr, screen);
+  return {(extent.cx + 26) / 52, metrics.tmHeight};
+}
+
+RECT ScreenRectOf(HWND window) {
+  RECT rect;
+  GetWindowRect(window, &rect);
+  return rect;
+}
+
+// Setup in a prefix whose screen has 144 DPI (150 %): the first page is its template at that
+// DPI's dialog units, and its banner is the 320 x 70 one at 480 x 105, inside the page.
+TEST_F(SetupEndToEnd, At144DpiTheFirstPageAndItsBannerAreScaled) {
+  if (TestDpi() != 144) GTEST_SKIP() << "runs in a prefix of 144 DPI";
+  SetupRun setup;
+  ASSERT_TRUE(setup.Start(ReleaseSetup(), ""));
+  HWND page = setup.WaitForPage(kWelcomeHeading);
+  ASSERT_TRUE(page);
+  HWND background = FindWindowA("PellixGlass_SetupBox", nullptr);
+  ASSERT_TRUE(background);
+  HDC screenDc = GetDC(nullptr);
+  EXPECT_EQ(GetDeviceCaps(screenDc, LOGPIXELSY), 144);
+  ReleaseDC(nullptr, screenDc);
+
+  // The page: 229 x 180 dialog units, centred over the background.
+  const SIZE units = PageBaseUnits();
+  RECT client;
+  GetClientRect(page, &client);
+  EXPECT_EQ(client.right, MulDiv(229, units.cx, 4));
+  EXPECT_EQ(client.bottom, MulDiv(180, units.cy, 8));
+  EXPECT_GT(client.right, 229 * 6 / 4 * 3 / 2 - 10);  // about half as large again as at 96 DPI
+  const RECT frame = ScreenRectOf(page);
+  const RECT screen = ScreenRectOf(background);
+  EXPECT_NEAR((frame.left + frame.right) / 2, (screen.left + screen.right) / 2, 1);
+  EXPECT_NEAR((frame.top + frame.bottom) / 2, (screen.top + screen.bottom) / 2, 1);
+
+  // The banner: its control takes the scaled bitmap's size, lies inside the page's client
+  // area, and shows the 96-DPI artwork resampled.
+  HWND banner = nullptr;
+  for (HWND child = GetWindow(page, GW_CHILD); child && !banner;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    if ((GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_BITMAP) banner = child;
+  }
+  ASSERT_TRUE(banner);
+  RECT place = ScreenRectOf(banner);
+  EXPECT_EQ(place.right - place.left, 480);
+  EXPECT_EQ(place.bottom - place.top, 105);
+  MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&place), 2);
+  EXPECT_GE(place.left, 0);
+  EXPECT_GE(place.top, 0);
+  EXPECT_LE(place.right, client.right);
+  EXPECT_LE(place.bottom, client.bottom);
+  HBITMAP design = static_cast<HBITMAP>(LoadImageA(
+      nullptr, BuildFile(BANNER_FILE).c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+  ASSERT_TRUE(design);
+  ExpectScaledFrom(CaptureClientFromScreen(banner), ReadBitmap(design));
+  DeleteObject(design);
+
+  Click(page, IDCANCEL);
+  EXPECT_EQ(0, setup.WaitForExit());
 }
 
 }  // namespace

@@ -85,8 +85,10 @@ int main(int argc, char** argv) {
   SetupContext context;
   context.instance = GetModuleHandleA(nullptr);
   BackgroundPicture picture;
+  SetupBackground background;
+  background.picture = &picture;
   if (!LoadBackgroundPicture(context.instance, &picture) ||
-      !CreateSetupBackground(context, &picture)) {
+      !CreateSetupBackground(context, &background)) {
     return 1;
   }
   PumpFor(kSettleTime);

@@ -44,15 +44,12 @@ constexpr MainWindowHandlers<CalculatorWindow> kCalculatorHandlers = {
     nullptr,                // leftButtonUp
     nullptr,                // dropFiles: discarded
     nullptr,                // close: at once
-    nullptr,                // dpiChanged
+    OnCalculatorDpiChanged,  // dpiChanged
 };
 
 }  // namespace
 
-int32_t CalculatorDpi(const CalculatorWindow& state) {
-  static_cast<void>(state);  // the theme is made for 96 DPI only so far
-  return kDesignDpi;
-}
+int32_t CalculatorDpi(const CalculatorWindow& state) { return MainWindowDpi(state); }
 
 void OnCalculatorDpiChanged(CalculatorWindow& state) {
   const WPARAM font = reinterpret_cast<WPARAM>(state.theme->fontNormal);

@@ -3,8 +3,11 @@
 # driver (x86_64 Windows), runs the driver under Wine in a private Xvfb and writes
 # docs/images/<prefix>_<name>.png for each name. The driver is given the program's path and
 # the folder for its <prefix>_<name>.bmp files; PROGRAM "-" means a driver that shows the
-# windows itself and is given the folder only.
+# windows itself and is given the folder only. With SCREENSHOT_DPI set, the driver runs in a
+# Wine prefix of its own whose screen has that many dots per inch
+# (tests/support/in_fresh_prefix.sh --dpi) and the pictures are <prefix>_<name>_<dpi>dpi.png.
 #   tools/artwork/program_screenshots.sh BUILD_DIR PROGRAM DRIVER PREFIX NAME...
+#   SCREENSHOT_DPI=144 tools/artwork/program_screenshots.sh BUILD_DIR PROGRAM DRIVER PREFIX NAME...
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
@@ -28,9 +31,17 @@ if [ "$program" != "-" ]; then
   exe=$(find "$build" -name "$program.exe" | head -n 1)
   arguments=("Z:$(realpath "$exe" | tr / '\\')" "${arguments[@]}")
 fi
-timeout 180 tools/wine-run.sh "$state" "$driver" "${arguments[@]}"
+suffix=""
+if [ -n "${SCREENSHOT_DPI:-}" ]; then
+  suffix="_${SCREENSHOT_DPI}dpi"
+  prefixes="$build/screenshot-prefixes"
+  timeout 240 tests/support/in_fresh_prefix.sh --dpi "$SCREENSHOT_DPI" "$prefixes/template" \
+    "$prefixes/at$SCREENSHOT_DPI" "$driver" "${arguments[@]}"
+else
+  timeout 180 tools/wine-run.sh "$state" "$driver" "${arguments[@]}"
+fi
 mkdir -p docs/images
 for name in "$@"; do
-  convert "$shots/${prefix}_$name.bmp" "docs/images/${prefix}_$name.png"
-  echo "docs/images/${prefix}_$name.png"
+  convert "$shots/${prefix}_$name.bmp" "docs/images/${prefix}_$name$suffix.png"
+  echo "docs/images/${prefix}_$name$suffix.png"
 done

@@ -6,6 +6,8 @@
 #     symbols), and Setup.exe holds these Calculator.exe and Matrix.exe and Help.chm byte for
 #     byte;
 #   - none of them, nor their symbols, holds the path of the checkout or of the build directory;
+#   - each carries a manifest that declares it per-monitor DPI aware (the manifest resource is
+#     the text as written, so it is found in the file's bytes);
 #   - Setup.exe is at most 3.5 MB (3 500 000 bytes).
 #   tools/release-files.sh BUILD        (build/win32, build/release)
 # Prints what it found wrong and exits non-zero then.
@@ -43,6 +45,11 @@ for program in calculator/Calculator.exe matrix/Matrix.exe setup/Setup.exe; do
   else
     fault "symbols/$name is missing"
   fi
+  for setting in \
+      '<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true/pm</dpiAware>' \
+      '<dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">PerMonitorV2, PerMonitor</dpiAwareness>'; do
+    grep -q -a -F "$setting" "$file" || fault "$name's manifest does not say $setting"
+  done
   for f in "$file" "$symbols"; do
     [ -f "$f" ] || continue
     for path in "$root" "$build"; do

@@ -544,17 +544,3 @@ std::string FileVersionOf(const std::string& path) {
          std::to_string(HIWORD(fixed->dwFileVersionLS)) + "." +
          std::to_string(LOWORD(fixed->dwFileVersionLS));
 }
-
-std::string ManifestOf(const std::string& path) {
-  constexpr WORD kManifestId = 1;
-  HMODULE file = LoadLibraryExA(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-  if (!file) return "";
-  std::string text;
-  HRSRC manifest = FindResourceA(file, MAKEINTRESOURCEA(kManifestId), RT_MANIFEST);
-  if (manifest) {
-    text.assign(static_cast<const char*>(LockResource(LoadResource(file, manifest))),
-                SizeofResource(file, manifest));
-  }
-  FreeLibrary(file);
-  return text;
-}

@@ -136,6 +136,3 @@ void EndProcess(DWORD processId);
 
 // The version of a program file as "a.b.c.d", or "" without a version record.
 std::string FileVersionOf(const std::string& path);
-
-// The application manifest a program file carries, or "".
-std::string ManifestOf(const std::string& path);

@@ -22,6 +22,17 @@ void PrepareShell() {
   RegisterBubbleClass(GetModuleHandleA(nullptr));
 }
 
+ThemeAtDpi::ThemeAtDpi(int32_t dpi) {
+  PrepareShell();
+  LoadTheme(theme, dpi);
+}
+
+ThemeAtDpi::~ThemeAtDpi() {
+  FreeTheme(theme);
+  if (CanvasIsValid(&theme.tileCanvas)) CanvasDestroy(&theme.tileCanvas);
+  if (CanvasIsValid(&theme.statusSkinCanvas)) CanvasDestroy(&theme.statusSkinCanvas);
+}
+
 SIZE MeasureText(HFONT font, const char* text) {
   HDC dc = CreateCompatibleDC(nullptr);
   HGDIOBJ previous = SelectObject(dc, font);

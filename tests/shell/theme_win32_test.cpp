@@ -95,17 +95,6 @@ TEST(Theme, FreeThemeDeletesFontsAndBrushOnce) {
   CanvasDestroy(&theme.statusSkinCanvas);
 }
 
-// A theme of the test's own at dpi, freed with its canvases at the end of the scope.
-struct OwnTheme {
-  Theme theme = {};
-  explicit OwnTheme(int32_t dpi) { EXPECT_TRUE(LoadTheme(theme, dpi)); }
-  ~OwnTheme() {
-    FreeTheme(theme);
-    if (CanvasIsValid(&theme.tileCanvas)) CanvasDestroy(&theme.tileCanvas);
-    if (CanvasIsValid(&theme.statusSkinCanvas)) CanvasDestroy(&theme.statusSkinCanvas);
-  }
-};
-
 // Channel shift of a Colour (0xTTRRGGBB) byte.
 int Channel(Colour colour, int shift) { return static_cast<int>((colour >> shift) & 0xff); }
 
@@ -133,7 +122,7 @@ TEST(Theme, AtEachDpiFontsAndPicturesScale) {
       {0, -14, -11, -19, 128, 240, 24},  // no usable DPI: the design's
   };
   for (const Case& c : cases) {
-    OwnTheme own(c.dpi);
+    ThemeAtDpi own(c.dpi);
     const Theme& theme = own.theme;
     EXPECT_EQ(theme.dpi, c.dpi ? c.dpi : 96);
     EXPECT_EQ(Describe(theme.fontNormal).lfHeight, c.normal) << c.dpi;
@@ -171,7 +160,7 @@ Colour HalfwayCubic(Colour p0, Colour p1, Colour p2, Colour p3) {
 TEST(Theme, PicturesAt192DpiAreBicubicAndTheTileIsSeamless) {
   PrepareShell();
   Theme& design = ShellTheme();
-  OwnTheme own(192);
+  ThemeAtDpi own(192);
   Canvas* tile = &design.tileCanvas;
   Canvas* scaled = &own.theme.tileCanvas;
   int misses = 0;
@@ -203,7 +192,7 @@ TEST(Theme, PicturesAt192DpiAreBicubicAndTheTileIsSeamless) {
 // pixel for pixel.
 TEST(Theme, ChangeThemeDpiReplacesFontsAndPictures) {
   PrepareShell();
-  OwnTheme own(kDesignDpi);
+  ThemeAtDpi own(kDesignDpi);
   Theme& theme = own.theme;
   const HFONT normal96 = theme.fontNormal;
   const HFONT large96 = theme.fontLarge;

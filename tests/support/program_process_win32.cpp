@@ -91,13 +91,18 @@ std::string VersionProblems(const std::string& exe) {
   return "";
 }
 
+// The manifest of a module loaded as data, or "".
+std::string ManifestOfModule(HMODULE file) {
+  HRSRC manifest = FindResourceA(file, MAKEINTRESOURCEA(kManifestResourceId), RT_MANIFEST);
+  if (!manifest) return "";
+  return std::string(static_cast<const char*>(LockResource(LoadResource(file, manifest))),
+                     SizeofResource(file, manifest));
+}
+
 std::string ResourceProblems(HMODULE file, const char* name) {
   std::string problems;
-  HRSRC manifest =
-      FindResourceA(file, MAKEINTRESOURCEA(kManifestResourceId), MAKEINTRESOURCEA(24));
-  if (!manifest) return "no manifest\n";
-  std::string text(static_cast<const char*>(LockResource(LoadResource(file, manifest))),
-                   SizeofResource(file, manifest));
+  const std::string text = ManifestOfModule(file);
+  if (text.empty()) return "no manifest\n";
   problems += ManifestProblems(text, name, "asInvoker");
   const struct {
     int id;
@@ -119,6 +124,14 @@ std::string ResourceProblems(HMODULE file, const char* name) {
 
 }  // namespace
 
+std::string ManifestOf(const std::string& path) {
+  HMODULE file = LoadLibraryExA(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  if (!file) return "";
+  std::string text = ManifestOfModule(file);
+  FreeLibrary(file);
+  return text;
+}
+
 std::string ManifestProblems(const std::string& manifest, const char* name, const char* level) {
   std::string problems;
   if (manifest.find(std::string("name=\"Marlix2.OrvelleMath.") + name + "\"") ==
@@ -138,6 +151,22 @@ std::string ManifestProblems(const std::string& manifest, const char* name, cons
       manifest.compare(at + levelAttribute.size(), std::strlen(level) + 1,
                        std::string(level) + "\"") != 0) {
     problems += "manifest does not ask for the execution level " + std::string(level) + "\n";
+  }
+  // Per-monitor DPI awareness, among the application's Windows settings.
+  const size_t application =
+      manifest.find("<application xmlns=\"urn:schemas-microsoft-com:asm.v3\">");
+  const size_t settings = manifest.find("<windowsSettings>", application);
+  const size_t settingsEnd = manifest.find("</windowsSettings>", settings);
+  const char* awareness[] = {
+      "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true/pm"
+      "</dpiAware>",
+      "<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">"
+      "PerMonitorV2, PerMonitor</dpiAwareness>"};
+  for (const char* setting : awareness) {
+    const size_t found = manifest.find(setting, settings);
+    if (settings == std::string::npos || found == std::string::npos || found > settingsEnd) {
+      problems += std::string("manifest does not say ") + setting + "\n";
+    }
   }
   const struct {
     const char* system;

@@ -49,8 +49,13 @@ std::string CopyResult(HWND main);
 // Returns the problems found, one a line; empty when there are none.
 std::string ProgramFileProblems(const char* exe, const char* name);
 
+// The application manifest a program file carries (resource 1 of type RT_MANIFEST, read from
+// the file loaded as data; path as Windows sees it), or "" when it has none.
+std::string ManifestOf(const std::string& path);
+
 // What an application manifest of the suite must say: the identity "Marlix2.OrvelleMath.<name>",
 // common controls 6, the execution level asked for (asInvoker for the programs,
-// requireAdministrator for Setup) and Windows 7 to 11 as supported systems. The problems found,
+// requireAdministrator for Setup), Windows 7 to 11 as supported systems and per-monitor DPI
+// awareness (dpiAwareness "PerMonitorV2, PerMonitor", dpiAware "true/pm"). The problems found,
 // one a line; empty when there are none.
 std::string ManifestProblems(const std::string& manifest, const char* name, const char* level);

@@ -34,7 +34,7 @@ fi
 suffix=""
 if [ -n "${SCREENSHOT_DPI:-}" ]; then
   suffix="_${SCREENSHOT_DPI}dpi"
-  prefixes="$build/screenshot-prefixes"
+  prefixes=$(realpath -m "$build/screenshot-prefixes")  # Wine needs absolute prefixes
   timeout 240 tests/support/in_fresh_prefix.sh --dpi "$SCREENSHOT_DPI" "$prefixes/template" \
     "$prefixes/at$SCREENSHOT_DPI" "$driver" "${arguments[@]}"
 else

@@ -19,7 +19,7 @@ state="$build/wine"
 
 source tools/xvfb.sh
 trap 'stop_wine_display "$state"' EXIT
-XVFB_SCREEN=2880x1920x24 start_wine_display "$state" >/dev/null
+ORVELLE_XVFB_SCREEN=2880x1920x24 start_wine_display "$state" >/dev/null
 
 run() {
   local label=$1 dir=$2

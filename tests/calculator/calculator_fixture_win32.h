@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 
 #include "calculator/calculator_window.h"
@@ -23,6 +24,9 @@ class CalculatorWindowTest : public ProgramWindowTest {
   // What the menu shows after the popup initialisation.
   std::string MenuText(int id);
   UINT MenuState(int id);
+  // Expects the status bar, the edit box and the Solve button visible where the layout at dpi
+  // puts them for the client area as it is now, inside it.
+  void ExpectChildrenLaidOutAt(int32_t dpi);
 
   CalculatorState calculator = kCalculatorStartUp;  // the window's own, as the program's
   CalculatorWindow state = {};

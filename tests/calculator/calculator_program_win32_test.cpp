@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "calculator/calculator_layout.h"
 #include "resources/calculator_resources.h"
 #include "tests/support/program_process_win32.h"
+#include "tests/support/win32_test_support.h"
 
 namespace {
 
@@ -67,6 +69,51 @@ class CalculatorProgram : public testing::Test {
 // identity, the menu and accelerators, the icon and the shared dialogs and bitmaps.
 TEST(CalculatorProgramFile, CarriesVersionManifestAndResources) {
   EXPECT_EQ(ProgramFileProblems(CALCULATOR_EXE, "Calculator"), "");
+}
+
+// In a prefix whose screen has another DPI (orvelle_fresh_prefix_test with DPI; skipped in the
+// shared prefix): the real program opens 500 x 500 scaled, its children where the layout at that
+// DPI puts them, and draws its graph's real axis at x = 32 scaled.
+TEST_F(CalculatorProgram, StartsLaidOutAtTheScreensDpi) {
+  const int32_t dpi = TestDpi();
+  if (!dpi) GTEST_SKIP() << "for a prefix of its own with ORVELLE_TEST_DPI";
+  ASSERT_TRUE(WaitForStatus("START-UP\nAll Systems GO!!")) << Status();
+  RECT frame;
+  GetWindowRect(main, &frame);
+  EXPECT_EQ(frame.right - frame.left, ScaleForDpi(500, dpi));
+  EXPECT_EQ(frame.bottom - frame.top, ScaleForDpi(500, dpi));
+  RECT client;
+  GetClientRect(main, &client);
+  const CalculatorLayout layout = LayOutCalculator(client.right, client.bottom, dpi);
+  const struct {
+    HWND child;
+    ChildPlacement want;
+  } children[] = {{statusBar, layout.statusBar},
+                  {edit, layout.inputEdit},
+                  {GetDlgItem(main, IDC_SOLVE_BUTTON), layout.solveButton}};
+  for (const auto& c : children) {
+    RECT rect;
+    GetWindowRect(c.child, &rect);
+    MapWindowPoints(nullptr, main, reinterpret_cast<POINT*>(&rect), 2);
+    EXPECT_EQ(rect.left, c.want.x);
+    EXPECT_EQ(rect.top, c.want.y);
+    EXPECT_EQ(rect.right - rect.left, c.want.width);
+    EXPECT_EQ(rect.bottom - rect.top, c.want.height);
+  }
+  // The real axis: darker than the paper a few pixels to its left, all the way down.
+  const int32_t axisX = ScaleForDpi(32, dpi);
+  const int32_t paperX = axisX - ScaleForDpi(5, dpi);
+  EXPECT_TRUE(PumpUntil([&] {
+    ClientPixels shot = CaptureClientFromScreen(main);
+    auto luma = [&](int x, int y) {
+      const uint32_t p = shot.At(x, y);
+      return static_cast<int>(((p >> 16) & 0xff) + ((p >> 8) & 0xff) + (p & 0xff));
+    };
+    for (int32_t y = ScaleForDpi(90, dpi); y < layout.panelTop - ScaleForDpi(60, dpi); y += 7) {
+      if (luma(axisX, y) + 30 >= luma(paperX, y)) return false;
+    }
+    return true;
+  }, kStepTimeout));
 }
 
 TEST_F(CalculatorProgram, StartsPlotsAnswersAndExitsCleanly) {

@@ -24,13 +24,6 @@ namespace {
 constexpr Colour kAnswerLabelRed = 0xff0000;
 constexpr Colour kAnswerPurple = 0xc00080;
 
-RECT ChildRect(HWND parent, HWND child) {
-  RECT rect;
-  GetWindowRect(child, &rect);
-  MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
-  return rect;
-}
-
 SIZE TextSize(HFONT font, const char* text) {
   HDC dc = CreateCompatibleDC(nullptr);
   HGDIOBJ previous = SelectObject(dc, font);
@@ -116,23 +109,8 @@ TEST_F(MainWindow, ChildrenFollowEverySize) {
   for (int width : {700, 520}) {
     SetWindowPos(main, nullptr, 0, 0, width, 600, SWP_NOMOVE | SWP_NOZORDER);
     Settle();
-    RECT client = Client();
-    CalculatorLayout layout = LayOutCalculator(client.right, client.bottom);
-    EXPECT_EQ(state.panelTop, client.bottom - 152);
-    const struct {
-      HWND child;
-      ChildPlacement want;
-    } children[] = {{state.statusBar, layout.statusBar},
-                    {state.inputEdit, layout.inputEdit},
-                    {state.solveButton, layout.solveButton}};
-    for (const auto& c : children) {
-      RECT rect = ChildRect(main, c.child);
-      EXPECT_EQ(rect.left, c.want.x);
-      EXPECT_EQ(rect.top, c.want.y);
-      EXPECT_EQ(rect.right - rect.left, c.want.width);
-      EXPECT_EQ(rect.bottom - rect.top, c.want.height);
-      EXPECT_TRUE(IsWindowVisible(c.child));
-    }
+    EXPECT_EQ(state.panelTop, Client().bottom - 152);
+    ExpectChildrenLaidOutAt(kDesignDpi);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "calc/calculator_state.h"
 #include "calc/token.h"
+#include "calculator/calculator_layout.h"
 #include "calculator/graph_model.h"
 #include "calculator/input_history.h"
 #include "calculator/typeset_reading.h"
@@ -34,7 +35,9 @@ struct CalculatorWindow {
   HWND solveButton;
   char programDir[kProgramPathSize];
   Canvas backBuffer;
-  int32_t panelTop;                       // the layout of the last WM_SIZE
+  CalculatorLayout layout;                // of the last WM_SIZE or DPI change
+  GraphGeometry graphGeometry;            // the graph's lengths at the layout's DPI
+  int32_t panelTop;                       // layout.panelTop
   int32_t typesetRight;                   // the typeset reading wraps before this x
   char inputText[kInputTextSize];         // as last read from the edit box, lower case
   char answerText[kDisplayTextSize];      // empty while there is no answer
@@ -46,6 +49,9 @@ struct CalculatorWindow {
   InputHistory history;                   // the lines solved in this run
   WNDPROC inputEditProc;                  // the edit box's own procedure
 };
+
+// The DPI the window lays out and draws at: its theme's.
+int32_t CalculatorDpi(const CalculatorWindow& state);
 
 // Creates the main window (hidden, at (0, 0), 500 x 500), drawn with theme, with its status
 // bar, input edit box and Solve button, sets the graph to its start (ResetGraphPlot) and posts
@@ -64,6 +70,11 @@ LRESULT CALLBACK CalculatorWindowProc(HWND window, UINT message, WPARAM wParam, 
 // the layout and the typeset reading as the size and the input left them.
 void PaintCalculator(CalculatorWindow& state);
 void DrawCalculatorWindow(CalculatorWindow& state, const RECT& client);
+
+// The window's DPI changed (the theme holds its new fonts): gives the edit box and the Solve
+// button the theme's new font, lays everything out again at the new DPI (the typeset reading
+// included, whose fonts follow its size) and invalidates the window.
+void OnCalculatorDpiChanged(CalculatorWindow& state);
 
 // Lays out the typeset reading of inputText for the angle mode and typesetRight, and shows
 // the tokenizer's warning in the status bar (calculator_paint_win32.cpp). Due whenever the

@@ -14,11 +14,13 @@ struct TypesetReading {
   int32_t size;                      // the font height the pieces were measured in
 };
 
-// Lays out the lower-cased text from (x0, y0), wrapping before right, in fonts of height size
-// with mode's angle marks (LayOutExpression), measured with the display's fonts on a memory
-// device context. The tokenizer's warning is left in message (which may be null).
+// Lays out the lower-cased text from (x0, y0), wrapping before right with the lengths of wrap,
+// in fonts of height size with mode's angle marks (LayOutExpression), measured with the
+// display's fonts on a memory device context. The tokenizer's warning is left in message
+// (which may be null).
 void LayOutTypesetReading(TypesetReading& reading, int32_t x0, int32_t y0, int32_t right,
-                          int32_t size, const char* text, char* message, AngleMode mode);
+                          int32_t size, const char* text, char* message, AngleMode mode,
+                          const TypesetWrap& wrap = kTypesetDesignWrap);
 
 // Draws the pieces into the canvas, inside the calling thread's engine clip rectangle.
 void DrawTypesetReading(Canvas* canvas, const TypesetReading& reading);

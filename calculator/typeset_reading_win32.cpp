@@ -25,7 +25,8 @@ void KeepPiece(void* context, const TypesetPiece& piece) {
 }  // namespace
 
 void LayOutTypesetReading(TypesetReading& reading, int32_t x0, int32_t y0, int32_t right,
-                          int32_t size, const char* text, char* message, AngleMode mode) {
+                          int32_t size, const char* text, char* message, AngleMode mode,
+                          const TypesetWrap& wrap) {
   reading.pieces.clear();
   reading.size = size;
   reading.lastLineY = y0;
@@ -35,7 +36,7 @@ void LayOutTypesetReading(TypesetReading& reading, int32_t x0, int32_t y0, int32
   OpenGdiTypesetter(&typesetter, dc, size);
   RecordingSurface recording = {&typesetter, GdiTypesetSurface(&typesetter), &reading};
   const TypesetSurface surface = {&recording, MeasureRecorded, KeepPiece};
-  reading.lastLineY = LayOutExpression(surface, x0, y0, right, text, message, mode);
+  reading.lastLineY = LayOutExpression(surface, x0, y0, right, text, message, mode, wrap);
   CloseGdiTypesetter(&typesetter);
   DeleteDC(dc);
 }

@@ -61,6 +61,7 @@ constexpr MainWindowHandlers<MatrixWindow> kMatrixHandlers = {
     OnLeftButtonUp,     // leftButtonUp: edit the element
     LoadDroppedSystem,  // dropFiles
     TakeCloseDuringSolve,  // close: a solve stops first
+    nullptr,               // dpiChanged
 };
 
 }  // namespace

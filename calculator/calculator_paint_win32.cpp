@@ -43,6 +43,22 @@ void DrawAnswer(Canvas* buffer, const CalculatorWindow& state, int32_t typesetY)
   EndCanvasText(buffer, dc);
 }
 
+}  // namespace
+
+RECT MeasureAnswer(HDC dc, const CalculatorWindow& state) {
+  const CalculatorLengths& lengths = state.layout.lengths;
+  const int32_t y = state.reading.lastLineY + lengths.answerBelowTypeset;
+  SIZE label = {};
+  SIZE answer = {};
+  GetTextExtentPoint32A(dc, kAnswerLabel, static_cast<int>(sizeof kAnswerLabel - 1), &label);
+  GetTextExtentPoint32A(dc, state.answerText, static_cast<int>(std::strlen(state.answerText)),
+                        &answer);
+  return {lengths.answerX, y, lengths.answerX + label.cx + answer.cx,
+          y + (answer.cy > label.cy ? answer.cy : label.cy)};
+}
+
+namespace {
+
 void DrawShading(Canvas* buffer, const CalculatorLayout& layout) {
   if (!CanvasLock(buffer, 0)) return;
   const int32_t width = buffer->width;

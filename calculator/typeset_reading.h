@@ -8,8 +8,17 @@
 #include "calc/typeset_layout.h"
 #include "engine/engine.h"
 
+// A rectangle of client pixels, right and bottom exclusive.
+struct TypesetBox {
+  int32_t left;
+  int32_t top;
+  int32_t right;
+  int32_t bottom;
+};
+
 struct TypesetReading {
   std::vector<TypesetPiece> pieces;  // in drawing order, the cursor last
+  TypesetBox bounds;                 // what the pieces cover, each at its measured extent
   int32_t lastLineY;                 // the y of the last line
   int32_t size;                      // the font height the pieces were measured in
 };

@@ -38,11 +38,12 @@ constexpr IndicatorPiece kIndicatorPieces[] = {
     {" Deg ", DegreeMode}, {"|", -1}, {" Rad ", RadianMode}, {"|", -1}, {" Cos(Z) ", -1}};
 
 // Draws one piece of the indicator at x; returns its measured size.
-SIZE DrawPiece(HDC dc, int32_t x, int32_t y, const char* text, bool active) {
+SIZE DrawPiece(HDC dc, int32_t x, int32_t y, const char* text, bool active, const Theme& theme) {
   int length = static_cast<int>(std::strlen(text));
   SIZE size;
   GetTextExtentPoint32A(dc, text, length, &size);
-  SetTextColor(dc, active ? kActiveColour : kInactiveColour);
+  SetTextColor(dc, active ? ThemeTextColour(theme, kActiveColour)
+                          : ThemeDimTextColour(theme, kInactiveColour));
   TextOutA(dc, x, y, text, length);
   return size;
 }
@@ -73,13 +74,14 @@ void DrawVariablesPanel(Canvas* buffer, int32_t right, const CalculatorLayout& l
   if (!dc) return;
   HGDIOBJ previous = SelectObject(dc, theme.fontNormal);
   RECT box = MeasureVariablesPanel(dc, right, layout, calculator);
-  SetTextColor(dc, kVariablesColour);
+  FillThemeTextBackground(dc, theme, box);
+  SetTextColor(dc, ThemeTextColour(theme, kVariablesColour));
   DrawTextA(dc, text, -1, &box, DT_LEFT | DT_NOPREFIX);
-  SetTextColor(dc, kVariablesTitleColour);
+  SetTextColor(dc, ThemeTextColour(theme, kVariablesTitleColour));
   DrawTextA(dc, kVariablesTitle, -1, &box, DT_LEFT | DT_NOPREFIX);
   SelectObject(dc, previous);
   EndCanvasText(buffer, dc);
-  ShadeBox(buffer, box, layout.lengths);
+  if (!theme.highContrast) ShadeBox(buffer, box, layout.lengths);
 }
 
 void DrawAngleModeIndicator(Canvas* buffer, const CalculatorLayout& layout, AngleMode mode,
@@ -88,13 +90,14 @@ void DrawAngleModeIndicator(Canvas* buffer, const CalculatorLayout& layout, Angl
   if (!dc) return;
   HGDIOBJ previous = SelectObject(dc, theme.fontNormal);
   const RECT box = MeasureAngleModeIndicator(dc, layout);
+  FillThemeTextBackground(dc, theme, box);
   int32_t x = box.left;
   for (const IndicatorPiece& piece : kIndicatorPieces) {
-    x += DrawPiece(dc, x, box.top, piece.text, piece.mode == static_cast<int>(mode)).cx;
+    x += DrawPiece(dc, x, box.top, piece.text, piece.mode == static_cast<int>(mode), theme).cx;
   }
   SelectObject(dc, previous);
   EndCanvasText(buffer, dc);
-  ShadeBox(buffer, box, layout.lengths);
+  if (!theme.highContrast) ShadeBox(buffer, box, layout.lengths);
 }
 
 RECT MeasureAngleModeIndicator(HDC dc, const CalculatorLayout& layout) {

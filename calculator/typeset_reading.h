@@ -31,5 +31,6 @@ void LayOutTypesetReading(TypesetReading& reading, int32_t x0, int32_t y0, int32
                           int32_t size, const char* text, char* message, AngleMode mode,
                           const TypesetWrap& wrap = kTypesetDesignWrap);
 
-// Draws the pieces into the canvas, inside the calling thread's engine clip rectangle.
-void DrawTypesetReading(Canvas* canvas, const TypesetReading& reading);
+// Draws the pieces into the canvas, inside the calling thread's engine clip rectangle; under
+// a high-contrast theme all in the system's window text colour over its window colour.
+void DrawTypesetReading(Canvas* canvas, const TypesetReading& reading, bool highContrast = false);

@@ -59,13 +59,21 @@ void LayOutTypesetReading(TypesetReading& reading, int32_t x0, int32_t y0, int32
   DeleteDC(dc);
 }
 
-void DrawTypesetReading(Canvas* canvas, const TypesetReading& reading) {
+void DrawTypesetReading(Canvas* canvas, const TypesetReading& reading, bool highContrast) {
   CanvasDC dc = nullptr;
   if (!CanvasGetDC(canvas, &dc, nullptr)) return;
   GdiTypesetter typesetter;
   OpenGdiTypesetter(&typesetter, dc, reading.size);
   const TypesetSurface surface = GdiTypesetSurface(&typesetter);
-  for (const TypesetPiece& piece : reading.pieces) surface.draw(surface.context, piece);
+  if (highContrast) {
+    const RECT box = {reading.bounds.left, reading.bounds.top, reading.bounds.right,
+                      reading.bounds.bottom};
+    FillRect(dc, &box, GetSysColorBrush(COLOR_WINDOW));
+  }
+  for (TypesetPiece piece : reading.pieces) {
+    if (highContrast) piece.colour = GetSysColor(COLOR_WINDOWTEXT);
+    surface.draw(surface.context, piece);
+  }
   CloseGdiTypesetter(&typesetter);
   CanvasReleaseDC(canvas, &dc);
 }

@@ -213,6 +213,12 @@ LRESULT DispatchMainWindowMessage(const MainWindowHandlers<State>& handlers, HWN
       }
       MoveToSuggestedRect(window, lParam);
       return 0;
+    case WM_SETTINGCHANGE:
+    case WM_SYSCOLORCHANGE:
+      // A high-contrast theme may have come or gone: every window of the program repaints.
+      if (state->theme) state->theme->highContrast = SystemHighContrast();
+      RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+      break;
     case WM_GETOBJECT:
       if (!handlers.accessibleTree) break;
       return AnswerAccessibleObject(window, wParam, lParam);

@@ -38,6 +38,8 @@ class CalculatorAccessible : public CalculatorWindowTest {
   }
 };
 
+constexpr Colour kNoColour = 0xFFFFFFFF;
+
 bool Shown(const AccessibleElement& element) {
   return (element.state & kAccessibleInvisible) == 0 &&
          element.location.right > element.location.left;
@@ -178,6 +180,54 @@ TEST_F(CalculatorAccessible, AnswersThroughIAccessible) {
   EXPECT_EQ(object->accHitTest(corner.x + 2, corner.y + 2, &hit), S_OK);
   EXPECT_EQ(hit.lVal, kCalculatorAnswerId);
   object->Release();
+}
+
+// Under a high-contrast theme every text of the window is drawn in the system's window text
+// colour over an opaque rectangle of its window colour: none of the designed colours is left in
+// the answer, the reading, the variables or the indicator.
+TEST_F(CalculatorAccessible, HighContrastDrawsTextsInTheSystemColours) {
+  Evaluate("5e-3x+2");
+  ProgramTheme().highContrast = true;
+  Repaint();
+  AccessibleTree tree = Tree();
+  ProgramTheme().highContrast = false;
+  const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
+  const COLORREF window = GetSysColor(COLOR_WINDOW);
+  const Colour textColour = (GetRValue(text) << 16) | (GetGValue(text) << 8) | GetBValue(text);
+  const Colour windowColour =
+      (GetRValue(window) << 16) | (GetGValue(window) << 8) | GetBValue(window);
+  struct Box {
+    int32_t id;
+    Colour designed;  // a colour the text has without high contrast (none for the indicator,
+                      // whose grey the smoothed edges of black text have too)
+  } boxes[] = {
+      {kCalculatorAnswerId, 0xC00080},         // the answer's purple
+      {kCalculatorReadingId, 0x000080},        // the numbers' navy
+      {kCalculatorFirstVariableId, 0xC000FF},  // the variables' violet
+      {kCalculatorAngleModeId, kNoColour},
+  };
+  for (const Box& b : boxes) {
+    const AccessibleRect& r = Child(tree, b.id).location;
+    const int area = (r.right - r.left) * (r.bottom - r.top);
+    ASSERT_GT(area, 0) << b.id;
+    Canvas* buffer = &state.backBuffer;
+    if (b.designed != kNoColour) {
+      EXPECT_EQ(CountPixelsNear(buffer, r.left, r.top, r.right, r.bottom, b.designed, 16), 0)
+          << b.id;
+    }
+    EXPECT_GT(CountPixelsNear(buffer, r.left, r.top, r.right, r.bottom, textColour, 16), 4) << b.id;
+    EXPECT_GT(CountPixelsNear(buffer, r.left, r.top, r.right, r.bottom, windowColour, 0), area / 3)
+        << b.id;
+  }
+  // The status bar's text too.
+  Canvas* bar = &state.statusBarState.statusCanvas;
+  RedrawWindow(state.statusBar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  EXPECT_GT(CountPixelsNear(bar, 0, 0, bar->width, 24, 0x4040C0, 24), 0);  // normal again
+  ProgramTheme().highContrast = true;
+  RedrawWindow(state.statusBar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  ProgramTheme().highContrast = false;
+  EXPECT_EQ(CountPixelsNear(bar, 0, 0, bar->width, 24, 0x4040C0, 24), 0);  // the category's blue
+  EXPECT_GT(CountPixelsNear(bar, 0, 0, bar->width, 24, textColour, 16), 4);
 }
 
 }  // namespace

@@ -228,6 +228,12 @@ TEST_F(CalculatorAccessible, HighContrastDrawsTextsInTheSystemColours) {
   ProgramTheme().highContrast = false;
   EXPECT_EQ(CountPixelsNear(bar, 0, 0, bar->width, 24, 0x4040C0, 24), 0);  // the category's blue
   EXPECT_GT(CountPixelsNear(bar, 0, 0, bar->width, 24, textColour, 16), 4);
+
+  // A change of the system's settings reads the theme's contrast again (none under Wine).
+  ProgramTheme().highContrast = !SystemHighContrast();
+  SendMessageA(main, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
+  EXPECT_EQ(ProgramTheme().highContrast, SystemHighContrast());
+  ProgramTheme().highContrast = false;
 }
 
 }  // namespace

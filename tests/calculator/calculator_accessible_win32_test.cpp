@@ -186,6 +186,23 @@ TEST_F(CalculatorAccessible, AnswersThroughIAccessible) {
 // colour over an opaque rectangle of its window colour: none of the designed colours is left in
 // the answer, the reading, the variables or the indicator.
 TEST_F(CalculatorAccessible, HighContrastDrawsTextsInTheSystemColours) {
+  // The start-up graph's legend and labels.
+  ASSERT_TRUE(state.graphShown);
+  ProgramTheme().highContrast = true;
+  Repaint();
+  ProgramTheme().highContrast = false;
+  const AccessibleRect graph = Child(Tree(), kCalculatorGraphId).location;
+  Canvas* back = &state.backBuffer;
+  const Colour kLegendRed = 0xC04040;
+  const Colour kLabelMagenta = 0xFF00FF;
+  EXPECT_EQ(CountPixelsNear(back, graph.left, graph.top, graph.right, graph.bottom, kLegendRed, 16),
+            0);
+  EXPECT_EQ(CountPixelsNear(back, 0, 0, back->width, graph.bottom, kLabelMagenta, 16), 0);
+  Repaint();
+  EXPECT_GT(CountPixelsNear(back, graph.left, graph.top, graph.right, graph.bottom, kLegendRed, 16),
+            10);
+  EXPECT_GT(CountPixelsNear(back, 0, 0, back->width, graph.bottom, kLabelMagenta, 16), 10);
+
   Evaluate("5e-3x+2");
   ProgramTheme().highContrast = true;
   Repaint();

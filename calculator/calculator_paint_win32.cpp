@@ -32,16 +32,33 @@ void DrawAnswer(Canvas* buffer, const CalculatorWindow& state, int32_t typesetY)
   const CalculatorLengths& lengths = state.layout.lengths;
   int32_t y = typesetY + lengths.answerBelowTypeset;
   HGDIOBJ previous = SelectObject(dc, theme.fontLarge);
+  FillThemeTextBackground(dc, theme, MeasureAnswer(dc, state));
   SIZE label;
   GetTextExtentPoint32A(dc, kAnswerLabel, static_cast<int>(sizeof kAnswerLabel - 1), &label);
-  SetTextColor(dc, kAnswerLabelColour);
+  SetTextColor(dc, ThemeTextColour(theme, kAnswerLabelColour));
   TextOutA(dc, lengths.answerX, y, kAnswerLabel, static_cast<int>(sizeof kAnswerLabel - 1));
-  SetTextColor(dc, kAnswerColour);
+  SetTextColor(dc, ThemeTextColour(theme, kAnswerColour));
   TextOutA(dc, lengths.answerX + label.cx, y, state.answerText,
            static_cast<int>(std::strlen(state.answerText)));
   SelectObject(dc, previous);
   EndCanvasText(buffer, dc);
 }
+
+}  // namespace
+
+RECT MeasureAnswer(HDC dc, const CalculatorWindow& state) {
+  const CalculatorLengths& lengths = state.layout.lengths;
+  const int32_t y = state.reading.lastLineY + lengths.answerBelowTypeset;
+  SIZE label = {};
+  SIZE answer = {};
+  GetTextExtentPoint32A(dc, kAnswerLabel, static_cast<int>(sizeof kAnswerLabel - 1), &label);
+  GetTextExtentPoint32A(dc, state.answerText, static_cast<int>(std::strlen(state.answerText)),
+                        &answer);
+  return {lengths.answerX, y, lengths.answerX + label.cx + answer.cx,
+          y + (answer.cy > label.cy ? answer.cy : label.cy)};
+}
+
+namespace {
 
 void DrawShading(Canvas* buffer, const CalculatorLayout& layout) {
   if (!CanvasLock(buffer, 0)) return;
@@ -65,12 +82,19 @@ void DrawPanelTexts(const Theme& theme, Canvas* buffer, const CalculatorLayout& 
   HDC dc = BeginCanvasText(buffer);
   if (!dc) return;
   HGDIOBJ previous = SelectObject(dc, theme.fontSmallBold);
-  SetTextColor(dc, kPanelLabelColour);
-  TextOutA(dc, layout.lengths.panelLabelX, layout.panelTop + layout.lengths.panelLabelBelow,
-           kPanelLabel, static_cast<int>(sizeof kPanelLabel - 1));
+  const int32_t labelX = layout.lengths.panelLabelX;
+  const int32_t labelY = layout.panelTop + layout.lengths.panelLabelBelow;
+  if (theme.highContrast) {
+    SIZE label;
+    GetTextExtentPoint32A(dc, kPanelLabel, static_cast<int>(sizeof kPanelLabel - 1), &label);
+    FillThemeTextBackground(dc, theme, {labelX, labelY, labelX + label.cx, labelY + label.cy});
+  }
+  SetTextColor(dc, ThemeTextColour(theme, kPanelLabelColour));
+  TextOutA(dc, labelX, labelY, kPanelLabel, static_cast<int>(sizeof kPanelLabel - 1));
   RECT help = {layout.panelHelp.left, layout.panelHelp.top, layout.panelHelp.right,
                layout.panelHelp.bottom};
-  SetTextColor(dc, kPanelHelpColour);
+  FillThemeTextBackground(dc, theme, help);
+  SetTextColor(dc, ThemeTextColour(theme, kPanelHelpColour));
   DrawTextA(dc, kPanelHelpText, -1, &help, kPanelHelpFormat);
   SelectObject(dc, previous);
   EndCanvasText(buffer, dc);
@@ -96,7 +120,7 @@ void DrawCalculatorWindow(CalculatorWindow& state, const RECT& client) {
   Theme& theme = *state.theme;
   FillTiled(buffer, 0, 0, client.right, client.bottom, &theme.tileCanvas, 0, 0,
             theme.tileCanvas.width - 1, theme.tileCanvas.height - 1, CLIP_TO_STATE);
-  DrawTypesetReading(buffer, state.reading);
+  DrawTypesetReading(buffer, state.reading, theme.highContrast);
   const int32_t typesetY = state.reading.lastLineY;
   if (state.graphShown) {
     DrawGraph(buffer, client.right, state.panelTop, state.graph, theme, state.graphGeometry);

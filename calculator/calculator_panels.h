@@ -18,6 +18,14 @@
 void DrawVariablesPanel(Canvas* buffer, int32_t right, const CalculatorLayout& layout,
                         const CalculatorState& calculator, const Theme& theme);
 
+// The rectangle the variables panel's text is painted in (its title's line first, then a to
+// f, x, y and ans, ten lines of one height), measured with the font selected into dc.
+RECT MeasureVariablesPanel(HDC dc, int32_t right, const CalculatorLayout& layout,
+                          const CalculatorState& calculator);
+
 // " Deg | Rad | Cos(Z) " 32 pixels above the panel (at 96 DPI), mode in black.
 void DrawAngleModeIndicator(Canvas* buffer, const CalculatorLayout& layout, AngleMode mode,
                             const Theme& theme);
+
+// The rectangle the indicator's text is painted in, measured with the font selected into dc.
+RECT MeasureAngleModeIndicator(HDC dc, const CalculatorLayout& layout);

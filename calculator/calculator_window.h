@@ -13,6 +13,7 @@
 #include "calculator/input_history.h"
 #include "calculator/typeset_reading.h"
 #include "engine/engine.h"
+#include "shell/accessible_tree.h"
 #include "shell/product.h"
 #include "shell/program_dir.h"
 #include "shell/status_bar.h"
@@ -48,6 +49,7 @@ struct CalculatorWindow {
   GraphPlot graph;
   InputHistory history;                   // the lines solved in this run
   WNDPROC inputEditProc;                  // the edit box's own procedure
+  AccessibleSnapshot announced;           // what assistive technology was last told
 };
 
 // The DPI the window lays out and draws at: its theme's.
@@ -75,6 +77,19 @@ void DrawCalculatorWindow(CalculatorWindow& state, const RECT& client);
 // button the theme's new font, lays everything out again at the new DPI (the typeset reading
 // included, whose fonts follow its size) and invalidates the window.
 void OnCalculatorDpiChanged(CalculatorWindow& state);
+
+// The rectangle "Answer = " and answerText are painted in (below the typeset reading, as the
+// paint places them), measured with the answer's font selected into dc.
+RECT MeasureAnswer(HDC dc, const CalculatorWindow& state);
+
+// The window's accessible tree (calculator_accessible_win32.cpp): what BuildCalculatorTree
+// makes of the window as it is painted now.
+void FillCalculatorTree(CalculatorWindow& state, AccessibleTree& tree);
+
+// After a command: raises the accessibility events for the children of the tree whose name or
+// value it changed (the answer after a solve, the reading after an edit, a variable, the angle
+// mode, the status).
+void AnnounceCalculatorChanges(CalculatorWindow& state);
 
 // Lays out the typeset reading of inputText for the angle mode and typesetRight, and shows
 // the tokenizer's warning in the status bar (calculator_paint_win32.cpp). Due whenever the

@@ -28,6 +28,12 @@ void LayOutChildren(CalculatorWindow& state) {
   InvalidateRect(state.mainWindow, nullptr, TRUE);
 }
 
+// A command, then the accessibility events for what it changed.
+void OnCommand(CalculatorWindow& state, WPARAM wParam, LPARAM lParam) {
+  OnCalculatorCommand(state, wParam, lParam);
+  AnnounceCalculatorChanges(state);
+}
+
 void OnSetFocus(CalculatorWindow& state) {
   if (state.inputEdit) SetFocus(state.inputEdit);
 }
@@ -36,7 +42,7 @@ constexpr MainWindowHandlers<CalculatorWindow> kCalculatorHandlers = {
     nullptr,                // create
     LayOutChildren,         // size
     PaintCalculator,        // paint
-    OnCalculatorCommand,    // command
+    OnCommand,              // command
     OnCalculatorMenuPopup,  // menuPopup
     OnSetFocus,             // setFocus
     nullptr,                // mouseMove
@@ -45,6 +51,7 @@ constexpr MainWindowHandlers<CalculatorWindow> kCalculatorHandlers = {
     nullptr,                // dropFiles: discarded
     nullptr,                // close: at once
     OnCalculatorDpiChanged,  // dpiChanged
+    FillCalculatorTree,     // accessibleTree
 };
 
 }  // namespace
@@ -72,6 +79,7 @@ HWND CreateCalculatorWindows(HINSTANCE instance, Theme& theme, CalculatorWindow*
                                              theme.fontNormal);
   LayOutChildren(*state);
   ResetGraphPlot(state->graph);
+  AnnounceCalculatorChanges(*state);  // the first tells nothing: it only takes the tree
   PostSolveRequest(main, state->solveButton);
   return main;
 }

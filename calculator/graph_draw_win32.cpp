@@ -8,8 +8,13 @@ namespace {
 constexpr COLORREF kLabelColour = RGB(255, 0, 255);
 constexpr COLORREF kLegendColour = RGB(192, 64, 64);
 
-void DrawLabel(HDC dc, HFONT font, int x, int y, const char* text) {
+void DrawLabel(HDC dc, const Theme& theme, HFONT font, int x, int y, const char* text) {
   SelectObject(dc, font);
+  if (theme.highContrast) {
+    SIZE size;
+    GetTextExtentPoint32A(dc, text, lstrlenA(text), &size);
+    FillThemeTextBackground(dc, theme, {x, y, x + size.cx, y + size.cy});
+  }
   TextOutA(dc, x, y, text, lstrlenA(text));
 }
 
@@ -18,11 +23,11 @@ void DrawLabels(const Theme& theme, Canvas* canvas, int right, int baseline,
   CanvasDC dc = nullptr;
   if (!CanvasGetDC(canvas, &dc, nullptr)) return;
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, kLabelColour);
+  SetTextColor(dc, ThemeTextColour(theme, kLabelColour));
   HGDIOBJ previous = SelectObject(dc, theme.fontNormal);
-  DrawLabel(dc, theme.fontNormal, g.realLabelX, g.labelTop, "Re(y)");
-  DrawLabel(dc, theme.fontItalic, baseline - g.imaginaryLabelShift, g.labelTop, "Im(y)");
-  DrawLabel(dc, theme.fontNormal, right - g.xLabelInset, baseline - g.xLabelRise, "X");
+  DrawLabel(dc, theme, theme.fontNormal, g.realLabelX, g.labelTop, "Re(y)");
+  DrawLabel(dc, theme, theme.fontItalic, baseline - g.imaginaryLabelShift, g.labelTop, "Im(y)");
+  DrawLabel(dc, theme, theme.fontNormal, right - g.xLabelInset, baseline - g.xLabelRise, "X");
   SelectObject(dc, previous);
   CanvasReleaseDC(canvas, &dc);
 }
@@ -37,10 +42,11 @@ RECT DrawLegendText(const Theme& theme, Canvas* canvas, int right, int panelTop,
   char text[128];
   FormatStepLegend(graph.xStep, graph.yStep, text, sizeof text);
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, kLegendColour);
+  SetTextColor(dc, ThemeTextColour(theme, kLegendColour));
   HGDIOBJ previous = SelectObject(dc, theme.fontNormal);
   DrawTextA(dc, text, -1, &box, DT_CALCRECT);
   OffsetRect(&box, right - g.legendMargin - box.right, panelTop - g.legendMargin - box.bottom);
+  FillThemeTextBackground(dc, theme, box);
   DrawTextA(dc, text, -1, &box, DT_RIGHT);
   SelectObject(dc, previous);
   CanvasReleaseDC(canvas, &dc);
@@ -59,7 +65,7 @@ void DrawGraph(Canvas* backBuffer, int right, int panelTop, const GraphPlot& gra
     CanvasUnlock(backBuffer);
   }
   RECT legend = DrawLegendText(theme, backBuffer, right, panelTop, graph, geometry);
-  if (!IsRectEmpty(&legend) && CanvasLock(backBuffer, 0)) {
+  if (!theme.highContrast && !IsRectEmpty(&legend) && CanvasLock(backBuffer, 0)) {
     DrawLegendBox(backBuffer, legend.left, legend.top, legend.right, legend.bottom, geometry);
     CanvasUnlock(backBuffer);
   }

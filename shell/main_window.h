@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "engine/engine.h"
+#include "shell/accessible.h"
 #include "shell/dpi_scale.h"
 #include "shell/theme.h"
 #include "shell/window_record.h"
@@ -138,6 +139,9 @@ struct MainWindowHandlers {
   void (*dropFiles)(State& state, HDROP drop);                // optional
   bool (*close)(State& state);                                // optional
   void (*dpiChanged)(State& state);                           // optional
+  // Optional: fills the window's accessible tree (WM_ACCESSIBLE_TREE) from the record; with it
+  // the window answers WM_GETOBJECT with an accessible object over that tree.
+  void (*accessibleTree)(State& state, AccessibleTree& tree) = nullptr;
 };
 
 // Whether the program's close handler takes message, a close request; false for other
@@ -213,6 +217,19 @@ LRESULT DispatchMainWindowMessage(const MainWindowHandlers<State>& handlers, HWN
       MoveToSuggestedRect(window, lParam, changed);
       return 0;
     }
+    case WM_SETTINGCHANGE:
+    case WM_SYSCOLORCHANGE:
+      // A high-contrast theme may have come or gone: every window of the program repaints.
+      if (state->theme) state->theme->highContrast = SystemHighContrast();
+      RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+      break;
+    case WM_GETOBJECT:
+      if (!handlers.accessibleTree) break;
+      return AnswerAccessibleObject(window, wParam, lParam);
+    case WM_ACCESSIBLE_TREE:
+      if (!handlers.accessibleTree) break;
+      handlers.accessibleTree(*state, *reinterpret_cast<AccessibleTree*>(lParam));
+      return 1;
     default:
       break;
   }

@@ -35,6 +35,14 @@ class MatrixKeyboard : public MatrixWindowTest {
     SetKeyboardState(keys);
     Settle();
   }
+  // The key going up again, in the window that has the keyboard.
+  void Release(UINT key) {
+    HWND target = GetFocus();
+    if (target != main && !IsChild(main, target)) target = main;
+    MSG message = {target, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001), GetTickCount(), {0, 0}};
+    DispatchMessageA(&message);
+    Settle();
+  }
 
   LayoutRect Cell(MatrixGrid grid, int row, int column) {
     return GridCellRect(Grid(grid), row, column);
@@ -155,6 +163,16 @@ TEST_F(MatrixKeyboard, F2AndSpaceEditTheFocusedElementAndEnterStillSolves) {
   Press(VK_RETURN);
   EXPECT_EQ(state.model.solution.order, 3);
   EXPECT_EQ(StatusText(), "MATRIX\nDone...");
+
+  // On the Solve button, Space presses it.
+  OnNextDialog(AnswerInput(nullptr, "1"));
+  Press(VK_SPACE);
+  EXPECT_EQ(state.model.solution.order, 0);
+  Press(VK_TAB);
+  ASSERT_EQ(GetFocus(), state.solveButton);
+  Press(VK_SPACE);
+  Release(VK_SPACE);
+  EXPECT_EQ(state.model.solution.order, 3);
 }
 
 // The edit keys do nothing where there is no element: before the first Tab, on the Solve

@@ -22,6 +22,21 @@ class MatrixProgram : public testing::Test {
   // A menu command, sent: it returns once the command is done, so that this process never
   // holds the clipboard open while Matrix copies.
   void Command(int id) { SendMessageA(matrix.main, WM_COMMAND, static_cast<WPARAM>(id), 0); }
+  // A key pressed and released, posted to the main window as the keyboard sends it.
+  void PressKey(UINT key) {
+    PostMessageA(matrix.main, WM_KEYDOWN, key, 1);
+    PostMessageA(matrix.main, WM_KEYUP, key, 0xC0000001);
+  }
+  // The Input dialog that comes next, titled title and showing shown: value typed, then OK.
+  void AnswerInputDialog(const char* title, const char* shown, const char* value) {
+    HWND dialog = matrix.WaitForDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(WindowText(dialog), title);
+    EXPECT_EQ(ControlText(GetDlgItem(dialog, IDC_INPUT_VALUE)), shown);
+    SetDlgItemTextA(dialog, IDC_INPUT_VALUE, value);
+    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(dialog); }, kProgramStepTimeout));
+  }
 
   ProgramProcess matrix;
 };
@@ -164,15 +179,8 @@ TEST_F(MatrixProgram, StartsSolvedCopiesChangesOrderAndExitsCleanly) {
 
   // Set Order 4 from the menu; Enter (the accelerator) solves the identity.
   PostMessageA(matrix.main, WM_COMMAND, IDM_SET_ORDER, 0);
-  HWND dialog = matrix.WaitForDialog();
-  ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(WindowText(dialog), "Edit Matrix Order");
-  EXPECT_EQ(ControlText(GetDlgItem(dialog, IDC_INPUT_VALUE)), "3");
-  SetDlgItemTextA(dialog, IDC_INPUT_VALUE, "4");
-  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
-  ASSERT_TRUE(PumpUntil([&] { return !IsWindow(dialog); }, kProgramStepTimeout));
-  PostMessageA(matrix.main, WM_KEYDOWN, VK_RETURN, 1);
-  PostMessageA(matrix.main, WM_KEYUP, VK_RETURN, 0xC0000001);
+  AnswerInputDialog("Edit Matrix Order", "3", "4");
+  PressKey(VK_RETURN);
   ASSERT_TRUE(matrix.WaitForStatus("MATRIX\nDone...")) << matrix.Status();
   Command(IDM_COPY_RESULT);
   const std::string header = "Matrix\r\n\r\nOrder = 4 , 4 \r\n\r\nDeterminant = 1 \r\n";
@@ -183,6 +191,25 @@ TEST_F(MatrixProgram, StartsSolvedCopiesChangesOrderAndExitsCleanly) {
   // Closing ends the process with exit code 0.
   PostMessageA(matrix.main, WM_CLOSE, 0, 0);
   EXPECT_EQ(matrix.WaitForExit(), 0);
+}
+
+// Keys alone, posted as the keyboard sends them: Tab, Right and F2 open [A]'s element (1, 2) in
+// the Input dialog; its new value is in the grid and Enter solves with it.
+TEST_F(MatrixProgram, EditsAndSolvesFromTheKeyboard) {
+  ASSERT_TRUE(matrix.WaitForStatus("START-UP\nAll Systems GO!!")) << matrix.Status();
+  PressKey(VK_TAB);
+  PressKey(VK_RIGHT);
+  PressKey(VK_F2);
+  AnswerInputDialog("Edit Matrix Element", "0", "1");
+  PressKey(VK_RETURN);
+  ASSERT_TRUE(matrix.WaitForStatus("MATRIX\nDone...")) << matrix.Status();
+  Command(IDM_COPY_RESULT);
+  const std::string report = ClipboardText();
+  EXPECT_NE(report.find("//================================\r\n3+j4\r\n1\r\n0\r\n"),
+            std::string::npos)
+      << report;
+  // det [A] = (3+j4)^3 still: the element is above the diagonal.
+  EXPECT_NE(report.find("Determinant = -117+j44 "), std::string::npos) << report;
 }
 
 // A shortcut's "Run: Maximised" (the STARTUPINFO's wShowWindow) opens Matrix maximised.

@@ -7,6 +7,7 @@
 #include <shellapi.h>
 
 #include "engine/engine.h"
+#include "shell/accessible.h"
 #include "shell/window_record.h"
 #include "shell/window_support.h"
 
@@ -100,6 +101,9 @@ struct MainWindowHandlers {
   void (*leftButtonUp)(State& state, int x, int y);           // optional
   void (*dropFiles)(State& state, HDROP drop);                // optional
   bool (*close)(State& state);                                // optional
+  // Optional: fills the window's accessible tree (WM_ACCESSIBLE_TREE) from the record; with it
+  // the window answers WM_GETOBJECT with an accessible object over that tree.
+  void (*accessibleTree)(State& state, AccessibleTree& tree) = nullptr;
 };
 
 // Whether the program's close handler takes message, a close request; false for other
@@ -168,6 +172,13 @@ LRESULT DispatchMainWindowMessage(const MainWindowHandlers<State>& handlers, HWN
     case WM_DESTROY:
       EndMainWindow(&state->backBuffer);
       return 0;
+    case WM_GETOBJECT:
+      if (!handlers.accessibleTree) break;
+      return AnswerAccessibleObject(window, wParam, lParam);
+    case WM_ACCESSIBLE_TREE:
+      if (!handlers.accessibleTree) break;
+      handlers.accessibleTree(*state, *reinterpret_cast<AccessibleTree*>(lParam));
+      return 1;
     default:
       break;
   }

@@ -70,6 +70,8 @@ bool RegisterProgramClasses(HINSTANCE instance, WNDPROC mainProcedure, const The
 
 int RunProgram(HINSTANCE instance, const ProgramStartup& startup) {
   if (!FindProgramDir(startup.programDir)) return 0;
+  // The accessible objects are handed to other processes through the component object system.
+  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   EngineInit();
   SetCheckerPattern(kCheckerColourLight, kCheckerColourDark);
   bool prepared = !startup.prepare || startup.prepare(startup.context);
@@ -85,5 +87,6 @@ int RunProgram(HINSTANCE instance, const ProgramStartup& startup) {
   FreeTheme(theme);
   if (startup.shutDown) startup.shutDown(startup.context);
   EngineShutdown(0);
+  if (SUCCEEDED(com)) CoUninitialize();
   return 0;
 }

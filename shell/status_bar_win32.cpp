@@ -1,5 +1,8 @@
 #include "shell/status_bar.h"
 
+#include <cstring>
+
+#include "shell/accessible.h"
 #include "shell/status_text.h"
 #include "shell/window_record.h"
 #include "shell/window_support.h"
@@ -46,6 +49,18 @@ LRESULT OnProgress(StatusBarState& statusBar, HWND window, LPARAM percent) {
   return 0;
 }
 
+// The bar's accessible object: role status bar, its text as value.
+LRESULT OnAccessibleTree(HWND window, LPARAM lParam) {
+  AccessibleTree& tree = *reinterpret_cast<AccessibleTree*>(lParam);
+  char text[kStatusTextLimit + 1];
+  GetWindowTextA(window, text, kStatusTextLimit + 1);
+  tree.self.role = kAccessibleStatusBar;
+  tree.self.name.clear();
+  tree.self.value = Utf8FromWindows1252(text);
+  tree.self.state = kAccessibleReadOnly;
+  return 1;
+}
+
 // The size grip's corner passes the hit test on to the main window, which sizes itself there.
 LRESULT OnHitTest(HWND window, WPARAM wParam, LPARAM lParam) {
   POINT point = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
@@ -87,6 +102,10 @@ LRESULT CALLBACK StatusBarWindowProc(HWND window, UINT message, WPARAM wParam, L
       return OnHitTest(window, wParam, lParam);
     case WM_STATUS_PROGRESS:
       return OnProgress(*state, window, lParam);
+    case WM_GETOBJECT:
+      return AnswerAccessibleObject(window, wParam, lParam);
+    case WM_ACCESSIBLE_TREE:
+      return OnAccessibleTree(window, lParam);
     default:
       break;
   }
@@ -105,14 +124,20 @@ HWND StatusBarOf(HWND mainWindow) {
 
 namespace {
 
-// Gives a live bar its text; false when bar is no window or its bar has been destroyed.
+// Gives a live bar its text, and tells assistive technology when it differs from the last;
+// false when bar is no window or its bar has been destroyed.
 bool StoreTextInLiveBar(HWND bar, const char* text) {
   if (!IsWindow(bar)) return false;
   StatusBarState* statusBar =
       reinterpret_cast<StatusBarState*>(GetWindowLongPtrA(bar, GWLP_USERDATA));
   if (!statusBar || statusBar->destroyed) return false;
   statusBar->alert = IsAlertStatusText(text);
+  char last[kStatusTextLimit + 1];
+  GetWindowTextA(bar, last, kStatusTextLimit + 1);
   SetWindowTextA(bar, text);
+  if (std::strncmp(last, text ? text : "", kStatusTextLimit) != 0) {
+    RaiseAccessibleEvent(bar, EVENT_OBJECT_VALUECHANGE, kAccessibleSelf);
+  }
   return true;
 }
 

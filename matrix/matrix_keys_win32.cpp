@@ -42,10 +42,11 @@ void InvalidateFocusedCell(const MatrixWindow& state) {
   InvalidateRect(state.mainWindow, &box, FALSE);
 }
 
-// The focus has moved from the cell that was repainted before: repaints the new one and puts
-// the keyboard where the focus is.
+// The focus has moved from the cell that was repainted before: repaints the new one, tells
+// assistive technology and puts the keyboard where the focus is.
 void FocusMoved(MatrixWindow& state) {
   InvalidateFocusedCell(state);
+  TellMatrixFocus(state);
   if (state.focus.place == kFocusSolve) {
     if (GetFocus() != state.solveButton) SetFocus(state.solveButton);
   } else if (GetFocus() == state.solveButton) {

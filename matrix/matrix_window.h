@@ -13,6 +13,7 @@
 #include "matrix/matrix_layout.h"
 #include "matrix/matrix_model.h"
 #include "matrix/solve_time.h"
+#include "shell/accessible_tree.h"
 #include "shell/bubble.h"
 #include "shell/program_dir.h"
 #include "shell/status_bar.h"
@@ -106,6 +107,12 @@ bool OnMatrixKey(HWND mainWindow, WPARAM key);
 void AttachSolveButtonKeys(MatrixWindow& state);
 void OnMatrixSetFocus(MatrixWindow& state);
 void DrawMatrixFocus(Canvas* buffer, const MatrixWindow& state);
+
+// What assistive technology reads of the window (matrix_access_win32.cpp): the tree of
+// matrix_access.h for the record as it stands, and the focus event for the focused cell of
+// [A] or [b] (none for the Solve button, which raises its own).
+void FillMatrixWindowTree(MatrixWindow& state, AccessibleTree& tree);
+void TellMatrixFocus(const MatrixWindow& state);
 
 // Loads a system file dropped onto the window, or the system that the clipboard's text holds
 // (system_load_win32.cpp). A refused text changes nothing and says why in a box.

@@ -1,5 +1,6 @@
 // Matrix's main window from the keyboard alone, under Wine: no mouse message is sent. Keys go
 // as the message loop delivers them, to the window with the keyboard, accelerators first.
+// What assistive technology hears of the focus, and reads of the window, in this process.
 #include <string>
 
 #include <windows.h>
@@ -7,7 +8,9 @@
 #include "complex/complex_text.h"
 #include "matrix/matrix_focus.h"
 #include "resources/matrix_resources.h"
+#include "shell/accessible.h"
 #include "tests/matrix/matrix_fixture_win32.h"
+#include "tests/support/accessible_test_support_win32.h"
 
 namespace {
 
@@ -213,6 +216,76 @@ TEST_F(MatrixKeyboard, TheFocusFollowsTheOrderAndTheSolveButton) {
   EXPECT_EQ(BlackOnGrids(), 0);
   Press(VK_TAB);
   ExpectFocusAt(kCoefficientsGrid, 0, 1);
+}
+
+// Each move of the focus onto a cell raises a focus event on that cell's child, which the
+// window's tree reads as focused, with the cell's name and full value.
+TEST_F(MatrixKeyboard, TheFocusIsToldToAssistiveTechnologyOnItsCell) {
+  AccessibleEventRecorder recorder;
+  ASSERT_TRUE(recorder.Hooked());
+  struct Move {
+    UINT key;
+    LONG child;  // the cell's child id: [A]'s table is 1, its cells 2 to 10, [b]'s table 11
+    const char* name;
+    const char* value;
+  };
+  const Move moves[] = {
+      {VK_TAB, 2, "A row 1, column 1", "3+j4"}, {VK_RIGHT, 3, "A row 1, column 2", "0"},
+      {VK_DOWN, 6, "A row 2, column 2", "3+j4"}, {VK_TAB, 12, "b row 1, column 1", "2"},
+      {VK_DOWN, 13, "b row 2, column 1", "4"},
+  };
+  for (const Move& move : moves) {
+    SCOPED_TRACE(move.name);
+    recorder.Clear();
+    Press(move.key);
+    EXPECT_TRUE(recorder.WaitFor(EVENT_OBJECT_FOCUS, main, move.child));
+    AccessibleTree tree = {};
+    ASSERT_TRUE(ReadAccessibleTree(main, tree));
+    EXPECT_EQ(tree.focus, move.child);
+    const AccessibleElement* cell = AccessibleElementOf(tree, move.child);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->name, move.name);
+    EXPECT_EQ(cell->value, move.value);
+    EXPECT_NE(cell->state & kAccessibleFocused, 0u);
+  }
+  // An arrow against the edge moves nothing and tells nothing; on to Solve no cell is focused.
+  recorder.Clear();
+  Press(VK_RIGHT);
+  PumpFor(100);
+  EXPECT_EQ(recorder.Count(EVENT_OBJECT_FOCUS, main, 13), 0);
+  Press(VK_TAB);
+  AccessibleTree tree = {};
+  ASSERT_TRUE(ReadAccessibleTree(main, tree));
+  EXPECT_EQ(tree.focus, 0);
+}
+
+// The window's tree as laid out: the tables and cells at the painted cells, det [A] and the
+// solution after the start-up solve, the invitation once the solution is gone.
+TEST_F(MatrixKeyboard, TheTreeHoldsTheGridsWhereTheyArePainted) {
+  AccessibleTree tree = {};
+  ASSERT_TRUE(ReadAccessibleTree(main, tree));
+  ASSERT_EQ(tree.children.size(), 19u);
+  EXPECT_EQ(tree.self.name, "Orvelle Math 1.41 | Matrix");
+  const AccessibleElement& a33 = tree.children[9];
+  EXPECT_EQ(a33.name, "A row 3, column 3");
+  const LayoutRect r = Cell(kCoefficientsGrid, 2, 2);
+  EXPECT_EQ(a33.location.left, r.left);
+  EXPECT_EQ(a33.location.bottom, r.bottom);
+  const AccessibleElement& det = tree.children[14];
+  EXPECT_EQ(det.name, "det [A]");
+  EXPECT_EQ(det.value, "-117+j44");
+  EXPECT_GT(det.location.right - det.location.left, 60);
+  EXPECT_EQ(tree.children[17].name, "x row 2, column 1");
+  EXPECT_EQ(tree.children[17].value, "0.48-j0.64");
+
+  OnNextDialog(AnswerInput(nullptr, "1.234567891"));
+  Press(VK_TAB);
+  Press(VK_F2);
+  tree = {};
+  ASSERT_TRUE(ReadAccessibleTree(main, tree));
+  ASSERT_EQ(tree.children.size(), 15u);
+  EXPECT_EQ(tree.children[1].value, "1.23457");
+  EXPECT_EQ(tree.children[14].name, "Click the SOLVE button to evaluate [X]");
 }
 
 }  // namespace

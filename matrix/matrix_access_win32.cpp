@@ -1,5 +1,5 @@
 // Matrix's accessible tree on the platform (matrix_access.h): the two lines below [A] measured
-// in the fonts they are drawn in, and the focus told to assistive technology.
+// in the fonts they are drawn in, and the focus and edits told to assistive technology.
 #include <cstring>
 
 #include "complex/complex_text.h"
@@ -39,4 +39,9 @@ void FillMatrixWindowTree(MatrixWindow& state, AccessibleTree& tree) {
 void TellMatrixFocus(const MatrixWindow& state) {
   const int32_t id = MatrixCellChildId(state.layout, FocusedCell(state.focus, state.layout));
   if (id) RaiseAccessibleEvent(state.mainWindow, EVENT_OBJECT_FOCUS, id);
+}
+
+void TellMatrixCellValue(const MatrixWindow& state, const GridCell& cell) {
+  const int32_t id = MatrixCellChildId(state.layout, cell);
+  if (id) RaiseAccessibleEvent(state.mainWindow, EVENT_OBJECT_VALUECHANGE, id);
 }

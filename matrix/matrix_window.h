@@ -109,10 +109,11 @@ void OnMatrixSetFocus(MatrixWindow& state);
 void DrawMatrixFocus(Canvas* buffer, const MatrixWindow& state);
 
 // What assistive technology reads of the window (matrix_access_win32.cpp): the tree of
-// matrix_access.h for the record as it stands, and the focus event for the focused cell of
-// [A] or [b] (none for the Solve button, which raises its own).
+// matrix_access.h for the record as it stands; the focus event for the focused cell of [A] or
+// [b] (none for the Solve button, which raises its own); the value change of an edited cell.
 void FillMatrixWindowTree(MatrixWindow& state, AccessibleTree& tree);
 void TellMatrixFocus(const MatrixWindow& state);
+void TellMatrixCellValue(const MatrixWindow& state, const GridCell& cell);
 
 // Loads a system file dropped onto the window, or the system that the clipboard's text holds
 // (system_load_win32.cpp). A refused text changes nothing and says why in a box.

@@ -219,7 +219,8 @@ TEST_F(MatrixKeyboard, TheFocusFollowsTheOrderAndTheSolveButton) {
 }
 
 // Each move of the focus onto a cell raises a focus event on that cell's child, which the
-// window's tree reads as focused, with the cell's name and full value.
+// window's tree reads as focused, with the cell's name and full value; an edit raises a value
+// change on it.
 TEST_F(MatrixKeyboard, TheFocusIsToldToAssistiveTechnologyOnItsCell) {
   AccessibleEventRecorder recorder;
   ASSERT_TRUE(recorder.Hooked());
@@ -253,6 +254,14 @@ TEST_F(MatrixKeyboard, TheFocusIsToldToAssistiveTechnologyOnItsCell) {
   Press(VK_RIGHT);
   PumpFor(100);
   EXPECT_EQ(recorder.Count(EVENT_OBJECT_FOCUS, main, 13), 0);
+  // An edit tells the cell's new value; a cancelled one tells nothing.
+  OnNextDialog(AnswerInput(nullptr, "8"));
+  Press(VK_F2);
+  EXPECT_TRUE(recorder.WaitFor(EVENT_OBJECT_VALUECHANGE, main, 13));
+  OnNextDialog(AnswerInput(nullptr, nullptr));
+  Press(VK_SPACE);
+  PumpFor(100);
+  EXPECT_EQ(recorder.Count(EVENT_OBJECT_VALUECHANGE, main, 13), 1);
   Press(VK_TAB);
   AccessibleTree tree = {};
   ASSERT_TRUE(ReadAccessibleTree(main, tree));

@@ -41,6 +41,7 @@ constexpr MainWindowHandlers<CalculatorWindow> kCalculatorHandlers = {
     nullptr,                // leftButtonUp
     nullptr,                // dropFiles: discarded
     nullptr,                // close: at once
+    nullptr,                // dpiChanged
 };
 
 }  // namespace

@@ -4,7 +4,8 @@
 // laid out from the model, the client size and the extents of the grids' texts whenever the
 // size or the model changes, never by the paint, which only reads it; the mouse handlers ask
 // HitTestMatrix which cell is under a point. Every length of the window lives in
-// matrix_layout.cpp, at the window's design resolution of 96 pixels per inch.
+// matrix_layout.cpp, written at the design resolution of 96 pixels per inch and scaled to the
+// window's DPI there (ScaleForDpi), line widths included.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +15,8 @@
 #include "matrix/matrix_view.h"
 #include "shell/shell_layout.h"
 
-// The character heights, in pixels, of the grids' font and of the "=" sign's.
+// The character heights, in pixels at 96 DPI, of the grids' font and of the "=" sign's
+// (ScaleFontHeightForDpi gives them at another DPI).
 constexpr int32_t kGridFontSize = 16;
 constexpr int32_t kEqualsFontSize = 22;
 
@@ -36,8 +38,8 @@ GridShape MatrixGridShape(const MatrixModel& model, MatrixGrid grid);
 void FormatGridCell(const MatrixModel& model, MatrixGrid grid, int32_t row, int32_t column,
                     char* text);
 
-// The largest width and height of the texts of each grid's cells in the grids' font (0 x 0
-// for a grid without cells), as measured on the platform.
+// The largest width and height of the texts of each grid's cells in the grids' font at the
+// window's DPI (0 x 0 for a grid without cells), as measured on the platform.
 struct TextExtent {
   int32_t width;
   int32_t height;
@@ -59,9 +61,22 @@ struct LayoutPoint {
   int32_t y;
 };
 
+// The lines of a grid's brackets, in the order they are drawn.
+enum BracketLine {
+  kLeftStem,
+  kLeftTopSerif,
+  kLeftBottomSerif,
+  kRightStem,
+  kRightTopSerif,
+  kRightBottomSerif,
+  kBracketLineCount
+};
+
 // One grid: its cells from (rect.left, rect.top), and the brackets around it, whose stems
-// run from bracketTop to bracketBottom (both drawn) at leftStem and rightStem; the serifs
-// reach from the stems to the grid's edges.
+// run from bracketTop to bracketBottom at leftStem and rightStem (the first column or row of
+// a line of the layout's lineWidth); the serifs reach from the stems to the grid's frame.
+// bracketLines holds the six lines as bands of pixels: none overlaps another or the grid,
+// and each serif meets its stem.
 struct GridLayout {
   GridShape shape;
   CellSize cell;
@@ -70,9 +85,12 @@ struct GridLayout {
   int32_t rightStem;
   int32_t bracketTop;
   int32_t bracketBottom;
+  LayoutRect bracketLines[kBracketLineCount];
 };
 
 struct MatrixLayout {
+  int32_t dpi;        // the DPI it was laid out at (UsableDpi)
+  int32_t lineWidth;  // of the grids' frames, the brackets and the panel's frame
   GridLayout grids[kGridCount];
   LayoutRect equalsBox;    // the "=" is centred on this box, which it overhangs
   bool solutionShown;      // then the determinant, the answer label and the solution grid
@@ -85,10 +103,11 @@ struct MatrixLayout {
   ChildPlacement solveButton;
 };
 
-// The layout of a client area of right x bottom pixels for the model, whose grids' texts
-// measure as extents says.
+// The layout of a client area of right x bottom pixels at dpi for the model, whose grids'
+// texts measure as extents says (in the grids' font at that DPI). A dpi that UsableDpi
+// refuses counts as 96; at 96 every length is the one written in matrix_layout.cpp.
 MatrixLayout LayOutMatrix(const MatrixModel& model, int32_t right, int32_t bottom,
-                          const MatrixTextExtents& extents);
+                          const MatrixTextExtents& extents, int32_t dpi);
 
 // The cell under a client point: the first of [A], the unknowns, [b] and (while shown) the
 // solution whose rectangle holds the point, with the row and column of the cell (each

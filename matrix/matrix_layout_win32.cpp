@@ -5,6 +5,7 @@
 #include "complex/complex_text.h"
 #include "matrix/matrix_layout.h"
 #include "matrix/matrix_window.h"
+#include "shell/dpi_scale.h"
 #include "shell/fonts.h"
 #include "shell/main_window.h"
 
@@ -26,12 +27,12 @@ TextExtent MeasureGrid(HDC dc, const MatrixModel& model, MatrixGrid grid) {
   return largest;
 }
 
-// The extents of every grid's texts in the grids' font, on a memory device context.
-MatrixTextExtents MeasureMatrixTexts(const MatrixModel& model) {
+// The extents of every grid's texts in the grids' font at dpi, on a memory device context.
+MatrixTextExtents MeasureMatrixTexts(const MatrixModel& model, int32_t dpi) {
   MatrixTextExtents extents = {};
   HDC dc = CreateCompatibleDC(nullptr);
   if (!dc) return extents;
-  HFONT font = CreateGridFont();
+  HFONT font = CreateGridFont(dpi);
   HGDIOBJ previous = SelectObject(dc, font);
   for (int grid = 0; grid < kGridCount; ++grid) {
     extents.grids[grid] = MeasureGrid(dc, model, static_cast<MatrixGrid>(grid));
@@ -44,16 +45,20 @@ MatrixTextExtents MeasureMatrixTexts(const MatrixModel& model) {
 
 }  // namespace
 
-HFONT CreateGridFont() {
+HFONT CreateGridFont(int32_t dpi) {
   const char* face = FontFaceExists("Calibri") ? "Calibri" : "Arial";
-  return CreateUiFont(face, kGridFontSize, false, false, false, false, false, true);
+  return CreateUiFont(face, ScaleFontHeightForDpi(kGridFontSize, dpi), false, false, false, false,
+                      false, true);
 }
+
+int32_t MatrixDpi(const MatrixWindow& state) { return MainWindowDpi(state); }
 
 void LayOutMatrixWindow(MatrixWindow& state) {
   RECT client = {0, 0, 0, 0};
   GetClientRect(state.mainWindow, &client);
+  const int32_t dpi = MatrixDpi(state);
   state.layout = LayOutMatrix(state.model, client.right, client.bottom,
-                              MeasureMatrixTexts(state.model));
+                              MeasureMatrixTexts(state.model, dpi), dpi);
 }
 
 void MatrixModelChanged(MatrixWindow& state) {

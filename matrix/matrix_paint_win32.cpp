@@ -10,6 +10,7 @@
 #include "engine/raster_op.h"
 #include "shell/back_buffer.h"
 #include "shell/canvas_text.h"
+#include "shell/dpi_scale.h"
 #include "shell/fonts.h"
 #include "shell/theme.h"
 
@@ -28,6 +29,10 @@ constexpr COLORREF kGridColours[kGridCount] = {
 constexpr Colour kCheckerCell = 0xf0000040;
 constexpr Colour kBracketStem = 0x808060;
 constexpr Colour kBracketSerif = 0x404020;
+constexpr Colour kBracketColours[kBracketLineCount] = {
+    kBracketStem, kBracketSerif, kBracketSerif,  // the left stem and its serifs
+    kBracketStem, kBracketSerif, kBracketSerif,  // the right ones
+};
 constexpr UINT kCellFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
 
 constexpr char kEqualsSign[] = "=";
@@ -71,24 +76,17 @@ void DrawCellTexts(HDC dc, const MatrixModel& model, MatrixGrid which, const Gri
   }
 }
 
-// The frame and the six bracket lines, which darken what lies beneath them.
-void DrawBrackets(Canvas* buffer, const GridLayout& grid) {
+// The frame and the six bracket lines, lineWidth thick, which darken what lies beneath them.
+void DrawBrackets(Canvas* buffer, const GridLayout& grid, int32_t lineWidth) {
   if (!CanvasLock(buffer, 0)) return;
   const LayoutRect& r = grid.rect;
-  DrawFrameBlend(buffer, r.left, r.top, r.right - 1, r.bottom - 1, 1, kCheckerCell,
+  DrawFrameBlend(buffer, r.left, r.top, r.right - 1, r.bottom - 1, lineWidth, kCheckerCell,
                  CLIP_TO_STATE);
-  const int32_t top = grid.bracketTop;
-  const int32_t bottom = grid.bracketBottom;
-  const int32_t leftStem = grid.leftStem;
-  const int32_t rightStem = grid.rightStem;
-  const int32_t op = kRopSubtractSaturate;
-  DrawLineOp(buffer, leftStem, top, leftStem, bottom, kBracketStem, op, CLIP_TO_STATE);
-  DrawLineOp(buffer, leftStem + 1, top, r.left, top, kBracketSerif, op, CLIP_TO_STATE);
-  DrawLineOp(buffer, leftStem + 1, bottom, r.left, bottom, kBracketSerif, op, CLIP_TO_STATE);
-  DrawLineOp(buffer, rightStem, top, rightStem, bottom, kBracketStem, op, CLIP_TO_STATE);
-  DrawLineOp(buffer, r.right - 1, top, rightStem - 1, top, kBracketSerif, op, CLIP_TO_STATE);
-  DrawLineOp(buffer, r.right - 1, bottom, rightStem - 1, bottom, kBracketSerif, op,
-             CLIP_TO_STATE);
+  for (int i = 0; i < kBracketLineCount; ++i) {
+    const LayoutRect& line = grid.bracketLines[i];
+    FillRectOp(buffer, line.left, line.top, line.right - 1, line.bottom - 1, kBracketColours[i],
+               kRopSubtractSaturate, CLIP_TO_STATE);
+  }
   CanvasUnlock(buffer);
 }
 
@@ -103,7 +101,7 @@ void DrawGrid(Canvas* buffer, HFONT font, const MatrixWindow& state, MatrixGrid 
     SelectObject(dc, previous);
     EndCanvasText(buffer, dc);
   }
-  DrawBrackets(buffer, grid);
+  DrawBrackets(buffer, grid, state.layout.lineWidth);
 }
 
 void DrawPanelAndShading(Canvas* buffer, const MatrixLayout& layout) {
@@ -111,8 +109,8 @@ void DrawPanelAndShading(Canvas* buffer, const MatrixLayout& layout) {
   const LayoutRect& panel = layout.panel;
   FillRectBlend(buffer, panel.left, panel.top, panel.right, panel.bottom, kPanelColour,
                 CLIP_TO_STATE);
-  DrawFrameBlend(buffer, panel.left, panel.top, panel.right, panel.bottom, 1, kPanelColour,
-                 CLIP_TO_STATE);
+  DrawFrameBlend(buffer, panel.left, panel.top, panel.right, panel.bottom, layout.lineWidth,
+                 kPanelColour, CLIP_TO_STATE);
   FillRectGradientBlend(buffer, 0, 0, buffer->width, layout.shadeWidth, kShadeEdge, kShadeEdge,
                         kShadeClear, kShadeClear, CLIP_TO_STATE);
   FillRectGradientBlend(buffer, 0, 0, layout.shadeWidth, buffer->height, kShadeEdge,
@@ -120,9 +118,9 @@ void DrawPanelAndShading(Canvas* buffer, const MatrixLayout& layout) {
   CanvasUnlock(buffer);
 }
 
-void DrawEqualsSign(Canvas* buffer, const LayoutRect& place) {
-  HFONT font =
-      CreateUiFont(kEqualsFace, kEqualsFontSize, true, false, false, false, false, true);
+void DrawEqualsSign(Canvas* buffer, const LayoutRect& place, int32_t dpi) {
+  HFONT font = CreateUiFont(kEqualsFace, ScaleFontHeightForDpi(kEqualsFontSize, dpi), true, false,
+                            false, false, false, true);
   HDC dc = BeginCanvasText(buffer);
   if (dc) {
     HGDIOBJ previous = SelectObject(dc, font);
@@ -172,10 +170,10 @@ void DrawMatrixWindow(MatrixWindow& state, const RECT& client) {
             theme.tileCanvas.width - 1, theme.tileCanvas.height - 1, CLIP_TO_STATE);
   DrawPanelAndShading(buffer, state.layout);
 
-  HFONT font = CreateGridFont();
+  HFONT font = CreateGridFont(state.layout.dpi);
   DrawGrid(buffer, font, state, kCoefficientsGrid);
   DrawGrid(buffer, font, state, kUnknownsGrid);
-  DrawEqualsSign(buffer, state.layout.equalsBox);
+  DrawEqualsSign(buffer, state.layout.equalsBox, state.layout.dpi);
   DrawGrid(buffer, font, state, kOutputsGrid);
   DrawSolution(buffer, state, font);
   if (font) DeleteObject(font);

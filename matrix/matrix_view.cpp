@@ -9,6 +9,7 @@
 #include "complex/number_text.h"
 #include "engine/colour.h"
 #include "matrix/solve_time.h"
+#include "shell/dpi_scale.h"
 
 namespace {
 
@@ -20,15 +21,16 @@ constexpr Colour kRippleRimEnd = 0xffc0c0ff;
 constexpr int32_t kLerpWhole = 256;
 constexpr int kEstimateDigits = 4;
 
-int32_t RoundDownToStep(int32_t value) { return value / kGridCellStep * kGridCellStep; }
+int32_t RoundDownToStep(int32_t value, int32_t step) { return value / step * step; }
 
 }  // namespace
 
 const char kAnywhereTip[] = "Click matrices to edit";
 
-CellSize GridCellSize(int32_t widestText, int32_t tallestText) {
-  CellSize size = {RoundDownToStep(widestText + kCellWidthPad),
-                   RoundDownToStep(tallestText + kCellHeightPad)};
+CellSize GridCellSize(int32_t widestText, int32_t tallestText, int32_t dpi) {
+  const int32_t step = ScaleForDpi(kGridCellStep, dpi);
+  CellSize size = {RoundDownToStep(widestText + ScaleForDpi(kCellWidthPad, dpi), step),
+                   RoundDownToStep(tallestText + ScaleForDpi(kCellHeightPad, dpi), step)};
   if (size.width < size.height) size.width = size.height;
   return size;
 }

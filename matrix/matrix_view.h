@@ -10,7 +10,7 @@
 #include "engine/engine_core.h"
 #include "matrix/matrix_model.h"
 
-constexpr int32_t kGridCellStep = 16;       // cell sides are multiples of this
+constexpr int32_t kGridCellStep = 16;       // cell sides are multiples of this (at 96 DPI)
 constexpr int kMatrixTextSize = 128;        // element and order texts of the dialogs
 constexpr int kMatrixTipSize = 256;
 // Solve asks first when its estimate (EstimateModelSolve) is at least this many seconds; Set
@@ -18,13 +18,14 @@ constexpr int kMatrixTipSize = 256;
 constexpr double kQuestionSeconds = 1.0;
 constexpr double kNoticeSeconds = 86400.0;
 
-// A grid's cell size from the largest text width and height: the width (W + 23) and the
-// height (H + 15), each rounded down to a multiple of 16, and the width at least the height.
+// A grid's cell size from the largest text width and height (measured at dpi): the width
+// (W + 23) and the height (H + 15), each rounded down to a multiple of 16, and the width at
+// least the height; the pads and the step are 96-DPI lengths, scaled to dpi (ScaleForDpi).
 struct CellSize {
   int32_t width;
   int32_t height;
 };
-CellSize GridCellSize(int32_t widestText, int32_t tallestText);
+CellSize GridCellSize(int32_t widestText, int32_t tallestText, int32_t dpi);
 
 // The column or row under an offset into a grid extent of count cells: offset ÷ (extent ÷
 // count), limited to 0 .. count − 1 (0 for an extent smaller than count).
@@ -40,8 +41,8 @@ void FormatOutputTip(const MatrixModel& model, int row, char* text);
 void FormatSolutionTip(const MatrixModel& model, int row, char* text);
 extern const char kAnywhereTip[];
 
-// The click ripple: frame i of 10 (0 .. 9) draws a circle of radius i × 29 ÷ 10 whose rim
-// fades from 0x80C0FFFF towards 0xFFC0C0FF.
+// The click ripple: frame i of 10 (0 .. 9) draws a circle of radius i × 29 ÷ 10 (96-DPI
+// pixels) whose rim fades from 0x80C0FFFF towards 0xFFC0C0FF.
 constexpr int kRippleFrames = 10;
 int32_t RippleRadius(int frame);
 Colour RippleRim(int frame);

@@ -41,7 +41,7 @@ struct MatrixWindow {
   HWND solveButton;
   char programDir[kProgramPathSize];
   Canvas backBuffer;
-  Canvas scratchCanvas;  // the ripple's 128 x 128 scratch area
+  Canvas scratchCanvas;  // the ripple's scratch area, 128 x 128 at 96 DPI
   MatrixModel model;    // the system shown, edited and solved
   MatrixLayout layout;  // of the model and the client area: MatrixModelChanged, WM_SIZE
   SolveState solve;
@@ -59,8 +59,12 @@ HWND CreateMatrixWindows(HINSTANCE instance, Theme& theme, MatrixWindow* state);
 // commands, menu, tips, ripple, element editing, dropped files).
 LRESULT CALLBACK MatrixWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Creates the ripple's scratch canvas, destroying an earlier valid one first.
+// Creates the ripple's scratch canvas, 128 x 128 at 96 DPI and scaled to the window's DPI,
+// destroying an earlier valid one first.
 bool CreateScratchCanvas(MatrixWindow& state);
+// Whether the scratch canvas is ready for the window's DPI, creating it again when it is not
+// valid or was made for another DPI.
+bool ScratchCanvasReady(MatrixWindow& state);
 
 // The layout for the model and the client area as they are now (matrix_layout_win32.cpp):
 // the grids' texts measured in the grids' font.
@@ -69,9 +73,11 @@ void LayOutMatrixWindow(MatrixWindow& state);
 // window invalidated. The second form finds the record through the main window.
 void MatrixModelChanged(MatrixWindow& state);
 void MatrixModelChanged(HWND mainWindow);
-// The grids' font: kGridFontSize pixels of "Calibri", or "Arial" without Calibri. The
-// caller deletes it.
-HFONT CreateGridFont();
+// The grids' font at dpi: kGridFontSize pixels at 96 DPI of "Calibri", or "Arial" without
+// Calibri. The caller deletes it.
+HFONT CreateGridFont(int32_t dpi);
+// The DPI the window lays out and draws at: its theme's.
+int32_t MatrixDpi(const MatrixWindow& state);
 
 // WM_PAINT (matrix_paint_win32.cpp): the back-buffer paint frame around DrawMatrixWindow,
 // which draws everything for the client area into the back buffer, within the engine clip.

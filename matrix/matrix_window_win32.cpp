@@ -6,12 +6,13 @@
 #include "matrix/matrix_view.h"
 #include "resources/matrix_resources.h"
 #include "shell/bubble.h"
+#include "shell/dpi_scale.h"
 #include "shell/main_window.h"
 #include "shell/status_bar.h"
 
 namespace {
 
-constexpr int32_t kScratchSize = 128;
+constexpr int32_t kScratchSize = 128;  // at 96 DPI
 
 void OnCreate(MatrixWindow& state) {
   SetStartupSystem(state.model);
@@ -40,6 +41,16 @@ void OnLeftButtonUp(MatrixWindow& state, int x, int y) {
   EditGridCell(state, HitTestMatrix(state.layout, x, y));
 }
 
+// The window met another DPI and its theme was rebuilt for it: the Solve button takes the
+// theme's new font and everything is laid out again at the new DPI (the grid and "=" fonts are
+// made at the layout's DPI wherever they are used; the ripple's scratch canvas follows on its
+// next use).
+void OnDpiChanged(MatrixWindow& state) {
+  SendMessageA(state.solveButton, WM_SETFONT, reinterpret_cast<WPARAM>(state.theme->fontNormal),
+               FALSE);
+  OnSize(state);
+}
+
 constexpr MainWindowHandlers<MatrixWindow> kMatrixHandlers = {
     OnCreate,           // create: the start-up system
     OnSize,             // size
@@ -52,6 +63,7 @@ constexpr MainWindowHandlers<MatrixWindow> kMatrixHandlers = {
     OnLeftButtonUp,     // leftButtonUp: edit the element
     LoadDroppedSystem,  // dropFiles
     TakeCloseDuringSolve,  // close: a solve stops first
+    OnDpiChanged,          // dpiChanged: the button's font, the layout
     FillMatrixWindowTree,  // accessibleTree: the grids, det [A], the solution
 };
 
@@ -59,7 +71,15 @@ constexpr MainWindowHandlers<MatrixWindow> kMatrixHandlers = {
 
 bool CreateScratchCanvas(MatrixWindow& state) {
   if (CanvasIsValid(&state.scratchCanvas)) CanvasDestroy(&state.scratchCanvas);
-  return CanvasCreate(&state.scratchCanvas, kScratchSize, kScratchSize, 0) != 0;
+  const int32_t side = ScaleForDpi(kScratchSize, MatrixDpi(state));
+  return CanvasCreate(&state.scratchCanvas, side, side, 0) != 0;
+}
+
+bool ScratchCanvasReady(MatrixWindow& state) {
+  Canvas& scratch = state.scratchCanvas;
+  const int32_t side = ScaleForDpi(kScratchSize, MatrixDpi(state));
+  if (CanvasIsValid(&scratch) && scratch.width == side && scratch.height == side) return true;
+  return CreateScratchCanvas(state);
 }
 
 HWND CreateMatrixWindows(HINSTANCE instance, Theme& theme, MatrixWindow* state) {

@@ -2,6 +2,7 @@
 
 #include "resources/shell_resources.h"
 #include "shell/about_text.h"
+#include "shell/dpi_scale.h"
 #include "shell/fonts.h"
 #include "shell/shell_program.h"
 #include "shell/theme.h"
@@ -20,15 +21,22 @@ constexpr Colour kClear = 0xff000000;
 constexpr int kAboutTextSize = 2048;
 
 // Credits drawn large with GDI (glyph pixels get a top byte of 0: opaque black on clear), then
-// shrunk with the high-quality filter into small, finely smoothed text.
-void BuildCredits(AboutState& about) {
+// shrunk with the high-quality filter into small, finely smoothed text. At another DPI every
+// size is scaled, so the text is drawn as much larger as it ends up, and shrunk by the same
+// ratio.
+void BuildCredits(AboutState& about, int32_t dpi) {
   char text[kAboutTextSize];
   FormatAboutText(about.programName, text, sizeof text);
-  HFONT font = CreateUiFont(FontFaceExists("Calibri") ? "Calibri" : "Arial", kCreditsFontSize,
-                            false, false, false, false, false, false);
+  HFONT font = CreateUiFont(FontFaceExists("Calibri") ? "Calibri" : "Arial",
+                            ScaleFontHeightForDpi(kCreditsFontSize, dpi), false, false, false,
+                            false, false, false);
+  const int32_t measureWidth = kMeasureWidthFactor * ScaleForDpi(kAboutWidth, dpi);
+  const int32_t measureHeight = ScaleForDpi(kMeasureHeight, dpi);
+  const int32_t margin = ScaleForDpi(kCreditsMargin, dpi);
+  const int32_t creditsWidth = ScaleForDpi(kCreditsWidth, dpi);
   Canvas scratch = {};
-  CanvasCreate(&scratch, kMeasureWidthFactor * kAboutWidth, kMeasureHeight, 0);
-  RECT measured = {0, 0, kMeasureWidthFactor * kAboutWidth, kMeasureHeight};
+  CanvasCreate(&scratch, measureWidth, measureHeight, 0);
+  RECT measured = {0, 0, measureWidth, measureHeight};
   CanvasDC dc = nullptr;
   if (CanvasGetDC(&scratch, &dc, nullptr)) {
     HGDIOBJ previous = SelectObject(dc, font);
@@ -41,7 +49,7 @@ void BuildCredits(AboutState& about) {
   int32_t textHeight = measured.bottom - measured.top;
 
   Canvas* credits = &about.credits;
-  CanvasCreate(credits, textWidth + 2 * kCreditsMargin, textHeight + 2 * kCreditsMargin, 0);
+  CanvasCreate(credits, textWidth + 2 * margin, textHeight + 2 * margin, 0);
   if (CanvasLock(credits, 0)) {
     FillRect(credits, 0, 0, credits->width - 1, credits->height - 1, kClear, 0);
     CanvasUnlock(credits);
@@ -51,15 +59,14 @@ void BuildCredits(AboutState& about) {
     SetBkMode(dc, TRANSPARENT);
     SetBkColor(dc, RGB(255, 255, 255));
     SetTextColor(dc, RGB(0, 0, 0));
-    RECT box = {kCreditsMargin, kCreditsMargin, textWidth + kCreditsMargin,
-                textHeight + kCreditsMargin};
+    RECT box = {margin, margin, textWidth + margin, textHeight + margin};
     DrawTextA(dc, text, -1, &box, DT_CENTER | DT_NOPREFIX);
     SelectObject(dc, previous);
     CanvasReleaseDC(credits, &dc);
   }
   DeleteObject(font);
   if (credits->width > 0) {
-    CanvasResize(credits, kCreditsWidth, credits->height * kCreditsWidth / credits->width,
+    CanvasResize(credits, creditsWidth, credits->height * creditsWidth / credits->width,
                  kSmoothResize);
   }
 }
@@ -70,13 +77,16 @@ AboutState* StateOf(HWND dialog) {
 
 BOOL OnInitDialog(HWND dialog, AboutState& about) {
   SetWindowLongPtrA(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(&about));
-  CanvasCreate(&about.background, kAboutWidth, kAboutHeight, 0);
+  const int32_t dpi = about.theme->dpi;
+  const int32_t width = ScaleForDpi(kAboutWidth, dpi);
+  const int32_t height = ScaleForDpi(kAboutHeight, dpi);
+  CanvasCreate(&about.background, width, height, 0);
   Canvas* tile = &about.theme->tileCanvas;
-  FillTiled(&about.background, 0, 0, kAboutWidth - 1, kAboutHeight - 1, tile, 0, 0,
-            tile->width - 1, tile->height - 1, 0);
+  FillTiled(&about.background, 0, 0, width - 1, height - 1, tile, 0, 0, tile->width - 1,
+            tile->height - 1, 0);
   CanvasClone(&about.composition, &about.background);
-  BuildCredits(about);
-  SetClientSize(dialog, kAboutWidth, kAboutHeight);
+  BuildCredits(about, dpi);
+  SetClientSize(dialog, width, height);
   CenterWindowOver(dialog, GetParent(dialog));  // the owner
   char title[128];
   FormatAboutTitle(about.programName, title, sizeof title);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "shell/dpi_scale.h"
 #include "shell/shell_layout.h"
 #include "shell/shell_program.h"
 #include "shell/theme.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr UINT kFirstPeriod = 25;
 constexpr int kCreatedX = 100;
 constexpr int kCreatedY = 100;
-constexpr int kCreatedWidth = 140;
+constexpr int kCreatedWidth = 140;  // at 96 DPI, as the sizes below
 constexpr int kCreatedHeight = 14;
 constexpr int kPresentMargin = 2;
 
@@ -62,7 +63,7 @@ LRESULT ShowTip(BubbleState& bubble, HWND window, const char* text) {
   BubblePlacement placement;
   PlaceBubble(cursor.x - area.left, cursor.y - area.top, area.right - area.left,
               area.bottom - area.top, bubble.lineWidth, bubble.lineHeight,
-              bubble.body[0] != '\0', &bubble.xGap, &bubble.yGap, &placement);
+              bubble.body[0] != '\0', bubble.theme->dpi, &bubble.xGap, &bubble.yGap, &placement);
   placement.x += area.left;
   placement.y += area.top;
   SetWindowPos(window, HWND_TOPMOST, placement.x, placement.y, placement.width, placement.height,
@@ -101,8 +102,9 @@ LRESULT OnCreate(BubbleState& bubble, HWND window) {
   bubble.bubbleAge = 0;
   bubble.xGap = kBubbleInitialGap;
   bubble.yGap = kBubbleInitialGap;
-  SetWindowPos(window, nullptr, kCreatedX, kCreatedY, kCreatedWidth, kCreatedHeight,
-               SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  const int32_t dpi = bubble.theme ? bubble.theme->dpi : kDesignDpi;
+  SetWindowPos(window, nullptr, kCreatedX, kCreatedY, ScaleForDpi(kCreatedWidth, dpi),
+               ScaleForDpi(kCreatedHeight, dpi), SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
   bubble.bubbleTimerPeriod = kFirstPeriod;
   SetTimer(window, kBubbleTimerId, kFirstPeriod, nullptr);
   SetBubbleOpacity(window, kBubbleOpacity);

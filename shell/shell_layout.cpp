@@ -24,13 +24,13 @@ bool ProgressVisible(int32_t percent) {
   return percent >= 1 && percent <= 99;
 }
 
-int32_t ProgressDoneWidth(int32_t percent, int32_t width) {
-  return (percent * (width - kProgressFixedWidth) + 50) / 100;
+int32_t ProgressDoneWidth(int32_t percent, int32_t width, int32_t dpi) {
+  return (percent * (width - ScaleForDpi(kProgressFixedWidth, dpi)) + 50) / 100;
 }
 
-int32_t StatusTextLeft(int32_t width, int32_t total) {
-  int32_t centred = (width - total - kStatusTextFixedWidth) / 2;
-  return (centred > 0 ? centred : 0) + kStatusTextMargin;
+int32_t StatusTextLeft(int32_t width, int32_t total, int32_t dpi) {
+  int32_t centred = (width - total - ScaleForDpi(kStatusTextFixedWidth, dpi)) / 2;
+  return (centred > 0 ? centred : 0) + ScaleForDpi(kStatusTextMargin, dpi);
 }
 
 bool BackBufferFits(int32_t bufferWidth, int32_t bufferHeight, int32_t width, int32_t height) {
@@ -49,26 +49,33 @@ int32_t KeepWithinArea(int32_t start, int32_t size, int32_t areaStart, int32_t a
   return start;
 }
 
+void BubbleTipSize(int32_t lineWidth, int32_t lineHeight, bool hasBody, int32_t dpi,
+                   int32_t* width, int32_t* height) {
+  *width = lineWidth + ScaleForDpi(kBubblePaddingWidth, dpi);
+  *height = (hasBody ? 2 : 1) * lineHeight + ScaleForDpi(kBubblePaddingHeight, dpi);
+}
+
 void PlaceBubble(int32_t cx, int32_t cy, int32_t screenWidth, int32_t screenHeight,
-                 int32_t lineWidth, int32_t lineHeight, bool hasBody, int32_t* xGap,
-                 int32_t* yGap, BubblePlacement* placement) {
-  if (cx < screenWidth - lineWidth - *xGap) {
-    placement->x = cx + kBubbleCursorOffset;
+                 int32_t lineWidth, int32_t lineHeight, bool hasBody, int32_t dpi,
+                 int32_t* xGap, int32_t* yGap, BubblePlacement* placement) {
+  const int32_t cursorOffset = ScaleForDpi(kBubbleCursorOffset, dpi);
+  const int32_t flipOffset = ScaleForDpi(kBubbleFlipOffset, dpi);
+  if (cx < screenWidth - lineWidth - ScaleForDpi(*xGap, dpi)) {
+    placement->x = cx + cursorOffset;
     *xGap = kBubbleGapRight;
   } else {
-    placement->x = cx - lineWidth - kBubbleFlipOffset;
+    placement->x = cx - lineWidth - flipOffset;
     *xGap = kBubbleGapLeft;
   }
   int32_t height = (hasBody ? 2 : 1) * lineHeight;
-  if (cy < screenHeight - height - *yGap) {
-    placement->y = cy + kBubbleCursorOffset;
+  if (cy < screenHeight - height - ScaleForDpi(*yGap, dpi)) {
+    placement->y = cy + cursorOffset;
     *yGap = kBubbleGapRight;
   } else {
-    placement->y = cy - lineHeight - kBubbleFlipOffset;
+    placement->y = cy - lineHeight - flipOffset;
     *yGap = kBubbleGapLeft;
   }
-  placement->width = lineWidth + kBubblePaddingWidth;
-  placement->height = height + kBubblePaddingHeight;
+  BubbleTipSize(lineWidth, lineHeight, hasBody, dpi, &placement->width, &placement->height);
 }
 
 bool BubbleBufferFits(int32_t bufferWidth, int32_t bufferHeight, int32_t width, int32_t height) {
@@ -92,24 +99,26 @@ BubbleTick BubbleTimerStep(int32_t* age, int32_t period) {
           kBubbleFadePeriod, false};
 }
 
-bool InSizingCorner(int32_t x, int32_t y, int32_t right, int32_t bottom) {
-  return x >= right - kSizingCorner && x < right && y >= bottom - kSizingCorner && y < bottom;
+bool InSizingCorner(int32_t x, int32_t y, int32_t right, int32_t bottom, int32_t dpi) {
+  const int32_t corner = ScaleForDpi(kSizingCorner, dpi);
+  return x >= right - corner && x < right && y >= bottom - corner && y < bottom;
 }
 
 void KeepMinimumSize(int32_t* left, int32_t* top, int32_t* right, int32_t* bottom,
-                     SizingEdges dragged) {
-  if (*right - *left < kMainWindowSize) {
+                     SizingEdges dragged, int32_t dpi) {
+  const int32_t least = ScaleForDpi(kMainWindowSize, dpi);
+  if (*right - *left < least) {
     if (dragged.left) {
-      *left = *right - kMainWindowSize;
+      *left = *right - least;
     } else {
-      *right = *left + kMainWindowSize;
+      *right = *left + least;
     }
   }
-  if (*bottom - *top < kMainWindowSize) {
+  if (*bottom - *top < least) {
     if (dragged.top) {
-      *top = *bottom - kMainWindowSize;
+      *top = *bottom - least;
     } else {
-      *bottom = *top + kMainWindowSize;
+      *bottom = *top + least;
     }
   }
 }

@@ -1,9 +1,12 @@
 // The arithmetic of the shell's windows: status bar progress and text placement, bubble
 // placement, fading and back-buffer sizes; the sizing corner and smallest size of the main
-// windows.
+// windows. Lengths are written at 96 DPI; the functions that take a dpi scale them by
+// ScaleForDpi (shell/dpi_scale.h).
 #pragma once
 
 #include <cstdint>
+
+#include "shell/dpi_scale.h"
 
 // ---- main windows of Calculator and Matrix ------------------------------------------------
 
@@ -18,8 +21,9 @@ struct ChildPlacement {
   int32_t height;
 };
 
-// Whether the client point (x, y) lies in the 16 x 16 sizing corner at the bottom right.
-bool InSizingCorner(int32_t x, int32_t y, int32_t right, int32_t bottom);
+// Whether the client point (x, y) lies in the 16 x 16 sizing corner at the bottom right (at
+// dpi: 24 x 24 at 144 DPI).
+bool InSizingCorner(int32_t x, int32_t y, int32_t right, int32_t bottom, int32_t dpi);
 
 // Which edges a sizing drag moves.
 struct SizingEdges {
@@ -27,9 +31,10 @@ struct SizingEdges {
   bool top;
 };
 
-// Makes a proposed window rectangle at least 500 x 500 by moving the edges being dragged.
+// Makes a proposed window rectangle at least 500 x 500 (at dpi: 750 x 750 at 144 DPI) by
+// moving the edges being dragged.
 void KeepMinimumSize(int32_t* left, int32_t* top, int32_t* right, int32_t* bottom,
-                     SizingEdges dragged);
+                     SizingEdges dragged, int32_t dpi);
 
 // ---- back buffers of the main windows and the status bar -----------------------------------
 
@@ -47,14 +52,14 @@ bool PaintableClient(int32_t width, int32_t height);
 
 // ---- status bar ----------------------------------------------------------------------------
 
-constexpr int32_t kStatusBarHeight = 24;
+constexpr int32_t kStatusBarHeight = 24;  // at 96 DPI; ScaleForDpi(kStatusBarHeight, dpi)
 
 // Whether a progress value shows a bar (1 to 99).
 bool ProgressVisible(int32_t percent);
-// Pixels of the done part beyond column 24 for a bar of client width w.
-int32_t ProgressDoneWidth(int32_t percent, int32_t width);
-// Left edge of the centred status text of total width in a bar of width w.
-int32_t StatusTextLeft(int32_t width, int32_t total);
+// Pixels of the done part beyond column 24 (at dpi) for a bar of client width w at dpi.
+int32_t ProgressDoneWidth(int32_t percent, int32_t width, int32_t dpi);
+// Left edge of the centred status text of total width in a bar of width w at dpi.
+int32_t StatusTextLeft(int32_t width, int32_t total, int32_t dpi);
 
 // ---- placing windows -----------------------------------------------------------------------
 
@@ -65,7 +70,7 @@ int32_t KeepWithinArea(int32_t start, int32_t size, int32_t areaStart, int32_t a
 
 // ---- bubble tips ---------------------------------------------------------------------------
 
-constexpr int32_t kBubbleInitialGap = 24;
+constexpr int32_t kBubbleInitialGap = 24;  // the gaps are kept at 96 DPI, scaled where used
 constexpr int32_t kBubbleOpacity = 232;
 constexpr int32_t kBubbleClearedAge = 9999;
 
@@ -76,11 +81,16 @@ struct BubblePlacement {
   int32_t height;  // lines x line height + 6
 };
 
-// Places a tip next to the cursor (cx, cy) on a screen of screenWidth x screenHeight, updating
-// the sticky gaps.
+// The size of a tip whose wider line is lineWidth and whose lines are lineHeight (measured in
+// the fonts of a theme at dpi): the lines and their padding at dpi.
+void BubbleTipSize(int32_t lineWidth, int32_t lineHeight, bool hasBody, int32_t dpi,
+                   int32_t* width, int32_t* height);
+
+// Places a tip (BubbleTipSize) next to the cursor (cx, cy) on a screen of screenWidth x
+// screenHeight, its offsets from the cursor at dpi, updating the sticky gaps (96-DPI values).
 void PlaceBubble(int32_t cx, int32_t cy, int32_t screenWidth, int32_t screenHeight,
-                 int32_t lineWidth, int32_t lineHeight, bool hasBody, int32_t* xGap,
-                 int32_t* yGap, BubblePlacement* placement);
+                 int32_t lineWidth, int32_t lineHeight, bool hasBody, int32_t dpi,
+                 int32_t* xGap, int32_t* yGap, BubblePlacement* placement);
 
 // Whether a bubble buffer of bufferWidth x bufferHeight serves a tip of width x height, and
 // the size to create otherwise.

@@ -1,8 +1,12 @@
 // Painting of the status bar: skin pieces, progress bar, the category and message, the bullet
-// between them, then the updated area copied to the window.
+// between them, then the updated area copied to the window. The constants are the 96-DPI
+// design; the bar is painted at its theme's DPI, each length scaled by ScaleForDpi where it is
+// used (an inclusive last column or row as its exclusive edge scaled, less one, so that pieces
+// that meet at 96 DPI meet at every DPI).
 #include <cstring>
 
 #include "shell/back_buffer.h"
+#include "shell/dpi_scale.h"
 #include "shell/rect_helpers.h"
 #include "shell/shell_layout.h"
 #include "shell/status_bar.h"
@@ -11,7 +15,8 @@
 
 namespace {
 
-// Skin strip columns (inclusive) and the widths they take in the bar.
+// Skin strip columns (inclusive) and the widths they take in the bar; the theme's skin is
+// scaled as a whole, so its columns scale like the bar's.
 constexpr int32_t kSkinCapRight = 23;
 constexpr int32_t kSkinBandLeft = 32;
 constexpr int32_t kSkinBandRight = 112;
@@ -22,7 +27,9 @@ constexpr int32_t kSkinEndWidth = 120;
 // Progress bar.
 constexpr int32_t kProgressLeft = 24;
 constexpr int32_t kProgressTop = 3;
+constexpr int32_t kProgressBottomMargin = 3;
 constexpr int32_t kProgressRightMargin = 144;
+constexpr int32_t kProgressOutlineWidth = 1;
 constexpr Colour kProgressDoneTop = 0xe07f7fff;
 constexpr Colour kProgressDoneBottom = 0xc0000080;
 constexpr Colour kProgressLeftTop = 0xf0cfffcf;
@@ -39,44 +46,54 @@ constexpr COLORREF kMessageColour = RGB(128, 64, 192);
 constexpr COLORREF kMessageAlertColour = RGB(192, 128, 64);
 constexpr UINT kTextFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_WORD_ELLIPSIS;
 
-// Bullet: a 6 x 6 darkening square 11 pixels left of the message.
+// Bullet: a 6 x 6 darkening square 11 pixels left of the message, from 3 rows above the
+// middle.
 constexpr int32_t kBulletOffset = 11;
 constexpr int32_t kBulletSize = 6;
+constexpr int32_t kBulletAbove = 3;
 constexpr int32_t kBulletLimit = 65536;
 constexpr int32_t kSaturatingSubtract = 5;
 constexpr Colour kBulletColour = 0x404000;
 constexpr Colour kBulletAlertColour = 0x004040;
 
+// An inclusive last column or row at dpi.
+int32_t ScaleLast(int32_t last, int32_t dpi) { return ScaleForDpi(last + 1, dpi) - 1; }
+
 void DrawSkin(Theme& theme, Canvas* canvas, int32_t width) {
+  const int32_t dpi = theme.dpi;
   Canvas* skin = &theme.statusSkinCanvas;
-  int32_t bottom = kStatusBarHeight - 1;
-  FillTiled(canvas, kSkinCapRight + 1, 0, width - kSkinEndWidth, bottom, skin, kSkinBandLeft,
-            0, kSkinBandRight, bottom, CLIP_TO_STATE);
-  BlitCopy(canvas, 0, 0, kSkinCapRight, bottom, skin, 0, 0, kSkinCapRight, bottom,
-           CLIP_TO_STATE);
-  BlitCopy(canvas, width - kSkinEndWidth, 0, width - 1, bottom, skin, kSkinEndLeft, 0,
-           kSkinEndRight, bottom, CLIP_TO_STATE);
+  const int32_t bottom = ScaleLast(kStatusBarHeight - 1, dpi);
+  const int32_t capRight = ScaleLast(kSkinCapRight, dpi);
+  const int32_t endLeft = width - ScaleForDpi(kSkinEndWidth, dpi);
+  FillTiled(canvas, capRight + 1, 0, endLeft, bottom, skin, ScaleForDpi(kSkinBandLeft, dpi), 0,
+            ScaleLast(kSkinBandRight, dpi), bottom, CLIP_TO_STATE);
+  BlitCopy(canvas, 0, 0, capRight, bottom, skin, 0, 0, capRight, bottom, CLIP_TO_STATE);
+  BlitCopy(canvas, endLeft, 0, width - 1, bottom, skin, ScaleForDpi(kSkinEndLeft, dpi), 0,
+           ScaleLast(kSkinEndRight, dpi), bottom, CLIP_TO_STATE);
 }
 
 void DrawProgress(const StatusBarState& statusBar, Canvas* canvas, int32_t width,
                   int32_t height) {
   if (!ProgressVisible(statusBar.progressPercent) || !CanvasLock(canvas, 0)) return;
-  int32_t done = ProgressDoneWidth(statusBar.progressPercent, width);
-  int32_t right = width - kProgressRightMargin;
-  int32_t bottom = height - 3;
-  FillRectGradientBlend(canvas, kProgressLeft, kProgressTop, kProgressLeft + done, bottom,
-                        kProgressDoneTop, kProgressDoneTop, kProgressDoneBottom,
-                        kProgressDoneBottom, CLIP_TO_STATE);
-  FillRectGradientBlend(canvas, kProgressLeft + done + 1, kProgressTop, right, bottom,
-                        kProgressLeftTop, kProgressLeftTop, kProgressLeftBottom,
-                        kProgressLeftBottom, CLIP_TO_STATE);
-  DrawFrameBlend(canvas, kProgressLeft, kProgressTop, right, bottom, 1, kProgressOutline,
-                 CLIP_TO_STATE);
+  const int32_t dpi = statusBar.theme->dpi;
+  const int32_t done = ProgressDoneWidth(statusBar.progressPercent, width, dpi);
+  const int32_t left = ScaleForDpi(kProgressLeft, dpi);
+  const int32_t top = ScaleForDpi(kProgressTop, dpi);
+  const int32_t right = width - ScaleForDpi(kProgressRightMargin, dpi);
+  const int32_t bottom = height - ScaleForDpi(kProgressBottomMargin, dpi);
+  FillRectGradientBlend(canvas, left, top, left + done, bottom, kProgressDoneTop,
+                        kProgressDoneTop, kProgressDoneBottom, kProgressDoneBottom,
+                        CLIP_TO_STATE);
+  FillRectGradientBlend(canvas, left + done + 1, top, right, bottom, kProgressLeftTop,
+                        kProgressLeftTop, kProgressLeftBottom, kProgressLeftBottom,
+                        CLIP_TO_STATE);
+  DrawFrameBlend(canvas, left, top, right, bottom, ScaleForDpi(kProgressOutlineWidth, dpi),
+                 kProgressOutline, CLIP_TO_STATE);
   CanvasUnlock(canvas);
 }
 
-int32_t MeasureWidth(HDC dc, const char* text) {
-  RECT box = {0, 0, 1, kStatusBarHeight};
+int32_t MeasureWidth(HDC dc, const char* text, int32_t dpi) {
+  RECT box = {0, 0, 1, ScaleForDpi(kStatusBarHeight, dpi)};
   DrawTextA(dc, text, -1, &box, DT_CALCRECT | DT_SINGLELINE);
   return box.right - box.left;
 }
@@ -94,19 +111,20 @@ int32_t DrawStatusText(const StatusBarState& statusBar, HWND window, Canvas* can
   if (!CanvasGetDC(canvas, &dc, nullptr)) return -1;
   SetBkMode(dc, TRANSPARENT);
   const Theme& theme = *statusBar.theme;
+  const int32_t dpi = theme.dpi;
   HGDIOBJ previous = SelectObject(dc, theme.fontNormal);
-  int32_t categoryWidth = MeasureWidth(dc, parts.category);
+  int32_t categoryWidth = MeasureWidth(dc, parts.category, dpi);
   int32_t total = categoryWidth;
-  if (hasMessage) total += MeasureWidth(dc, parts.message) + kCategoryGap;
+  if (hasMessage) total += MeasureWidth(dc, parts.message, dpi) + ScaleForDpi(kCategoryGap, dpi);
   RECT box;
-  SetRectOrdered(&box, StatusTextLeft(width, total), 0, width - kTextRightMargin,
-                 kStatusBarHeight);
+  SetRectOrdered(&box, StatusTextLeft(width, total, dpi), 0,
+                 width - ScaleForDpi(kTextRightMargin, dpi), ScaleForDpi(kStatusBarHeight, dpi));
   SetTextColor(dc, statusBar.alert ? kCategoryAlertColour : kCategoryColour);
   DrawTextA(dc, parts.category, -1, &box, kTextFormat);
   int32_t messageLeft = -1;
   if (hasMessage) {
     SelectObject(dc, theme.fontItalic);
-    box.left += categoryWidth + kMessageOffset;
+    box.left += categoryWidth + ScaleForDpi(kMessageOffset, dpi);
     messageLeft = box.left;
     SetTextColor(dc, statusBar.alert ? kMessageAlertColour : kMessageColour);
     DrawTextA(dc, parts.message, -1, &box, kTextFormat);
@@ -118,10 +136,12 @@ int32_t DrawStatusText(const StatusBarState& statusBar, HWND window, Canvas* can
 
 void DrawBullet(const StatusBarState& statusBar, Canvas* canvas, int32_t messageLeft,
                 int32_t height) {
-  int32_t x = messageLeft - kBulletOffset;
+  const int32_t dpi = statusBar.theme->dpi;
+  const int32_t x = messageLeft - ScaleForDpi(kBulletOffset, dpi);
   if (x < 0 || x >= kBulletLimit || !CanvasLock(canvas, 0)) return;
-  int32_t y = height / 2;
-  FillRectOp(canvas, x, y - 3, x + kBulletSize - 1, y + 2,
+  const int32_t top = height / 2 - ScaleForDpi(kBulletAbove, dpi);
+  const int32_t size = ScaleForDpi(kBulletSize, dpi);
+  FillRectOp(canvas, x, top, x + size - 1, top + size - 1,
              statusBar.alert ? kBulletAlertColour : kBulletColour, kSaturatingSubtract,
              CLIP_TO_STATE);
   CanvasUnlock(canvas);

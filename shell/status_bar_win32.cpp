@@ -3,13 +3,14 @@
 #include <cstring>
 
 #include "shell/accessible.h"
+#include "shell/dpi_scale.h"
 #include "shell/status_text.h"
 #include "shell/window_record.h"
 #include "shell/window_support.h"
 
 namespace {
 
-constexpr int kGripSize = 16;
+constexpr int kGripSize = 16;  // at 96 DPI
 constexpr int kFirstSize = 32;  // until the parent's layout places the bar
 
 LRESULT OnCreate(StatusBarState& statusBar, HWND window) {
@@ -61,14 +62,16 @@ LRESULT OnAccessibleTree(HWND window, LPARAM lParam) {
   return 1;
 }
 
-// The size grip's corner passes the hit test on to the main window, which sizes itself there.
-LRESULT OnHitTest(HWND window, WPARAM wParam, LPARAM lParam) {
+// The size grip's corner (at the theme's DPI) passes the hit test on to the main window, which
+// sizes itself there.
+LRESULT OnHitTest(const StatusBarState& statusBar, HWND window, WPARAM wParam, LPARAM lParam) {
   POINT point = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
   ScreenToClient(window, &point);
   RECT client;
   GetClientRect(window, &client);
-  if (point.x >= client.right - kGripSize && point.x < client.right &&
-      point.y >= client.bottom - kGripSize && point.y < client.bottom) {
+  const int grip = ScaleForDpi(kGripSize, statusBar.theme ? statusBar.theme->dpi : kDesignDpi);
+  if (point.x >= client.right - grip && point.x < client.right &&
+      point.y >= client.bottom - grip && point.y < client.bottom) {
     return HTTRANSPARENT;
   }
   return DefWindowProcA(window, WM_NCHITTEST, wParam, lParam);
@@ -99,7 +102,7 @@ LRESULT CALLBACK StatusBarWindowProc(HWND window, UINT message, WPARAM wParam, L
       if (wParam == kStatusTimerId) OnTimer(*state, window);
       return 0;
     case WM_NCHITTEST:
-      return OnHitTest(window, wParam, lParam);
+      return OnHitTest(*state, window, wParam, lParam);
     case WM_STATUS_PROGRESS:
       return OnProgress(*state, window, lParam);
     case WM_GETOBJECT:

@@ -1,11 +1,13 @@
 # Sourced by the scripts that need a display of their own.
 # start_private_xvfb: starts Xvfb on a free display, exports DISPLAY and sets xvfb_pid (the
-# caller stops it). stop_private_xvfb: stops it again.
+# caller stops it); its screen is 1280x1024x24 unless XVFB_SCREEN says otherwise.
+# stop_private_xvfb: stops it again.
 start_private_xvfb() {
   local fifo number
   fifo=$(mktemp -u)
   mkfifo "$fifo"
-  Xvfb -displayfd 7 -screen 0 1280x1024x24 -nolisten tcp 7>"$fifo" >/dev/null 2>&1 &
+  Xvfb -displayfd 7 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 7>"$fifo" \
+    >/dev/null 2>&1 &
   xvfb_pid=$!
   if ! read -r -t 30 number <"$fifo"; then
     rm -f "$fifo"

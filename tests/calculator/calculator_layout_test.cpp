@@ -30,11 +30,11 @@ TEST(CalculatorLayout, ChildrenFollowTheClientArea) {
 }
 
 TEST(CalculatorLayout, SizingCornerIsTheLast16PixelsEachWay) {
-  EXPECT_TRUE(InSizingCorner(499, 499, 500, 500));
-  EXPECT_TRUE(InSizingCorner(484, 484, 500, 500));
-  EXPECT_FALSE(InSizingCorner(483, 499, 500, 500));
-  EXPECT_FALSE(InSizingCorner(499, 483, 500, 500));
-  EXPECT_FALSE(InSizingCorner(500, 499, 500, 500));
+  EXPECT_TRUE(InSizingCorner(499, 499, 500, 500, kDesignDpi));
+  EXPECT_TRUE(InSizingCorner(484, 484, 500, 500, kDesignDpi));
+  EXPECT_FALSE(InSizingCorner(483, 499, 500, 500, kDesignDpi));
+  EXPECT_FALSE(InSizingCorner(499, 483, 500, 500, kDesignDpi));
+  EXPECT_FALSE(InSizingCorner(500, 499, 500, 500, kDesignDpi));
 }
 
 TEST(CalculatorLayout, WindowKeepsAtLeast500By500) {
@@ -54,7 +54,7 @@ TEST(CalculatorLayout, WindowKeepsAtLeast500By500) {
   };
   for (const Case& c : cases) {
     int32_t left = c.left, top = c.top, right = c.right, bottom = c.bottom;
-    KeepMinimumSize(&left, &top, &right, &bottom, c.dragged);
+    KeepMinimumSize(&left, &top, &right, &bottom, c.dragged, kDesignDpi);
     EXPECT_EQ(left, c.wantLeft);
     EXPECT_EQ(top, c.wantTop);
     EXPECT_EQ(right, c.wantRight);

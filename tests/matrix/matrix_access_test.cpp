@@ -46,7 +46,7 @@ void ExpectLocation(const AccessibleElement& e, const LayoutRect& r) {
 
 TEST(MatrixAccess, GridsAreTablesOfNamedCellsWithFullValuesWhereTheyArePainted) {
   const MatrixModel model = SolvedStartup();
-  const MatrixLayout layout = LayOutMatrix(model, 500, 500, kExtents);
+  const MatrixLayout layout = LayOutMatrix(model, 500, 500, kExtents, 96);
   const AccessibleTree tree = Fill(model, layout, MatrixFocus{});
   // [A] 1 + 9, [b] 1 + 3, det, the solution 1 + 3.
   ASSERT_EQ(tree.children.size(), 19u);
@@ -100,7 +100,7 @@ TEST(MatrixAccess, GridsAreTablesOfNamedCellsWithFullValuesWhereTheyArePainted) 
 TEST(MatrixAccess, WithoutASolutionTheInvitationIsRead) {
   MatrixModel model = SolvedStartup();
   model.solution.order = 0;
-  const MatrixLayout layout = LayOutMatrix(model, 500, 500, kExtents);
+  const MatrixLayout layout = LayOutMatrix(model, 500, 500, kExtents, 96);
   const AccessibleTree tree = Fill(model, layout, MatrixFocus{});
   ASSERT_EQ(tree.children.size(), 15u);
   const AccessibleElement& invitation = Child(tree, 15);
@@ -117,7 +117,7 @@ TEST(MatrixAccess, TheFocusedCellIsTheTreesFocusAtItsId) {
     MatrixModel model{};
     SetStartupSystem(model);
     ResetForOrder(model, order);
-    const MatrixLayout layout = LayOutMatrix(model, 500, 500, kExtents);
+    const MatrixLayout layout = LayOutMatrix(model, 500, 500, kExtents, 96);
     MatrixFocus focus = {};
     for (int place : {kFocusCoefficients, kFocusOutputs}) {
       focus.place = place;

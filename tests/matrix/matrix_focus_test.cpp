@@ -14,7 +14,7 @@ MatrixLayout LayoutOfOrder(int order) {
   MatrixModel model{};
   SetStartupSystem(model);
   ResetForOrder(model, order);
-  return LayOutMatrix(model, 500, 500, kExtents);
+  return LayOutMatrix(model, 500, 500, kExtents, 96);
 }
 
 // A key and where the focus is after it: the grid (kNoGrid off the grids) and the cell, and

@@ -29,7 +29,7 @@ void ExpectRect(const LayoutRect& r, int32_t left, int32_t top, int32_t right, i
 
 TEST(MatrixLayout, GridsFollowEachOtherFromTheirTextsAndTheRestFollowsA) {
   const MatrixModel model = SolvedStartup();
-  const MatrixLayout layout = LayOutMatrix(model, 500, 500, kExtents);
+  const MatrixLayout layout = LayOutMatrix(model, 500, 500, kExtents, 96);
   const GridLayout& a = layout.grids[kCoefficientsGrid];
   EXPECT_EQ(a.shape.columns, 3);
   EXPECT_EQ(a.shape.rows, 3);
@@ -68,7 +68,7 @@ TEST(MatrixLayout, GridsFollowEachOtherFromTheirTextsAndTheRestFollowsA) {
   // moves only the panel and the children.
   MatrixTextExtents wider = kExtents;
   wider.grids[kCoefficientsGrid].width = 90;
-  const MatrixLayout moved = LayOutMatrix(model, 800, 600, wider);
+  const MatrixLayout moved = LayOutMatrix(model, 800, 600, wider, 96);
   ExpectRect(moved.grids[kCoefficientsGrid].rect, 32, 32, 32 + 3 * 112, 128);
   EXPECT_EQ(moved.grids[kUnknownsGrid].rect.left, 32 + 3 * 112 + 16);
   EXPECT_EQ(moved.grids[kOutputsGrid].rect.left, moved.grids[kUnknownsGrid].rect.right + 32);
@@ -81,7 +81,7 @@ TEST(MatrixLayout, WithoutASolutionTheInvitationStandsBelowA) {
   MatrixModel model{};
   SetStartupSystem(model);
   ResetForOrder(model, 2);
-  const MatrixLayout layout = LayOutMatrix(model, 500, 500, kExtents);
+  const MatrixLayout layout = LayOutMatrix(model, 500, 500, kExtents, 96);
   EXPECT_FALSE(layout.solutionShown);
   ExpectRect(layout.grids[kCoefficientsGrid].rect, 32, 32, 128, 96);
   EXPECT_EQ(layout.grids[kOutputsGrid].shape.rows, 2);
@@ -91,7 +91,7 @@ TEST(MatrixLayout, WithoutASolutionTheInvitationStandsBelowA) {
 
 TEST(MatrixLayout, HitTestFindsTheCellUnderThePoint) {
   MatrixModel model = SolvedStartup();
-  const MatrixLayout layout = LayOutMatrix(model, 500, 500, kExtents);
+  const MatrixLayout layout = LayOutMatrix(model, 500, 500, kExtents, 96);
   struct Case {
     int32_t x, y;
     int grid;
@@ -116,7 +116,7 @@ TEST(MatrixLayout, HitTestFindsTheCellUnderThePoint) {
   }
   // The solution's place is window while no solution is shown.
   model.solution.order = 0;
-  EXPECT_EQ(HitTestMatrix(LayOutMatrix(model, 500, 500, kExtents), 170, 200).grid, kNoGrid);
+  EXPECT_EQ(HitTestMatrix(LayOutMatrix(model, 500, 500, kExtents, 96), 170, 200).grid, kNoGrid);
 }
 
 // The hover tip and the click's element both follow from the hit.

@@ -212,6 +212,57 @@ TEST_F(MatrixProgram, EditsAndSolvesFromTheKeyboard) {
   EXPECT_NE(report.find("Determinant = -117+j44 "), std::string::npos) << report;
 }
 
+// Rectangles of a window of the process in its parent's client coordinates.
+RECT ChildRect(HWND parent, HWND child) {
+  RECT r = {0, 0, 0, 0};
+  GetWindowRect(child, &r);
+  MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+// The real Matrix on a screen of another DPI (in a prefix of its own, tests/matrix/CMakeLists.txt;
+// skipped in the shared prefix): the window opens 500 x 500 scaled, the status bar and the Solve
+// button sit where the scaled layout puts them, and [A]'s left bracket is drawn at the scaled
+// place with lines of the scaled width.
+TEST(MatrixAtTestDpi, WindowChildrenAndBracketsScale) {
+  const int32_t dpi = TestDpi();
+  if (dpi == 0) GTEST_SKIP() << "runs in a prefix of its own at another DPI";
+  ProgramProcess matrix;
+  ASSERT_TRUE(matrix.Start(MATRIX_EXE, ""));
+  ASSERT_TRUE(matrix.WaitForStatus("START-UP\nAll Systems GO!!")) << matrix.Status();
+  const auto scaled = [dpi](int length) { return MulDiv(length, dpi, 96); };
+  RECT frame = {0, 0, 0, 0};
+  GetWindowRect(matrix.main, &frame);
+  EXPECT_EQ(frame.right - frame.left, scaled(500));
+  EXPECT_EQ(frame.bottom - frame.top, scaled(500));
+
+  RECT client = {0, 0, 0, 0};
+  GetClientRect(matrix.main, &client);
+  const RECT bar = ChildRect(matrix.main, matrix.statusBar);
+  EXPECT_EQ(bar.left, 0);
+  EXPECT_EQ(bar.top, client.bottom - scaled(24));
+  EXPECT_EQ(bar.right, client.right);
+  EXPECT_EQ(bar.bottom, client.bottom);
+  HWND solve = FindWindowExA(matrix.main, nullptr, "button", "Solve");
+  ASSERT_NE(solve, nullptr);
+  const RECT button = ChildRect(matrix.main, solve);
+  EXPECT_EQ(button.left, client.right - scaled(80));
+  EXPECT_EQ(button.top, client.bottom - scaled(56));
+  EXPECT_EQ(button.right - button.left, scaled(64));
+  EXPECT_EQ(button.bottom - button.top, scaled(24));
+
+  // [A] from (32, 32) scaled; its left stem 6 scaled left of it, ScaleForDpi(1) wide.
+  const ClientPixels shown = CaptureClientFromScreen(matrix.main);
+  const int stem = scaled(32) - scaled(6);
+  const int width = scaled(1);
+  const int y = scaled(32) + scaled(8);
+  const auto red = [&](int x) { return (shown.At(x, y) >> 16) & 0xff; };
+  for (int x = stem; x < stem + width; ++x) EXPECT_LE(red(x), 0x7fu) << x;
+  EXPECT_GT(red(stem - 1), 0xa0u);
+  EXPECT_GT(red(stem + width), 0xa0u);
+  matrix.Close();
+}
+
 // A shortcut's "Run: Maximised" (the STARTUPINFO's wShowWindow) opens Matrix maximised.
 TEST(MatrixShowState, HonoursTheStartUpShowCommand) {
   ProgramProcess matrix;

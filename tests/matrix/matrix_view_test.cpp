@@ -14,19 +14,28 @@ namespace {
 
 TEST(MatrixView, CellsAreRoundedDownToSixteenAndAtLeastSquare) {
   struct Case {
-    int32_t widest, tallest, width, height;
+    int32_t widest, tallest, dpi, width, height;
   };
   const Case cases[] = {
-      {9, 17, 32, 32},   // 32 x 32: the width is raised to the height
-      {25, 17, 48, 32},  // 48 = (25 + 23) exactly
-      {24, 16, 32, 16},  // 47 rounds down to 32; 31 to 16; width stays above height
-      {0, 0, 16, 0},
-      {100, 40, 112, 48},
+      {9, 17, 96, 32, 32},   // 32 x 32: the width is raised to the height
+      {25, 17, 96, 48, 32},  // 48 = (25 + 23) exactly
+      {24, 16, 96, 32, 16},  // 47 rounds down to 32; 31 to 16; width stays above height
+      {0, 0, 96, 16, 0},
+      {100, 40, 96, 112, 48},
+      // At other DPIs the pads and the step scale: 120 DPI pads 29 and 19 to steps of 20,
+      // 144 DPI 35 and 23 to 24, 192 DPI 46 and 30 to 32.
+      {31, 21, 120, 60, 40},    // 60 = (31 + 29) exactly; 40
+      {30, 20, 120, 40, 20},    // 59 down to 40; 39 down to 20
+      {37, 25, 144, 72, 48},    // 72 = (37 + 35); 48 = (25 + 23)
+      {50, 34, 192, 96, 64},    // twice (25, 17) at 96
+      {18, 34, 192, 64, 64},    // twice (9, 17): raised to the height
+      {200, 80, 192, 224, 96},  // twice (100, 40)
+      {25, 17, 0, 48, 32},      // an unusable DPI counts as 96
   };
   for (const Case& c : cases) {
-    CellSize size = GridCellSize(c.widest, c.tallest);
-    EXPECT_EQ(size.width, c.width) << c.widest << " x " << c.tallest;
-    EXPECT_EQ(size.height, c.height) << c.widest << " x " << c.tallest;
+    CellSize size = GridCellSize(c.widest, c.tallest, c.dpi);
+    EXPECT_EQ(size.width, c.width) << c.widest << " x " << c.tallest << " at " << c.dpi;
+    EXPECT_EQ(size.height, c.height) << c.widest << " x " << c.tallest << " at " << c.dpi;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "shell/bubble.h"
+#include "shell/dpi_scale.h"
 #include "shell/input_dialog.h"
 #include "shell/shell_layout.h"
 #include "shell/theme.h"
@@ -171,6 +172,76 @@ TEST(BubbleOpacity, LayeredStyleComesAndGoes) {
   EXPECT_TRUE(SetBubbleOpacity(window, 256));
   EXPECT_FALSE(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_LAYERED);
   DestroyWindow(window);
+}
+
+// A tip drawn with a theme at another DPI: its lines as high as the theme's fonts make them,
+// its padding, offsets from the cursor and outline scaled, both lines drawn inside the outline.
+TEST(BubbleDpi, TipSizeOffsetsLinesAndOutlineScale) {
+  PrepareShell();
+  for (int32_t dpi : {144, 192}) {
+    auto S = [dpi](int32_t value) { return ScaleForDpi(value, dpi); };
+    ThemeAtDpi own(dpi);
+    BubbleState bubble = {};
+    bubble.theme = &own.theme;
+    HWND owner = CreateHostWindow(300, 200, 600, 600);
+    SetCursorPos(200, 200);
+    ASSERT_EQ(ShowBubble(bubble, owner, "Coefficient Matrix [1,1]\nValue = 3-j4"), 1);
+    SIZE title = MeasureText(own.theme.fontNormal, "Coefficient Matrix [1,1]");
+    SIZE body = MeasureText(own.theme.fontItalic, "Value = 3-j4");
+    EXPECT_EQ(bubble.lineWidth, title.cx > body.cx ? title.cx : body.cx) << dpi;
+    EXPECT_EQ(bubble.lineHeight, title.cy) << dpi;
+    EXPECT_GE(bubble.lineHeight, S(14)) << dpi;  // the font's character height at the DPI
+    RECT rect;
+    GetWindowRect(bubble.window, &rect);
+    EXPECT_EQ(rect.left, 200 + S(24)) << dpi;
+    EXPECT_EQ(rect.top, 200 + S(24)) << dpi;
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    EXPECT_EQ(width, bubble.lineWidth + S(12)) << dpi;
+    EXPECT_EQ(height, 2 * bubble.lineHeight + S(6)) << dpi;
+
+    Canvas* canvas = &bubble.bubbleCanvas;
+    // The outline is S(1) pixels thick: red over the pale fill, then the fill itself.
+    for (int x = 0; x < S(1); ++x) {
+      Colour outline = CanvasPixel(canvas, x, height / 2) & 0xFFFFFF;
+      EXPECT_EQ(outline >> 16, 0xFFu) << dpi;
+      EXPECT_LT(outline & 0xFF, 0x80u) << dpi << " at " << x;
+    }
+    EXPECT_GE(CanvasPixel(canvas, S(1), height / 2) & 0xFF, 0x80u) << dpi;
+    // Each line in its own band, none of their pixels on the outline.
+    auto count = [canvas](int left, int top, int right, int bottom, Colour colour) {
+      int found = 0;
+      for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+          found += ColourNear(CanvasPixel(canvas, x, y) & 0xFFFFFF, colour, 40);
+        }
+      }
+      return found;
+    };
+    const Colour titleColour = 0x802000;
+    const Colour bodyColour = 0x608020;
+    EXPECT_GT(count(S(5), 0, width, bubble.lineHeight + S(2), titleColour), 0) << dpi;
+    EXPECT_GT(count(S(5), bubble.lineHeight, width, height, bodyColour), 0) << dpi;
+    const int inner = S(1);
+    EXPECT_EQ(count(0, 0, width, inner, titleColour) + count(0, 0, inner, height, titleColour) +
+                  count(0, height - inner, width, height, bodyColour) +
+                  count(width - inner, 0, width, height, bodyColour),
+              0)
+        << dpi;
+
+    // Near the bottom-right corner of the screen it flips above and to the left, by the
+    // scaled offsets.
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    SetCursorPos(screenWidth - 20, screenHeight - 20);
+    ShowBubble(bubble, owner, "Solution to Variables Matrix [2]\nValue = 1");
+    GetWindowRect(bubble.window, &rect);
+    EXPECT_EQ(rect.left, screenWidth - 20 - bubble.lineWidth - S(30)) << dpi;
+    EXPECT_EQ(rect.top, screenHeight - 20 - bubble.lineHeight - S(30)) << dpi;
+    DestroyWindow(bubble.window);
+    DestroyWindow(owner);
+    PumpUntilIdle();
+  }
 }
 
 }  // namespace

@@ -140,6 +140,16 @@ TEST_F(InputDialog, CentredOverTheMainWindow) {
   EXPECT_EQ(dialogRect.top, (ownerRect.top + ownerRect.bottom) / 2 - (height + 1) / 2);
 }
 
+// The dialog's client area is its template's 202 x 100 dialog units.
+void ExpectTemplateClientSize(HWND dialog) {
+  RECT client;
+  GetClientRect(dialog, &client);
+  RECT whole = {0, 0, 202, 100};
+  MapDialogRect(dialog, &whole);
+  EXPECT_EQ(client.right, whole.right);
+  EXPECT_EQ(client.bottom, whole.bottom);
+}
+
 TEST(InputDialogTemplate, ControlsAsLaidOut) {
   PrepareShell();
   HWND dialog = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_INPUT),
@@ -161,12 +171,39 @@ TEST(InputDialogTemplate, ControlsAsLaidOut) {
   MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&ok), 2);
   EXPECT_EQ(ok.left, units.left);
   EXPECT_EQ(ok.right - ok.left, units.right - units.left);
+  ExpectTemplateClientSize(dialog);
+  DestroyWindow(dialog);
+}
+
+// In a prefix at another DPI (orvelle_fresh_prefix_test with DPI) the dialog template's font,
+// 8 points, is as many pixels as that DPI makes it, so its dialog units and the whole dialog
+// scale with the screen (Windows does the same for a per-monitor aware program on its
+// monitor); every control still lies within the client area.
+TEST(FreshPrefixDpi, InputDialogTemplateScalesWithTheScreen) {
+  const int32_t dpi = TestDpi();
+  if (!dpi) GTEST_SKIP() << "runs in a prefix of its own at a DPI other than the shared one";
+  PrepareShell();
+  HWND dialog = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_INPUT),
+                                   nullptr, InputDialogProc, 0);
+  ASSERT_NE(dialog, nullptr);
+  LOGFONTA font = {};
+  GetObjectA(reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0)), sizeof font, &font);
+  EXPECT_EQ(font.lfHeight, -MulDiv(8, dpi, 72));
+  ExpectTemplateClientSize(dialog);
   RECT client;
   GetClientRect(dialog, &client);
-  RECT whole = {0, 0, 202, 100};
-  MapDialogRect(dialog, &whole);
-  EXPECT_EQ(client.right, whole.right);
-  EXPECT_EQ(client.bottom, whole.bottom);
+  for (int id : {IDOK, IDCANCEL, IDC_INPUT_QUERY, IDC_INPUT_VALUE}) {
+    RECT control;
+    GetWindowRect(GetDlgItem(dialog, id), &control);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&control), 2);
+    EXPECT_GE(control.left, 0) << id;
+    EXPECT_GE(control.top, 0) << id;
+    EXPECT_LE(control.right, client.right) << id;
+    EXPECT_LE(control.bottom, client.bottom) << id;
+  }
+  RECT edit;
+  GetClientRect(GetDlgItem(dialog, IDC_INPUT_VALUE), &edit);
+  EXPECT_GE(edit.bottom, -font.lfHeight);  // a line of the dialog's font fits the edit box
   DestroyWindow(dialog);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "shell/bubble.h"
+#include "shell/dpi_scale.h"
 #include "shell/status_bar.h"
 #include "shell/theme.h"
 
@@ -16,9 +17,20 @@ void PrepareShell() {
   prepared = true;
   EngineInit();
   SetCheckerPattern(0xebebf5, 0x9391bf);
-  LoadTheme(ShellTheme());
+  LoadTheme(ShellTheme(), kDesignDpi);
   RegisterStatusBarClass(GetModuleHandleA(nullptr));
   RegisterBubbleClass(GetModuleHandleA(nullptr));
+}
+
+ThemeAtDpi::ThemeAtDpi(int32_t dpi) {
+  PrepareShell();
+  LoadTheme(theme, dpi);
+}
+
+ThemeAtDpi::~ThemeAtDpi() {
+  FreeTheme(theme);
+  if (CanvasIsValid(&theme.tileCanvas)) CanvasDestroy(&theme.tileCanvas);
+  if (CanvasIsValid(&theme.statusSkinCanvas)) CanvasDestroy(&theme.statusSkinCanvas);
 }
 
 SIZE MeasureText(HFONT font, const char* text) {

@@ -15,18 +15,18 @@ TEST(StatusLayout, ProgressBarShowsOnlyFrom1To99) {
 }
 
 TEST(StatusLayout, ProgressDoneWidthRoundsToNearest) {
-  EXPECT_EQ(ProgressDoneWidth(1, 500), (500 - 168 + 50) / 100);
-  EXPECT_EQ(ProgressDoneWidth(1, 500), 3);
-  EXPECT_EQ(ProgressDoneWidth(99, 500), (99 * 332 + 50) / 100);
-  EXPECT_EQ(ProgressDoneWidth(50, 368), 100);
-  EXPECT_EQ(ProgressDoneWidth(50, 168), 0);
+  EXPECT_EQ(ProgressDoneWidth(1, 500, kDesignDpi), (500 - 168 + 50) / 100);
+  EXPECT_EQ(ProgressDoneWidth(1, 500, kDesignDpi), 3);
+  EXPECT_EQ(ProgressDoneWidth(99, 500, kDesignDpi), (99 * 332 + 50) / 100);
+  EXPECT_EQ(ProgressDoneWidth(50, 368, kDesignDpi), 100);
+  EXPECT_EQ(ProgressDoneWidth(50, 168, kDesignDpi), 0);
 }
 
 TEST(StatusLayout, TextIsCentredWithAMinimumLeftEdge) {
-  EXPECT_EQ(StatusTextLeft(500, 100), (500 - 100 - 138) / 2 + 12);
-  EXPECT_EQ(StatusTextLeft(200, 100), 12);
-  EXPECT_EQ(StatusTextLeft(239, 100), 12);
-  EXPECT_EQ(StatusTextLeft(241, 100), 13);
+  EXPECT_EQ(StatusTextLeft(500, 100, kDesignDpi), (500 - 100 - 138) / 2 + 12);
+  EXPECT_EQ(StatusTextLeft(200, 100, kDesignDpi), 12);
+  EXPECT_EQ(StatusTextLeft(239, 100, kDesignDpi), 12);
+  EXPECT_EQ(StatusTextLeft(241, 100, kDesignDpi), 13);
 }
 
 TEST(StatusLayout, BackBufferKeptWithin32PixelsOfSlack) {
@@ -38,6 +38,17 @@ TEST(StatusLayout, BackBufferKeptWithin32PixelsOfSlack) {
   EXPECT_FALSE(BackBufferFits(532, 56, 500, 23));
 }
 
+// At another DPI the bar's fixed widths scale: 168 and 138 + 12 at 96 DPI are 252 and
+// 207 + 18 at 144, 336 and 276 + 24 at 192, 210 and 173 + 15 at 120 (172.5 rounds up).
+TEST(StatusLayout, FixedWidthsScaleWithTheDpi) {
+  EXPECT_EQ(ProgressDoneWidth(1, 750, 144), (750 - 252 + 50) / 100);
+  EXPECT_EQ(ProgressDoneWidth(50, 1000, 192), (50 * (1000 - 336) + 50) / 100);
+  EXPECT_EQ(ProgressDoneWidth(99, 625, 120), (99 * (625 - 210) + 50) / 100);
+  EXPECT_EQ(StatusTextLeft(750, 150, 144), (750 - 150 - 207) / 2 + 18);
+  EXPECT_EQ(StatusTextLeft(625, 100, 120), (625 - 100 - 173) / 2 + 15);
+  EXPECT_EQ(StatusTextLeft(300, 100, 192), 24);  // no room to centre: the scaled margin
+}
+
 constexpr int32_t kScreenWidth = 1280;
 constexpr int32_t kScreenHeight = 1024;
 
@@ -45,7 +56,8 @@ TEST(BubbleLayout, OneLineTipRightOfAndBelowTheCursor) {
   int32_t xGap = kBubbleInitialGap;
   int32_t yGap = kBubbleInitialGap;
   BubblePlacement placement;
-  PlaceBubble(100, 200, kScreenWidth, kScreenHeight, 120, 15, false, &xGap, &yGap, &placement);
+  PlaceBubble(100, 200, kScreenWidth, kScreenHeight, 120, 15, false, kDesignDpi, &xGap, &yGap,
+              &placement);
   EXPECT_EQ(placement.x, 124);
   EXPECT_EQ(placement.y, 224);
   EXPECT_EQ(placement.width, 132);
@@ -58,7 +70,8 @@ TEST(BubbleLayout, TwoLineTipNearTheBottomGoesAboveByOneLine) {
   int32_t xGap = kBubbleInitialGap;
   int32_t yGap = kBubbleInitialGap;
   BubblePlacement placement;
-  PlaceBubble(100, 1000, kScreenWidth, kScreenHeight, 120, 15, true, &xGap, &yGap, &placement);
+  PlaceBubble(100, 1000, kScreenWidth, kScreenHeight, 120, 15, true, kDesignDpi, &xGap, &yGap,
+              &placement);
   EXPECT_EQ(placement.y, 1000 - 15 - 30);
   EXPECT_EQ(placement.height, 36);
   EXPECT_EQ(yGap, 48);
@@ -72,21 +85,21 @@ TEST(BubbleLayout, HorizontalFlipIsSticky) {
   int32_t yGap = kBubbleInitialGap;
   BubblePlacement placement;
   // Before any tip the gap is 24: 1280 - 200 - 24 = 1056.
-  PlaceBubble(1055, 300, kScreenWidth, kScreenHeight, lineWidth, 15, false, &xGap, &yGap,
-              &placement);
+  PlaceBubble(1055, 300, kScreenWidth, kScreenHeight, lineWidth, 15, false, kDesignDpi, &xGap,
+              &yGap, &placement);
   EXPECT_EQ(placement.x, 1079);
   EXPECT_EQ(xGap, 30);
   // Now 30: 1050 is the limit, so 1051 flips although it is below the first limit.
-  PlaceBubble(1051, 300, kScreenWidth, kScreenHeight, lineWidth, 15, false, &xGap, &yGap,
-              &placement);
+  PlaceBubble(1051, 300, kScreenWidth, kScreenHeight, lineWidth, 15, false, kDesignDpi, &xGap,
+              &yGap, &placement);
   EXPECT_EQ(placement.x, 1051 - 200 - 30);
   EXPECT_EQ(xGap, 48);
   // On the left it needs cx < 1280 - 200 - 48 = 1032 to come back.
-  PlaceBubble(1040, 300, kScreenWidth, kScreenHeight, lineWidth, 15, false, &xGap, &yGap,
-              &placement);
+  PlaceBubble(1040, 300, kScreenWidth, kScreenHeight, lineWidth, 15, false, kDesignDpi, &xGap,
+              &yGap, &placement);
   EXPECT_EQ(placement.x, 1040 - 230);
-  PlaceBubble(1031, 300, kScreenWidth, kScreenHeight, lineWidth, 15, false, &xGap, &yGap,
-              &placement);
+  PlaceBubble(1031, 300, kScreenWidth, kScreenHeight, lineWidth, 15, false, kDesignDpi, &xGap,
+              &yGap, &placement);
   EXPECT_EQ(placement.x, 1055);
   EXPECT_EQ(xGap, 30);
 }
@@ -96,14 +109,57 @@ TEST(BubbleLayout, VerticalFlipIsSticky) {
   int32_t yGap = kBubbleInitialGap;
   BubblePlacement placement;
   // One line of 20: below while cy < 1024 - 20 - gap.
-  PlaceBubble(10, 979, kScreenWidth, kScreenHeight, 50, 20, false, &xGap, &yGap, &placement);
+  PlaceBubble(10, 979, kScreenWidth, kScreenHeight, 50, 20, false, kDesignDpi, &xGap, &yGap,
+              &placement);
   EXPECT_EQ(placement.y, 1003);
-  PlaceBubble(10, 975, kScreenWidth, kScreenHeight, 50, 20, false, &xGap, &yGap, &placement);
+  PlaceBubble(10, 975, kScreenWidth, kScreenHeight, 50, 20, false, kDesignDpi, &xGap, &yGap,
+              &placement);
   EXPECT_EQ(placement.y, 975 - 50);
-  PlaceBubble(10, 960, kScreenWidth, kScreenHeight, 50, 20, false, &xGap, &yGap, &placement);
+  PlaceBubble(10, 960, kScreenWidth, kScreenHeight, 50, 20, false, kDesignDpi, &xGap, &yGap,
+              &placement);
   EXPECT_EQ(placement.y, 910);
-  PlaceBubble(10, 955, kScreenWidth, kScreenHeight, 50, 20, false, &xGap, &yGap, &placement);
+  PlaceBubble(10, 955, kScreenWidth, kScreenHeight, 50, 20, false, kDesignDpi, &xGap, &yGap,
+              &placement);
   EXPECT_EQ(placement.y, 979);
+}
+
+// At 144 DPI the tip's offsets from the cursor (24 and 30), its padding (12 and 6) and the
+// sticky gaps (24, 30, 48) are 1.5 times their 96-DPI values; the gaps are kept at 96 DPI.
+TEST(BubbleLayout, OffsetsPaddingAndGapsScaleWithTheDpi) {
+  int32_t xGap = kBubbleInitialGap;
+  int32_t yGap = kBubbleInitialGap;
+  BubblePlacement placement;
+  PlaceBubble(100, 200, kScreenWidth, kScreenHeight, 180, 23, true, 144, &xGap, &yGap,
+              &placement);
+  EXPECT_EQ(placement.x, 100 + 36);
+  EXPECT_EQ(placement.y, 200 + 36);
+  EXPECT_EQ(placement.width, 180 + 18);
+  EXPECT_EQ(placement.height, 2 * 23 + 9);
+  EXPECT_EQ(xGap, 30);
+  int32_t width = 0;
+  int32_t height = 0;
+  BubbleTipSize(180, 23, false, 192, &width, &height);
+  EXPECT_EQ(width, 180 + 24);
+  EXPECT_EQ(height, 23 + 12);
+  // Right while cx < 1280 - 180 - 45 (the gap 30 at 144 DPI), then left, and back only with
+  // 72 pixels (48) to spare; one cursor after the other.
+  struct Step {
+    int32_t cx, x, gapAfter;
+  };
+  const Step steps[] = {{1054, 1054 + 36, 30},
+                        {1055, 1055 - 180 - 45, 48},
+                        {1028, 1028 - 180 - 45, 48},
+                        {1027, 1027 + 36, 30}};
+  for (const Step& step : steps) {
+    PlaceBubble(step.cx, 300, kScreenWidth, kScreenHeight, 180, 23, false, 144, &xGap, &yGap,
+                &placement);
+    EXPECT_EQ(placement.x, step.x) << step.cx;
+    EXPECT_EQ(xGap, step.gapAfter) << step.cx;
+  }
+  // Near the bottom: above by one line and the scaled flip offset.
+  PlaceBubble(100, 1000, kScreenWidth, kScreenHeight, 180, 23, true, 144, &xGap, &yGap,
+              &placement);
+  EXPECT_EQ(placement.y, 1000 - 23 - 45);
 }
 
 TEST(BubbleLayout, BufferGrowsByAQuarterAndStaysUntilHalfAgainTooBig) {
@@ -183,6 +239,36 @@ TEST(WindowPlacement, KeepWithinAreaMovesTheLeastIntoTheArea) {
   for (const Case& c : cases) {
     EXPECT_EQ(KeepWithinArea(c.start, c.size, c.areaStart, c.areaEnd), c.kept)
         << c.start << " + " << c.size << " in [" << c.areaStart << ", " << c.areaEnd << ")";
+  }
+}
+
+// The main windows' sizing corner and smallest size scale with the DPI: 16 and 500 at 96,
+// 20 and 625 at 120, 24 and 750 at 144, 32 and 1000 at 192; a window of that size at its own
+// DPI is left as it is.
+TEST(MainWindowLayout, SizingCornerAndSmallestSizeAtEachDpi) {
+  struct Case {
+    int32_t dpi, corner, least;
+  };
+  const Case cases[] = {{96, 16, 500}, {120, 20, 625}, {144, 24, 750}, {192, 32, 1000}};
+  for (const Case& c : cases) {
+    const int32_t right = 1200;
+    const int32_t bottom = 900;
+    EXPECT_TRUE(InSizingCorner(right - c.corner, bottom - 1, right, bottom, c.dpi)) << c.dpi;
+    EXPECT_TRUE(InSizingCorner(right - 1, bottom - c.corner, right, bottom, c.dpi)) << c.dpi;
+    EXPECT_FALSE(InSizingCorner(right - c.corner - 1, bottom - 1, right, bottom, c.dpi)) << c.dpi;
+    EXPECT_FALSE(InSizingCorner(right - 1, bottom - c.corner - 1, right, bottom, c.dpi)) << c.dpi;
+    int32_t left = 100, top = 50, wide = 110, low = 60;  // dragged far inwards
+    KeepMinimumSize(&left, &top, &wide, &low, {false, false}, c.dpi);
+    EXPECT_EQ(wide - left, c.least) << c.dpi;
+    EXPECT_EQ(low - top, c.least) << c.dpi;
+    left = 100, top = 50, wide = 100 + c.least, low = 50 + c.least;
+    KeepMinimumSize(&left, &top, &wide, &low, {true, true}, c.dpi);
+    EXPECT_EQ(left, 100) << c.dpi;
+    EXPECT_EQ(top, 50) << c.dpi;
+    left = 300, top = 250, wide = 310, low = 260;  // the top-left corner dragged
+    KeepMinimumSize(&left, &top, &wide, &low, {true, true}, c.dpi);
+    EXPECT_EQ(left, 310 - c.least) << c.dpi;
+    EXPECT_EQ(top, 260 - c.least) << c.dpi;
   }
 }
 

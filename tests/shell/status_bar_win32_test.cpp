@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "shell/dpi_scale.h"
 #include "shell/shell_layout.h"
 #include "shell/status_bar.h"
 #include "shell/theme.h"
@@ -68,7 +69,7 @@ TEST(StatusBarLifecycle, SetStatusTextBeforeCreationReturnsZero) {
 TEST_F(StatusBar, CategoryAloneIsCentredWithoutBullet) {
   SetStatusText(bar, "CALC");
   SIZE category = MeasureText(ShellTheme().fontNormal, "CALC");
-  int left = StatusTextLeft(kBarWidth, category.cx);
+  int left = StatusTextLeft(kBarWidth, category.cx, kDesignDpi);
   EXPECT_GT(CountColour(left, left + category.cx + 2, 0x4040C0), 0);
   EXPECT_EQ(CountColour(0, left, 0x4040C0), 0);
   EXPECT_EQ(CountColour(left + category.cx + 2, kBarWidth, 0x4040C0), 0);
@@ -83,7 +84,7 @@ TEST_F(StatusBar, CategoryMessageAndBulletInOrdinaryColours) {
   SetStatusText(bar, "CALC\nSolving Equation");
   SIZE category = MeasureText(ShellTheme().fontNormal, "CALC");
   SIZE message = MeasureText(ShellTheme().fontNormal, "Solving Equation");
-  int left = StatusTextLeft(kBarWidth, category.cx + message.cx + 4);
+  int left = StatusTextLeft(kBarWidth, category.cx + message.cx + 4, kDesignDpi);
   int messageLeft = left + category.cx + 16;
   EXPECT_GT(CountColour(left, left + category.cx + 2, 0x4040C0), 0);
   EXPECT_GT(CountColour(messageLeft, kBarWidth - 126, 0x8040C0), 0);
@@ -128,7 +129,7 @@ TEST_F(StatusBar, ProgressBarWidthAndItsTimeout) {
     SendMessageA(bar, WM_STATUS_PROGRESS, 0, percent);
     EXPECT_EQ(statusBar.progressPercent, percent);
     UpdateWindow(bar);
-    int done = ProgressDoneWidth(percent, kBarWidth);
+    int done = ProgressDoneWidth(percent, kBarWidth, kDesignDpi);
     int right = kBarWidth - 144;
     int row = 12;
     // Inside the outline every column changed; outside it none did.
@@ -245,6 +246,142 @@ TEST_F(StatusBar, SkinPiecesAndTinyWidths) {
   MoveWindow(bar, 0, 0, 100, 24, TRUE);
   EXPECT_EQ(SetStatusText(bar, "CALC\nNarrow"), 1);
   EXPECT_TRUE(CanvasIsValid(&statusBar.statusCanvas));
+}
+
+// A status bar drawn with a theme at another DPI: its skin pieces, progress bar, text and
+// bullet at their 96-DPI places and sizes scaled, every row of the taller bar drawn.
+class StatusBarAtDpi {
+ public:
+  explicit StatusBarAtDpi(int32_t atDpi)
+      : dpi(atDpi), own(atDpi), width(ScaleForDpi(kBarWidth, atDpi)),
+        height(ScaleForDpi(kStatusBarHeight, atDpi)) {
+    statusBar.theme = &own.theme;
+    host = CreateHostWindow(width, height + 40);
+    bar = CreateTestWindow(kStatusBarClass, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 32, 32, host,
+                           &statusBar);
+    MoveWindow(bar, 0, 40, width, height, TRUE);
+    SetStatusText(bar, "");
+    CanvasClone(&plain, &statusBar.statusCanvas);
+  }
+  ~StatusBarAtDpi() {
+    CanvasDestroy(&plain);
+    DestroyWindow(host);
+    PumpUntilIdle();
+  }
+  int S(int32_t value) const { return ScaleForDpi(value, dpi); }
+  Colour Pixel(int x, int y) { return CanvasPixel(&statusBar.statusCanvas, x, y) & 0xFFFFFF; }
+  bool Changed(int x, int y) { return Pixel(x, y) != (CanvasPixel(&plain, x, y) & 0xFFFFFF); }
+  int CountColour(int left, int right, int top, int bottom, Colour colour) {
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) count += Pixel(x, y) == colour;
+    }
+    return count;
+  }
+
+  const int32_t dpi;
+  ThemeAtDpi own;
+  const int width;
+  const int height;
+  StatusBarState statusBar = {};
+  HWND host = nullptr;
+  HWND bar = nullptr;
+  Canvas plain = {};  // the bare skin
+};
+
+TEST(StatusBarDpi, SkinPiecesAndProgressBarScale) {
+  PrepareShell();
+  for (int32_t dpi : {144, 192}) {
+    StatusBarAtDpi view(dpi);
+    ASSERT_EQ(view.statusBar.statusCanvas.height, view.height + 32);
+    Canvas* skin = &view.own.theme.statusSkinCanvas;
+    int misses = 0;
+    for (int y = 0; y < view.height; ++y) {  // every row: the last one too
+      auto skinAt = [skin, y](int x) { return CanvasPixel(skin, x, y) & 0xFFFFFF; };
+      misses += view.Pixel(0, y) != skinAt(0);
+      misses += view.Pixel(view.S(24) - 1, y) != skinAt(view.S(24) - 1);  // the cap's end
+      misses += view.Pixel(view.S(24), y) != skinAt(view.S(32));         // the band's start
+      const int end = view.width - view.S(120);
+      misses += view.Pixel(end, y) != skinAt(view.S(120));
+      misses += view.Pixel(view.width - 1, y) != skinAt(view.S(240) - 1);
+    }
+    EXPECT_EQ(misses, 0) << dpi;
+
+    SendMessageA(view.bar, WM_STATUS_PROGRESS, 0, 50);
+    UpdateWindow(view.bar);
+    const int left = view.S(24);
+    const int right = view.width - view.S(144);
+    const int top = view.S(3);
+    const int bottom = view.height - view.S(3);
+    int wrong = 0;
+    for (int x = 0; x < view.width; ++x) {
+      wrong += view.Changed(x, view.height / 2) != (x >= left && x <= right);
+    }
+    for (int y = 0; y < view.height; ++y) {
+      wrong += view.Changed(left + 10, y) != (y >= top && y <= bottom);
+    }
+    EXPECT_EQ(wrong, 0) << dpi;
+    // The outline is as thick as a scaled pixel: the whole first S(1) columns are black-ish,
+    // the next one is not.
+    const int done = ProgressDoneWidth(50, view.width, dpi);
+    EXPECT_GT(done, 0);
+    Colour inside = view.Pixel(left + view.S(1) + 1, view.height / 2);
+    for (int x = left; x < left + view.S(1); ++x) {
+      EXPECT_LT(view.Pixel(x, view.height / 2) & 0xFF, inside & 0xFF) << dpi << " at " << x;
+    }
+  }
+}
+
+TEST(StatusBarDpi, TextAndBulletAtTheirScaledPlaces) {
+  PrepareShell();
+  for (int32_t dpi : {144, 192}) {
+    StatusBarAtDpi view(dpi);
+    SetStatusText(view.bar, "CALC\nSolving Equation");
+    const Theme& theme = view.own.theme;
+    SIZE category = MeasureText(theme.fontNormal, "CALC");
+    SIZE message = MeasureText(theme.fontNormal, "Solving Equation");
+    EXPECT_GE(category.cy, view.S(14)) << dpi;
+    int left = StatusTextLeft(view.width, category.cx + message.cx + view.S(4), dpi);
+    int messageLeft = left + category.cx + view.S(16);
+    EXPECT_GT(view.CountColour(left, left + category.cx + 2, 0, view.height, 0x4040C0), 0);
+    EXPECT_EQ(view.CountColour(0, left, 0, view.height, 0x4040C0), 0) << dpi;
+    EXPECT_GT(view.CountColour(messageLeft, view.width - view.S(126), 0, view.height, 0x8040C0),
+              0);
+    // Centred in the taller bar: neither line touches its top or bottom row.
+    for (int y : {0, view.height - 1}) {
+      EXPECT_EQ(view.CountColour(0, view.width, y, y + 1, 0x4040C0), 0) << dpi;
+      EXPECT_EQ(view.CountColour(0, view.width, y, y + 1, 0x8040C0), 0) << dpi;
+    }
+    // The bullet: S(6) x S(6) pixels, S(11) left of the message, from S(3) above the middle.
+    const int x = messageLeft - view.S(11);
+    const int y = view.height / 2 - view.S(3);
+    int unchanged = 0;
+    for (int row = y; row < y + view.S(6); ++row) {
+      for (int column = x; column < x + view.S(6); ++column) unchanged += !view.Changed(column, row);
+    }
+    EXPECT_EQ(unchanged, 0) << dpi;
+    for (int column = x; column < x + view.S(6); ++column) {
+      EXPECT_FALSE(view.Changed(column, y - 1)) << dpi;
+      EXPECT_FALSE(view.Changed(column, y + view.S(6))) << dpi;
+    }
+    EXPECT_FALSE(view.Changed(x + view.S(6), view.height / 2)) << dpi;
+  }
+}
+
+TEST(StatusBarDpi, SizeGripCornerScales) {
+  PrepareShell();
+  for (int32_t dpi : {144, 192}) {
+    StatusBarAtDpi view(dpi);
+    RECT rect;
+    GetWindowRect(view.bar, &rect);
+    auto hit = [&view, &rect](int x, int y) {
+      return SendMessageA(view.bar, WM_NCHITTEST, 0, MAKELPARAM(rect.left + x, rect.top + y));
+    };
+    const int grip = view.S(16);
+    EXPECT_EQ(hit(view.width - grip, view.height - grip), HTTRANSPARENT) << dpi;
+    EXPECT_EQ(hit(view.width - grip - 1, view.height - 1), HTCLIENT) << dpi;
+    EXPECT_EQ(hit(view.width - 1, view.height - grip - 1), HTCLIENT) << dpi;
+  }
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 # driver (x86_64 Windows), runs the driver under Wine in a private Xvfb and writes
 # docs/images/<prefix>_<name>.png for each name. The driver is given the program's path and
 # the folder for its <prefix>_<name>.bmp files; PROGRAM "-" means a driver that shows the
-# windows itself and is given the folder only.
+# windows itself and is given the folder only. With SCREENSHOT_DPI set (such as 144) the
+# programs run on a screen of that DPI, in a prefix of its own (HKCU\Control Panel\Desktop
+# LogPixels), and the pictures are docs/images/<prefix>_<name>_<dpi>dpi.png.
 #   tools/artwork/program_screenshots.sh BUILD_DIR PROGRAM DRIVER PREFIX NAME...
+#   SCREENSHOT_DPI=144 tools/artwork/program_screenshots.sh BUILD_DIR PROGRAM DRIVER PREFIX NAME...
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
@@ -16,12 +19,19 @@ targets=("$driver_target")
 [ "$program" = "-" ] || targets+=("$program")
 cmake --build "$build" -j2 --target "${targets[@]}"
 driver=$(find "$build" -name "$driver_target.exe" | head -n 1)
-state="$build/wine"
+dpi=${SCREENSHOT_DPI:-}
+state="$build/wine${dpi:+-${dpi}dpi}"
+suffix="${dpi:+_${dpi}dpi}"
 shots=$(mktemp -d)
 
 source tools/xvfb.sh
 trap 'stop_wine_display "$state"; rm -rf "$shots"' EXIT
 start_wine_display "$state"
+if [ -n "$dpi" ]; then
+  # Read by every process started from now on.
+  tools/wine-run.sh "$state" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
+    /d "$dpi" /f >/dev/null
+fi
 
 arguments=("Z:${shots//\//\\}")
 if [ "$program" != "-" ]; then
@@ -31,6 +41,6 @@ fi
 timeout 180 tools/wine-run.sh "$state" "$driver" "${arguments[@]}"
 mkdir -p docs/images
 for name in "$@"; do
-  convert "$shots/${prefix}_$name.bmp" "docs/images/${prefix}_$name.png"
-  echo "docs/images/${prefix}_$name.png"
+  convert "$shots/${prefix}_$name.bmp" "docs/images/${prefix}_$name$suffix.png"
+  echo "docs/images/${prefix}_$name$suffix.png"
 done

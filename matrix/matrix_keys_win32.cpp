@@ -8,7 +8,9 @@
 namespace {
 
 constexpr Colour kFocusColour = 0x000000;  // opaque black
-constexpr int32_t kFocusInset = 1;         // pixels between the cell's edge and the rectangle
+// In the layout's line widths: the gap between the cell's edge and the rectangle, and the
+// rectangle's thickness.
+constexpr int32_t kFocusInset = 1;
 constexpr int32_t kFocusThickness = 2;
 
 bool FocusKeyOf(WPARAM key, FocusKey* focusKey) {
@@ -108,8 +110,9 @@ void DrawMatrixFocus(Canvas* buffer, const MatrixWindow& state) {
   const GridCell cell = FocusedCell(state.focus, state.layout);
   if (cell.grid == kNoGrid) return;
   const LayoutRect r = GridCellRect(state.layout.grids[cell.grid], cell.row, cell.column);
+  const int32_t inset = kFocusInset * state.layout.lineWidth;
   if (!CanvasLock(buffer, 0)) return;
-  DrawFrame(buffer, r.left + kFocusInset, r.top + kFocusInset, r.right - 1 - kFocusInset,
-            r.bottom - 1 - kFocusInset, kFocusThickness, kFocusColour, CLIP_TO_STATE);
+  DrawFrame(buffer, r.left + inset, r.top + inset, r.right - 1 - inset, r.bottom - 1 - inset,
+            kFocusThickness * state.layout.lineWidth, kFocusColour, CLIP_TO_STATE);
   CanvasUnlock(buffer);
 }

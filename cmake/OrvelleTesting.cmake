@@ -49,3 +49,39 @@ function(orvelle_gtest name)
                          PROPERTIES TIMEOUT ${ORVELLE_TEST_TIMEOUT})
   endif()
 endfunction()
+
+# orvelle_fresh_prefix_test(NAME PROGRAM target [FILTER pattern] [DPI n] [LOCALE name]
+#                           [TIMEOUT seconds])
+# A test that runs the Windows test program target (only the tests of the GoogleTest filter
+# pattern, when given) in a Wine prefix of its own (tests/support/in_fresh_prefix.sh): a copy
+# of one template prefix made once per build, with its own Wine server, as on a machine where
+# the suite was never installed. With DPI the copy's screen has n dots per inch and the program
+# finds n in ORVELLE_TEST_DPI (tests/support/win32_test_support.h, TestDpi); with LOCALE it
+# runs in that locale (ja_JP.UTF-8: code page 932). Each such test costs a prefix copy and a
+# server start, a few seconds: keep them few. They run alone (windows of separate servers
+# would take each other's focus on the one display).
+function(orvelle_fresh_prefix_test name)
+  cmake_parse_arguments(T "" "PROGRAM;FILTER;DPI;LOCALE;TIMEOUT" "" ${ARGN})
+  if(NOT ORVELLE_CAN_RUN OR NOT WIN32)
+    return()
+  endif()
+  set(options "")
+  if(T_DPI)
+    list(APPEND options --dpi ${T_DPI})
+  endif()
+  if(T_LOCALE)
+    list(APPEND options --locale ${T_LOCALE})
+  endif()
+  set(filter "")
+  if(T_FILTER)
+    set(filter --gtest_filter=${T_FILTER})
+  endif()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 600)
+  endif()
+  set(prefixes ${CMAKE_BINARY_DIR}/fresh-prefixes)
+  add_test(NAME ${name}
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/in_fresh_prefix.sh ${options}
+            ${prefixes}/template ${prefixes}/${name} $<TARGET_FILE:${T_PROGRAM}> ${filter})
+  set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE TIMEOUT ${T_TIMEOUT})
+endfunction()

@@ -52,6 +52,7 @@ constexpr MainWindowHandlers<MatrixWindow> kMatrixHandlers = {
     OnLeftButtonUp,     // leftButtonUp: edit the element
     LoadDroppedSystem,  // dropFiles
     TakeCloseDuringSolve,  // close: a solve stops first
+    nullptr,               // dpiChanged
     FillMatrixWindowTree,  // accessibleTree: the grids, det [A], the solution
 };
 

@@ -1,13 +1,18 @@
 // The main window that Calculator and Matrix share: its class, its creation and children, the
 // messages every main window answers alike, and the one window procedure that hands the rest
-// to the program's own handlers.
+// to the program's own handlers. A main window lays out and draws at its theme's DPI
+// (Theme::dpi): the state record's theme member, a Theme* (96 DPI while it is null).
 #pragma once
 
 #include <windows.h>
 #include <shellapi.h>
 
+#include <cstdint>
+
 #include "engine/engine.h"
 #include "shell/accessible.h"
+#include "shell/dpi_scale.h"
+#include "shell/theme.h"
 #include "shell/window_record.h"
 #include "shell/window_support.h"
 
@@ -23,13 +28,20 @@ State* MainWindowState(HWND window, UINT message, LPARAM lParam) {
   return state;
 }
 
-// WM_NCHITTEST: the 16 x 16 pixels at the bottom right of the client area are the bottom-right
-// sizing border unless the window is maximised; the rest goes to default processing.
-LRESULT MainWindowHitTest(HWND window, WPARAM wParam, LPARAM lParam);
+// The DPI a main window's state record lays out at: its theme's.
+template <typename State>
+int32_t MainWindowDpi(const State& state) {
+  return state.theme ? UsableDpi(state.theme->dpi) : kDesignDpi;
+}
 
-// WM_SIZING: keeps the proposed rectangle at least 500 x 500 by moving the dragged edges.
-// Returns 1.
-LRESULT MainWindowSizing(WPARAM edge, LPARAM lParam);
+// WM_NCHITTEST: the 16 x 16 pixels at the bottom right of the client area (at dpi, shell_layout.h)
+// are the bottom-right sizing border unless the window is maximised; the rest goes to default
+// processing.
+LRESULT MainWindowHitTest(HWND window, WPARAM wParam, LPARAM lParam, int32_t dpi);
+
+// WM_SIZING: keeps the proposed rectangle at least 500 x 500 (at dpi) by moving the dragged
+// edges. Returns 1.
+LRESULT MainWindowSizing(WPARAM edge, LPARAM lParam, int32_t dpi);
 
 // WM_POWERBROADCAST: a query with a zero first parameter is answered 1; the rest goes to
 // default processing.
@@ -41,11 +53,11 @@ LRESULT MainWindowPowerBroadcast(HWND window, WPARAM wParam, LPARAM lParam);
 // desktop).
 void PlaceMainWindowChild(HWND child, int x, int y, int width, int height, bool invalidate);
 
-// The messages that every main window answers alike: the sizing corner and the smallest size,
-// no background erase, the power query, and a close request that destroys the window. True
-// with the answer in result for those; false for every other message.
+// The messages that every main window answers alike: the sizing corner and the smallest size
+// at dpi, no background erase, the power query, and a close request that destroys the window.
+// True with the answer in result for those; false for every other message.
 bool AnswerCommonMainWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                   LRESULT* result);
+                                   int32_t dpi, LRESULT* result);
 
 // The start of a main window's procedure: the state record (MainWindowState), default
 // processing while there is none, then the messages every main window answers alike. True
@@ -59,13 +71,20 @@ bool AnswerMainWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lP
     *result = DefWindowProcA(window, message, wParam, lParam);
     return true;
   }
-  return AnswerCommonMainWindowMessage(window, message, wParam, lParam, result);
+  return AnswerCommonMainWindowMessage(window, message, wParam, lParam,
+                                       MainWindowDpi(**state), result);
 }
 
 // Creates the main window of the "PellixGlass_Main" class (accepting dropped files, hidden, at
-// (0, 0), 500 x 500) with caption; state is the creation parameter (MainWindowState). Null
-// when it could not be created.
-HWND CreateMainWindow(HINSTANCE instance, const char* caption, void* state);
+// (0, 0), 500 x 500 at dpi) with caption; state is the creation parameter (MainWindowState).
+// Null when it could not be created.
+HWND CreateMainWindowAtDpi(HINSTANCE instance, const char* caption, int32_t dpi, void* state);
+
+// The same at the DPI of state's theme, which is set before.
+template <typename State>
+HWND CreateMainWindow(HINSTANCE instance, const char* caption, State* state) {
+  return CreateMainWindowAtDpi(instance, caption, MainWindowDpi(*state), state);
+}
 
 // A visible child of a main window, 32 x 32 at (0, 0) until the first layout. A nonzero id is
 // the child's command identifier and gives it font.
@@ -82,12 +101,26 @@ void InvalidateMainWindow(HWND mainWindow);
 // WM_DESTROY: frees the back buffer and ends the message loop.
 void EndMainWindow(Canvas* backBuffer);
 
+// WM_DPICHANGED, before the program's handler: rebuilds theme (when there is one) for the new
+// DPI, LOWORD(wParam) (ChangeThemeDpi). True when the theme's DPI changed, so that the program
+// must re-give its children their fonts and lay out again.
+bool ChangeMainWindowDpi(Theme* theme, WPARAM wParam);
+// WM_DPICHANGED, after the program's handler: moves and sizes window to the rectangle that
+// lParam points to (the system's suggestion for the new DPI) and repaints it and its children.
+void MoveToSuggestedRect(HWND window, LPARAM lParam);
+
 // The program's own handling of its main window. Each handler receives the state record.
 // paint, command and menuPopup are required; a null optional handler leaves its message to
 // default processing. Dropped files are discarded after dropFiles, or without it.
 // close hears every close request (WM_CLOSE, sent or dispatched, and the end of the Windows
 // session, WM_ENDSESSION): true when the program takes the request and closes later by
 // itself (sending WM_CLOSE again), false to let the window be destroyed now.
+// dpiChanged runs when the window has met another DPI (WM_DPICHANGED) and the theme has been
+// rebuilt for it (state.theme->dpi is the new DPI, its fonts and canvases new): it hands its
+// children the theme's new fonts (WM_SETFONT), re-creates any fonts of its own and lays out
+// again. The window is then moved to the system's suggested rectangle (a WM_SIZE follows when
+// its size changes) and repainted with its children. Not called when the DPI is the theme's
+// already.
 template <typename State>
 struct MainWindowHandlers {
   void (*create)(State& state);                               // WM_CREATE; optional
@@ -101,6 +134,7 @@ struct MainWindowHandlers {
   void (*leftButtonUp)(State& state, int x, int y);           // optional
   void (*dropFiles)(State& state, HDROP drop);                // optional
   bool (*close)(State& state);                                // optional
+  void (*dpiChanged)(State& state);                           // optional
   // Optional: fills the window's accessible tree (WM_ACCESSIBLE_TREE) from the record; with it
   // the window answers WM_GETOBJECT with an accessible object over that tree.
   void (*accessibleTree)(State& state, AccessibleTree& tree) = nullptr;
@@ -127,8 +161,9 @@ bool AnswerMouse(void (*handler)(State& state, int x, int y), State& state, LPAR
 
 // The body of a program's "PellixGlass_Main" procedure, which only calls this with its
 // handlers: the shared start (AnswerMainWindowMessage), then one handler per message. State
-// has the members mainWindow and backBuffer; WM_DESTROY frees the back buffer and posts the
-// quit request (EndMainWindow).
+// has the members mainWindow, theme (Theme*) and backBuffer; WM_DESTROY frees the back buffer
+// and posts the quit request (EndMainWindow); WM_DPICHANGED rebuilds the theme, calls
+// dpiChanged and takes the suggested rectangle.
 template <typename State>
 LRESULT DispatchMainWindowMessage(const MainWindowHandlers<State>& handlers, HWND window,
                                   UINT message, WPARAM wParam, LPARAM lParam) {
@@ -172,6 +207,18 @@ LRESULT DispatchMainWindowMessage(const MainWindowHandlers<State>& handlers, HWN
     case WM_DESTROY:
       EndMainWindow(&state->backBuffer);
       return 0;
+    case WM_DPICHANGED:
+      if (ChangeMainWindowDpi(state->theme, wParam) && handlers.dpiChanged) {
+        handlers.dpiChanged(*state);
+      }
+      MoveToSuggestedRect(window, lParam);
+      return 0;
+    case WM_SETTINGCHANGE:
+    case WM_SYSCOLORCHANGE:
+      // A high-contrast theme may have come or gone: every window of the program repaints.
+      if (state->theme) state->theme->highContrast = SystemHighContrast();
+      RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+      break;
     case WM_GETOBJECT:
       if (!handlers.accessibleTree) break;
       return AnswerAccessibleObject(window, wParam, lParam);

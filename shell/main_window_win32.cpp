@@ -11,10 +11,11 @@ constexpr int kFirstChildSize = 32;  // until the first layout places the child
 
 }  // namespace
 
-HWND CreateMainWindow(HINSTANCE instance, const char* caption, void* state) {
+HWND CreateMainWindowAtDpi(HINSTANCE instance, const char* caption, int32_t dpi, void* state) {
+  const int32_t size = ScaleForDpi(kMainWindowSize, dpi);
   return CreateWindowExA(WS_EX_ACCEPTFILES, kMainWindowClass, caption,
-                         WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, kMainWindowSize,
-                         kMainWindowSize, nullptr, nullptr, instance, state);
+                         WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, size, size, nullptr,
+                         nullptr, instance, state);
 }
 
 HWND CreateMainWindowChild(HINSTANCE instance, HWND parent, DWORD exStyle, const char* className,
@@ -38,9 +39,21 @@ void EndMainWindow(Canvas* backBuffer) {
   PostQuitMessage(0);
 }
 
-namespace {
+bool ChangeMainWindowDpi(Theme* theme, WPARAM wParam) {
+  if (!theme) return false;
+  const int32_t before = theme->dpi;
+  return ChangeThemeDpi(*theme, LOWORD(wParam)) && theme->dpi != before;
+}
 
-}  // namespace
+void MoveToSuggestedRect(HWND window, LPARAM lParam) {
+  const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+  if (suggested) {
+    SetWindowPos(window, nullptr, suggested->left, suggested->top,
+                 suggested->right - suggested->left, suggested->bottom - suggested->top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
 
 void PlaceMainWindowChild(HWND child, int x, int y, int width, int height, bool invalidate) {
   if (!child) return;
@@ -48,18 +61,18 @@ void PlaceMainWindowChild(HWND child, int x, int y, int width, int height, bool 
   if (invalidate) InvalidateRect(child, nullptr, TRUE);
 }
 
-LRESULT MainWindowHitTest(HWND window, WPARAM wParam, LPARAM lParam) {
+LRESULT MainWindowHitTest(HWND window, WPARAM wParam, LPARAM lParam, int32_t dpi) {
   POINT point = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
   ScreenToClient(window, &point);
   RECT client;
   GetClientRect(window, &client);
-  if (!IsZoomed(window) && InSizingCorner(point.x, point.y, client.right, client.bottom)) {
+  if (!IsZoomed(window) && InSizingCorner(point.x, point.y, client.right, client.bottom, dpi)) {
     return HTBOTTOMRIGHT;
   }
   return DefWindowProcA(window, WM_NCHITTEST, wParam, lParam);
 }
 
-LRESULT MainWindowSizing(WPARAM edge, LPARAM lParam) {
+LRESULT MainWindowSizing(WPARAM edge, LPARAM lParam, int32_t dpi) {
   RECT* proposed = reinterpret_cast<RECT*>(lParam);
   SizingEdges dragged = {edge == WMSZ_LEFT || edge == WMSZ_TOPLEFT || edge == WMSZ_BOTTOMLEFT,
                          edge == WMSZ_TOP || edge == WMSZ_TOPLEFT || edge == WMSZ_TOPRIGHT};
@@ -67,7 +80,7 @@ LRESULT MainWindowSizing(WPARAM edge, LPARAM lParam) {
   int32_t top = proposed->top;
   int32_t right = proposed->right;
   int32_t bottom = proposed->bottom;
-  KeepMinimumSize(&left, &top, &right, &bottom, dragged);
+  KeepMinimumSize(&left, &top, &right, &bottom, dragged, dpi);
   SetRect(proposed, left, top, right, bottom);
   return 1;
 }
@@ -79,13 +92,13 @@ LRESULT MainWindowPowerBroadcast(HWND window, WPARAM wParam, LPARAM lParam) {
 }
 
 bool AnswerCommonMainWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                   LRESULT* result) {
+                                   int32_t dpi, LRESULT* result) {
   switch (message) {
     case WM_NCHITTEST:
-      *result = MainWindowHitTest(window, wParam, lParam);
+      *result = MainWindowHitTest(window, wParam, lParam, dpi);
       return true;
     case WM_SIZING:
-      *result = MainWindowSizing(wParam, lParam);
+      *result = MainWindowSizing(wParam, lParam, dpi);
       return true;
     case WM_ERASEBKGND:
       *result = 1;

@@ -9,6 +9,7 @@
 #include "shell/status_bar.h"
 #include "shell/theme.h"
 #include "shell/window_placement.h"
+#include "shell/window_support.h"
 
 namespace {
 
@@ -76,7 +77,8 @@ int RunProgram(HINSTANCE instance, const ProgramStartup& startup) {
   SetCheckerPattern(kCheckerColourLight, kCheckerColourDark);
   bool prepared = !startup.prepare || startup.prepare(startup.context);
   Theme theme = {};  // the run's one theme; the windows keep a pointer to it
-  if (prepared && LoadTheme(theme)) {
+  // At the DPI of the monitor the main window opens on (CenterWindowOver finds the same one).
+  if (prepared && LoadTheme(theme, MonitorDpi(StartingMonitor()))) {
     HWND main = OpenWindows(instance, startup, theme);
     if (main) {
       const HWND bar = StatusBarOf(main);  // kept: the main window is gone at the end

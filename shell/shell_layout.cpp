@@ -92,24 +92,26 @@ BubbleTick BubbleTimerStep(int32_t* age, int32_t period) {
           kBubbleFadePeriod, false};
 }
 
-bool InSizingCorner(int32_t x, int32_t y, int32_t right, int32_t bottom) {
-  return x >= right - kSizingCorner && x < right && y >= bottom - kSizingCorner && y < bottom;
+bool InSizingCorner(int32_t x, int32_t y, int32_t right, int32_t bottom, int32_t dpi) {
+  const int32_t corner = ScaleForDpi(kSizingCorner, dpi);
+  return x >= right - corner && x < right && y >= bottom - corner && y < bottom;
 }
 
 void KeepMinimumSize(int32_t* left, int32_t* top, int32_t* right, int32_t* bottom,
-                     SizingEdges dragged) {
-  if (*right - *left < kMainWindowSize) {
+                     SizingEdges dragged, int32_t dpi) {
+  const int32_t least = ScaleForDpi(kMainWindowSize, dpi);
+  if (*right - *left < least) {
     if (dragged.left) {
-      *left = *right - kMainWindowSize;
+      *left = *right - least;
     } else {
-      *right = *left + kMainWindowSize;
+      *right = *left + least;
     }
   }
-  if (*bottom - *top < kMainWindowSize) {
+  if (*bottom - *top < least) {
     if (dragged.top) {
-      *top = *bottom - kMainWindowSize;
+      *top = *bottom - least;
     } else {
-      *bottom = *top + kMainWindowSize;
+      *bottom = *top + least;
     }
   }
 }

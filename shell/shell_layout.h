@@ -1,9 +1,12 @@
 // The arithmetic of the shell's windows: status bar progress and text placement, bubble
 // placement, fading and back-buffer sizes; the sizing corner and smallest size of the main
-// windows.
+// windows. Lengths are written at 96 DPI; the functions that take a dpi scale them by
+// ScaleForDpi (shell/dpi_scale.h).
 #pragma once
 
 #include <cstdint>
+
+#include "shell/dpi_scale.h"
 
 // ---- main windows of Calculator and Matrix ------------------------------------------------
 
@@ -18,8 +21,9 @@ struct ChildPlacement {
   int32_t height;
 };
 
-// Whether the client point (x, y) lies in the 16 x 16 sizing corner at the bottom right.
-bool InSizingCorner(int32_t x, int32_t y, int32_t right, int32_t bottom);
+// Whether the client point (x, y) lies in the 16 x 16 sizing corner at the bottom right (at
+// dpi: 24 x 24 at 144 DPI).
+bool InSizingCorner(int32_t x, int32_t y, int32_t right, int32_t bottom, int32_t dpi);
 
 // Which edges a sizing drag moves.
 struct SizingEdges {
@@ -27,9 +31,10 @@ struct SizingEdges {
   bool top;
 };
 
-// Makes a proposed window rectangle at least 500 x 500 by moving the edges being dragged.
+// Makes a proposed window rectangle at least 500 x 500 (at dpi: 750 x 750 at 144 DPI) by
+// moving the edges being dragged.
 void KeepMinimumSize(int32_t* left, int32_t* top, int32_t* right, int32_t* bottom,
-                     SizingEdges dragged);
+                     SizingEdges dragged, int32_t dpi);
 
 // ---- back buffers of the main windows and the status bar -----------------------------------
 

@@ -11,6 +11,10 @@
 // from); a middle that lies off the monitor's work area is replaced by the work area's middle.
 void CenterWindowOver(HWND window, HWND reference);
 
+// The monitor a program's main window opens on: the one under the mouse pointer, where the
+// program was started from (the primary one when the pointer is on none).
+HMONITOR StartingMonitor();
+
 // The work area of monitor (the monitor less the taskbar and docked bars); the primary
 // monitor's for a null one.
 RECT WorkAreaOf(HMONITOR monitor);

@@ -13,6 +13,12 @@ constexpr UINT kResizeOnly = SWP_NOMOVE | SWP_NOZORDER;
 
 }  // namespace
 
+HMONITOR StartingMonitor() {
+  POINT cursor = {0, 0};
+  GetCursorPos(&cursor);
+  return MonitorFromPoint(cursor, MONITOR_DEFAULTTOPRIMARY);
+}
+
 RECT WorkAreaOf(HMONITOR monitor) {
   MONITORINFO info = {};
   info.cbSize = sizeof info;
@@ -36,9 +42,7 @@ void CenterWindowOver(HWND window, HWND reference) {
     GetWindowPlacement(reference, &placement);
     monitor = MonitorFromRect(&placement.rcNormalPosition, MONITOR_DEFAULTTONEAREST);
   } else {
-    POINT cursor = {0, 0};
-    GetCursorPos(&cursor);
-    monitor = MonitorFromPoint(cursor, MONITOR_DEFAULTTOPRIMARY);
+    monitor = StartingMonitor();
   }
   const RECT area = WorkAreaOf(monitor);
   POINT middle = {(over.left + over.right) / 2, (over.top + over.bottom) / 2};

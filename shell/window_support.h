@@ -21,3 +21,7 @@ void PresentArea(HDC dc, const RECT* area, Canvas* canvas);
 // time), else the vertical pixels per inch of the window's device context (of the screen for
 // a null window). Always a DPI that UsableDpi accepts (shell/dpi_scale.h).
 int32_t WindowDpi(HWND window);
+
+// The DPI of monitor: GetDpiForMonitor (effective DPI) where the system has it (looked up at
+// run time), else the screen's (WindowDpi of no window). Always a DPI that UsableDpi accepts.
+int32_t MonitorDpi(HMONITOR monitor);

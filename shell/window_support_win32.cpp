@@ -37,3 +37,19 @@ int32_t WindowDpi(HWND window) {
   }
   return UsableDpi(dpi);
 }
+
+int32_t MonitorDpi(HMONITOR monitor) {
+  using GetDpiForMonitorFunction = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+  constexpr int kEffectiveDpi = 0;  // MDT_EFFECTIVE_DPI: what per-monitor aware programs use
+  // From the system folder only: never a file of that name beside the program.
+  static HMODULE shcore = LoadLibraryExA("shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+  static const auto getDpiForMonitor = reinterpret_cast<GetDpiForMonitorFunction>(
+      shcore ? reinterpret_cast<void*>(GetProcAddress(shcore, "GetDpiForMonitor")) : nullptr);
+  UINT dpiX = 0;
+  UINT dpiY = 0;
+  if (monitor && getDpiForMonitor &&
+      SUCCEEDED(getDpiForMonitor(monitor, kEffectiveDpi, &dpiX, &dpiY))) {
+    return UsableDpi(static_cast<int32_t>(dpiY));
+  }
+  return WindowDpi(nullptr);
+}

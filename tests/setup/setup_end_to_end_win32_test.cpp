@@ -1,8 +1,8 @@
 // The real Setup.exe driven from outside, each test in a Wine prefix of its own (see
-// in_fresh_prefix.sh): a fresh installation with its entry in Windows' list of installed
-// programs, the pages' rules, removal and self-erase, the single-instance rule, upgrades over
-// older and newer installations, one installation seen by the 32-bit and the 64-bit Setup, and
-// the erase mode's refusals.
+// tests/support/in_fresh_prefix.sh): a fresh installation with its entry in Windows' list of
+// installed programs, the pages' rules, removal and self-erase, the single-instance rule,
+// upgrades over older and newer installations, one installation seen by the 32-bit and the
+// 64-bit Setup, and the erase mode's refusals.
 //
 // The files are this build's unless ORVELLE_SETUP_FILES names a Bin folder with another
 // build's (see SuiteFile): that is how the 32-bit release is run from this 64-bit driver in a

@@ -21,6 +21,7 @@ constexpr int kWindowSize = 300;
 // second cell.
 struct TreeProbe {
   HWND mainWindow = nullptr;
+  Theme* theme = nullptr;
   Canvas backBuffer = {};
   std::string answer = "3 \xD7 4";  // Windows-1252, as the programs keep their texts
   int built = 0;
@@ -46,7 +47,7 @@ void BuildTree(TreeProbe& state, AccessibleTree& tree) {
 MainWindowHandlers<TreeProbe> TreeHandlers() {
   MainWindowHandlers<TreeProbe> handlers = {
       nullptr, nullptr, Paint,   IgnoreCommand, Ignore,  nullptr,
-      nullptr, nullptr, nullptr, nullptr,       nullptr,
+      nullptr, nullptr, nullptr, nullptr,       nullptr, nullptr,
   };
   handlers.accessibleTree = BuildTree;
   return handlers;
@@ -59,7 +60,7 @@ LRESULT CALLBACK TreeProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 
 constexpr MainWindowHandlers<TreeProbe> kTreelessHandlers = {
     nullptr, nullptr, Paint,   IgnoreCommand, Ignore,  nullptr,
-    nullptr, nullptr, nullptr, nullptr,       nullptr,
+    nullptr, nullptr, nullptr, nullptr,       nullptr, nullptr,
 };
 LRESULT CALLBACK TreelessProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return DispatchMainWindowMessage(kTreelessHandlers, window, message, wParam, lParam);

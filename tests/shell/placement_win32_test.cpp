@@ -183,4 +183,33 @@ TEST_F(Placement, WindowDpiIsTheScreensDpi) {
   EXPECT_EQ(WindowDpi(nullptr), screenDpi);
 }
 
+// In a prefix of its own whose LogPixels is set (orvelle_fresh_prefix_test with DPI), every
+// way of asking the DPI gives that value: the screen's device context, the system's DPI, a
+// window's DPI, WindowDpi, and the DPI of the monitor a program starts on.
+TEST(FreshPrefixDpi, EveryQueryGivesThePrefixDpi) {
+  const int32_t dpi = TestDpi();
+  if (!dpi) GTEST_SKIP() << "runs in a prefix of its own at a DPI other than the shared one";
+  HDC screen = GetDC(nullptr);
+  EXPECT_EQ(GetDeviceCaps(screen, LOGPIXELSY), dpi);
+  EXPECT_EQ(GetDeviceCaps(screen, LOGPIXELSX), dpi);
+  ReleaseDC(nullptr, screen);
+  HMODULE user = GetModuleHandleA("user32.dll");
+  using DpiForSystem = UINT(WINAPI*)();
+  using DpiForWindow = UINT(WINAPI*)(HWND);
+  auto dpiForSystem = reinterpret_cast<DpiForSystem>(
+      reinterpret_cast<void*>(GetProcAddress(user, "GetDpiForSystem")));
+  auto dpiForWindow = reinterpret_cast<DpiForWindow>(
+      reinterpret_cast<void*>(GetProcAddress(user, "GetDpiForWindow")));
+  ASSERT_NE(dpiForSystem, nullptr);
+  ASSERT_NE(dpiForWindow, nullptr);
+  EXPECT_EQ(static_cast<int32_t>(dpiForSystem()), dpi);
+  HWND window = CreateHostWindow(200, 100);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(static_cast<int32_t>(dpiForWindow(window)), dpi);
+  EXPECT_EQ(WindowDpi(window), dpi);
+  EXPECT_EQ(WindowDpi(nullptr), dpi);
+  EXPECT_EQ(MonitorDpi(StartingMonitor()), dpi);  // what a program's theme is loaded at
+  DestroyWindow(window);
+}
+
 }  // namespace

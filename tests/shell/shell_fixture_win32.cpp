@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "shell/bubble.h"
+#include "shell/dpi_scale.h"
 #include "shell/status_bar.h"
 #include "shell/theme.h"
 
@@ -16,7 +17,7 @@ void PrepareShell() {
   prepared = true;
   EngineInit();
   SetCheckerPattern(0xebebf5, 0x9391bf);
-  LoadTheme(ShellTheme());
+  LoadTheme(ShellTheme(), kDesignDpi);
   RegisterStatusBarClass(GetModuleHandleA(nullptr));
   RegisterBubbleClass(GetModuleHandleA(nullptr));
 }

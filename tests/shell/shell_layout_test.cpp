@@ -186,4 +186,34 @@ TEST(WindowPlacement, KeepWithinAreaMovesTheLeastIntoTheArea) {
   }
 }
 
+// The main windows' sizing corner and smallest size scale with the DPI: 16 and 500 at 96,
+// 20 and 625 at 120, 24 and 750 at 144, 32 and 1000 at 192; a window of that size at its own
+// DPI is left as it is.
+TEST(MainWindowLayout, SizingCornerAndSmallestSizeAtEachDpi) {
+  struct Case {
+    int32_t dpi, corner, least;
+  };
+  const Case cases[] = {{96, 16, 500}, {120, 20, 625}, {144, 24, 750}, {192, 32, 1000}};
+  for (const Case& c : cases) {
+    const int32_t right = 1200;
+    const int32_t bottom = 900;
+    EXPECT_TRUE(InSizingCorner(right - c.corner, bottom - 1, right, bottom, c.dpi)) << c.dpi;
+    EXPECT_TRUE(InSizingCorner(right - 1, bottom - c.corner, right, bottom, c.dpi)) << c.dpi;
+    EXPECT_FALSE(InSizingCorner(right - c.corner - 1, bottom - 1, right, bottom, c.dpi)) << c.dpi;
+    EXPECT_FALSE(InSizingCorner(right - 1, bottom - c.corner - 1, right, bottom, c.dpi)) << c.dpi;
+    int32_t left = 100, top = 50, wide = 110, low = 60;  // dragged far inwards
+    KeepMinimumSize(&left, &top, &wide, &low, {false, false}, c.dpi);
+    EXPECT_EQ(wide - left, c.least) << c.dpi;
+    EXPECT_EQ(low - top, c.least) << c.dpi;
+    left = 100, top = 50, wide = 100 + c.least, low = 50 + c.least;
+    KeepMinimumSize(&left, &top, &wide, &low, {true, true}, c.dpi);
+    EXPECT_EQ(left, 100) << c.dpi;
+    EXPECT_EQ(top, 50) << c.dpi;
+    left = 300, top = 250, wide = 310, low = 260;  // the top-left corner dragged
+    KeepMinimumSize(&left, &top, &wide, &low, {true, true}, c.dpi);
+    EXPECT_EQ(left, 310 - c.least) << c.dpi;
+    EXPECT_EQ(top, 260 - c.least) << c.dpi;
+  }
+}
+
 }  // namespace

@@ -22,7 +22,7 @@ void PrepareProgram(WNDPROC mainProcedure) {
   prepared = true;
   EngineInit();
   SetCheckerPattern(kCheckerColourLight, kCheckerColourDark);
-  LoadTheme(ProgramTheme());
+  LoadTheme(ProgramTheme(), kDesignDpi);
   RegisterProgramClasses(GetModuleHandleA(nullptr), mainProcedure, ProgramTheme());
 }
 

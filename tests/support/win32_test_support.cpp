@@ -2,6 +2,7 @@
 
 #include <winternl.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 
@@ -152,6 +153,13 @@ long long RegistryNumber(HKEY root, const char* subkey, const char* valueName, R
   }
   std::memcpy(&number, data.data(), sizeof number);
   return number;
+}
+
+int32_t TestDpi() {
+  char text[16] = "";
+  const DWORD length = GetEnvironmentVariableA("ORVELLE_TEST_DPI", text, sizeof text);
+  if (length == 0 || length >= sizeof text) return 0;
+  return static_cast<int32_t>(strtol(text, nullptr, 10));
 }
 
 std::string WindowText(HWND window) {

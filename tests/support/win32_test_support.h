@@ -15,6 +15,11 @@
 
 // ---- windows -------------------------------------------------------------------------------
 
+// The DPI a test runs at in a prefix of its own (orvelle_fresh_prefix_test with DPI,
+// cmake/OrvelleTesting.cmake): the number in ORVELLE_TEST_DPI, or 0 when it is not set (the
+// shared test prefix, at 96 DPI), in which case a test meant for that DPI skips itself.
+int32_t TestDpi();
+
 // Registers a window class named name with procedure (arrow cursor, window-coloured
 // background) unless it is registered already; returns name. For the tests' own windows.
 const char* RegisterTestClass(const char* name, WNDPROC procedure);

@@ -158,7 +158,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
   if (commandLine && *commandLine) outputDir = commandLine;
   EngineInit();
   SetCheckerPattern(0xebebf5, 0x9391bf);
-  if (!LoadTheme(theme)) return 1;
+  if (!LoadTheme(theme, kDesignDpi)) return 1;  // the screenshots are of the 96-DPI design
   bubble.theme = &theme;
   WNDCLASSEXA windowClass = {};
   windowClass.cbSize = sizeof windowClass;

@@ -34,6 +34,7 @@ struct Layout {
   const char* mark;  // the angle mark of the current angle mode
   int32_t x0;
   int32_t right;
+  TypesetWrap wrap;
   int32_t x;  // the pen
   int32_t y;
   bool small;             // the current font is the exponent font
@@ -210,9 +211,9 @@ void PutToken(Layout& layout, const Token* token, char previous) {
 }
 
 void WrapIfFull(Layout& layout) {
-  if (layout.x + layout.lastWidth + kTypesetWrapMargin > layout.right) {
-    layout.x = layout.x0 + kTypesetWrapIndent;
-    layout.y += kTypesetLineAdvance;
+  if (layout.x + layout.lastWidth + layout.wrap.margin > layout.right) {
+    layout.x = layout.x0 + layout.wrap.indent;
+    layout.y += layout.wrap.lineAdvance;
   }
 }
 
@@ -233,7 +234,8 @@ TypesetFontStyle TypesetFontStyleFor(TypesetFont font, int32_t size, bool calibr
 }
 
 int32_t LayOutExpression(const TypesetSurface& surface, int32_t x0, int32_t y0, int32_t right,
-                         const char* text, char* message, AngleMode mode) {
+                         const char* text, char* message, AngleMode mode,
+                         const TypesetWrap& wrap) {
   Token tokens[kTokenCapacity];
   char scratch[kEvalMessageSize] = "";
   Tokenize(text ? text : "", tokens, message ? message : scratch);
@@ -243,6 +245,7 @@ int32_t LayOutExpression(const TypesetSurface& surface, int32_t x0, int32_t y0, 
   layout.mark = mode == RadianMode ? kRadianMark : kDegreeMark;
   layout.x0 = x0;
   layout.right = right;
+  layout.wrap = wrap;
   layout.x = x0;
   layout.y = y0;
   char previous = kTokenEnd;

@@ -45,6 +45,16 @@ constexpr int32_t kTypesetWrapMargin = 64;
 constexpr int32_t kTypesetWrapIndent = 32;
 constexpr int32_t kTypesetLineAdvance = 50;
 
+// The three wrapping lengths as one layout uses them: the values above at 96 DPI, each scaled
+// by the caller for another DPI.
+struct TypesetWrap {
+  int32_t margin;
+  int32_t indent;
+  int32_t lineAdvance;
+};
+constexpr TypesetWrap kTypesetDesignWrap = {kTypesetWrapMargin, kTypesetWrapIndent,
+                                            kTypesetLineAdvance};
+
 // The longest piece: a number in its full text form.
 constexpr int kTypesetPieceSize = kComplexTextSize;
 
@@ -70,7 +80,9 @@ struct TypesetSurface {
 };
 
 // Tokenizes the lower-cased text (leaving the tokenizer's warning in message, which may be
-// null) and lays it out from (x0, y0), wrapping before right; angle marks follow mode. Every
-// piece is measured and then drawn, in order, the cursor last. Returns the pen's final y.
+// null) and lays it out from (x0, y0), wrapping before right with the lengths of wrap; angle
+// marks follow mode. Every piece is measured and then drawn, in order, the cursor last.
+// Returns the pen's final y.
 int32_t LayOutExpression(const TypesetSurface& surface, int32_t x0, int32_t y0, int32_t right,
-                         const char* text, char* message, AngleMode mode);
+                         const char* text, char* message, AngleMode mode,
+                         const TypesetWrap& wrap = kTypesetDesignWrap);

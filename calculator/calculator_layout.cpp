@@ -6,12 +6,55 @@
 
 namespace {
 
+// At 96 DPI.
 constexpr int32_t kStatusHeight = 24;
 constexpr int32_t kChildMargin = 16;
 constexpr int32_t kChildHeight = 24;
 constexpr int32_t kEditWidthLess = 97;
 constexpr int32_t kButtonFromRight = 80;
 constexpr int32_t kButtonWidth = 64;
+
+constexpr int32_t kTypesetX = 16;
+constexpr int32_t kTypesetY = 8;
+constexpr int32_t kTypesetRightLess = 32;
+constexpr int32_t kTypesetSize = 32;
+constexpr int32_t kAnswerX = 32;
+constexpr int32_t kAnswerBelowTypeset = 48;
+constexpr int32_t kShadeWidth = 16;
+constexpr int32_t kLineWidth = 1;
+constexpr int32_t kPanelTextX = 16;
+constexpr int32_t kPanelLabelBelow = 4;
+constexpr int32_t kPanelHelpBelow = 44;
+constexpr int32_t kPanelHelpRightLess = 16;
+constexpr int32_t kPanelHelpBottomLess = 24;
+constexpr int32_t kBoxMargin = 16;
+constexpr int32_t kBoxGrow = 4;
+constexpr int32_t kMeasureStart = 6;
+constexpr int32_t kIndicatorX = 16;
+constexpr int32_t kIndicatorAbovePanel = 32;
+
+CalculatorLengths LengthsAt(int32_t dpi) {
+  auto scaled = [dpi](int32_t value) { return ScaleForDpi(value, dpi); };
+  CalculatorLengths lengths;
+  lengths.typesetX = scaled(kTypesetX);
+  lengths.typesetY = scaled(kTypesetY);
+  lengths.typesetRightLess = scaled(kTypesetRightLess);
+  lengths.typesetSize = ScaleFontHeightForDpi(kTypesetSize, dpi);
+  lengths.typesetWrap = {scaled(kTypesetDesignWrap.margin), scaled(kTypesetDesignWrap.indent),
+                         scaled(kTypesetDesignWrap.lineAdvance)};
+  lengths.answerX = scaled(kAnswerX);
+  lengths.answerBelowTypeset = scaled(kAnswerBelowTypeset);
+  lengths.shadeWidth = scaled(kShadeWidth);
+  lengths.lineWidth = scaled(kLineWidth);
+  lengths.panelLabelX = scaled(kPanelTextX);
+  lengths.panelLabelBelow = scaled(kPanelLabelBelow);
+  lengths.boxMargin = scaled(kBoxMargin);
+  lengths.boxGrow = scaled(kBoxGrow);
+  lengths.measureStart = scaled(kMeasureStart);
+  lengths.indicatorX = scaled(kIndicatorX);
+  lengths.indicatorAbovePanel = scaled(kIndicatorAbovePanel);
+  return lengths;
+}
 
 }  // namespace
 
@@ -23,15 +66,23 @@ const char kPanelHelpText[] =
     "VARIABLES: \tx, y, a, b, c, d, e, f\n"
     "GRAPHING: \tuse the form y = fn(x) \te.g. y = 3 + sin(x)\n";
 
-int32_t PanelTop(int32_t bottom) { return bottom - kPanelHeight; }
+int32_t PanelTop(int32_t bottom, int32_t dpi) { return bottom - ScaleForDpi(kPanelHeight, dpi); }
 
-CalculatorLayout LayOutCalculator(int32_t right, int32_t bottom) {
+CalculatorLayout LayOutCalculator(int32_t right, int32_t bottom, int32_t dpi) {
+  auto scaled = [dpi](int32_t value) { return ScaleForDpi(value, dpi); };
   CalculatorLayout layout;
-  layout.panelTop = PanelTop(bottom);
-  int32_t childTop = layout.panelTop + kChildMargin;
-  layout.statusBar = {0, bottom - kStatusHeight, right, kStatusHeight};
-  layout.inputEdit = {kChildMargin, childTop, right - kEditWidthLess, kChildHeight};
-  layout.solveButton = {right - kButtonFromRight, childTop, kButtonWidth, kChildHeight};
+  layout.dpi = UsableDpi(dpi);
+  layout.panelTop = PanelTop(bottom, dpi);
+  const int32_t childTop = layout.panelTop + scaled(kChildMargin);
+  const int32_t childHeight = scaled(kChildHeight);
+  const int32_t statusHeight = scaled(kStatusHeight);
+  layout.statusBar = {0, bottom - statusHeight, right, statusHeight};
+  layout.inputEdit = {scaled(kChildMargin), childTop, right - scaled(kEditWidthLess), childHeight};
+  layout.solveButton = {right - scaled(kButtonFromRight), childTop, scaled(kButtonWidth),
+                        childHeight};
+  layout.panelHelp = {scaled(kPanelTextX), layout.panelTop + scaled(kPanelHelpBelow),
+                      right - scaled(kPanelHelpRightLess), bottom - scaled(kPanelHelpBottomLess)};
+  layout.lengths = LengthsAt(dpi);
   return layout;
 }
 

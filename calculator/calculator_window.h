@@ -8,10 +8,12 @@
 
 #include "calc/calculator_state.h"
 #include "calc/token.h"
+#include "calculator/calculator_layout.h"
 #include "calculator/graph_model.h"
 #include "calculator/input_history.h"
 #include "calculator/typeset_reading.h"
 #include "engine/engine.h"
+#include "shell/accessible_tree.h"
 #include "shell/product.h"
 #include "shell/program_dir.h"
 #include "shell/status_bar.h"
@@ -34,7 +36,9 @@ struct CalculatorWindow {
   HWND solveButton;
   char programDir[kProgramPathSize];
   Canvas backBuffer;
-  int32_t panelTop;                       // the layout of the last WM_SIZE
+  CalculatorLayout layout;                // of the last WM_SIZE or DPI change
+  GraphGeometry graphGeometry;            // the graph's lengths at the layout's DPI
+  int32_t panelTop;                       // layout.panelTop
   int32_t typesetRight;                   // the typeset reading wraps before this x
   char inputText[kInputTextSize];         // as last read from the edit box, lower case
   char answerText[kDisplayTextSize];      // empty while there is no answer
@@ -45,7 +49,11 @@ struct CalculatorWindow {
   GraphPlot graph;
   InputHistory history;                   // the lines solved in this run
   WNDPROC inputEditProc;                  // the edit box's own procedure
+  AccessibleSnapshot announced;           // what assistive technology was last told
 };
+
+// The DPI the window lays out and draws at: its theme's.
+int32_t CalculatorDpi(const CalculatorWindow& state);
 
 // Creates the main window (hidden, at (0, 0), 500 x 500), drawn with theme, with its status
 // bar, input edit box and Solve button, sets the graph to its start (ResetGraphPlot) and posts
@@ -64,6 +72,24 @@ LRESULT CALLBACK CalculatorWindowProc(HWND window, UINT message, WPARAM wParam, 
 // the layout and the typeset reading as the size and the input left them.
 void PaintCalculator(CalculatorWindow& state);
 void DrawCalculatorWindow(CalculatorWindow& state, const RECT& client);
+
+// The window's DPI changed (the theme holds its new fonts): gives the edit box and the Solve
+// button the theme's new font, lays everything out again at the new DPI (the typeset reading
+// included, whose fonts follow its size) and invalidates the window.
+void OnCalculatorDpiChanged(CalculatorWindow& state);
+
+// The rectangle "Answer = " and answerText are painted in (below the typeset reading, as the
+// paint places them), measured with the answer's font selected into dc.
+RECT MeasureAnswer(HDC dc, const CalculatorWindow& state);
+
+// The window's accessible tree (calculator_accessible_win32.cpp): what BuildCalculatorTree
+// makes of the window as it is painted now.
+void FillCalculatorTree(CalculatorWindow& state, AccessibleTree& tree);
+
+// After a command: raises the accessibility events for the children of the tree whose name or
+// value it changed (the answer after a solve, the reading after an edit, a variable, the angle
+// mode, the status).
+void AnnounceCalculatorChanges(CalculatorWindow& state);
 
 // Lays out the typeset reading of inputText for the angle mode and typesetRight, and shows
 // the tokenizer's warning in the status bar (calculator_paint_win32.cpp). Due whenever the

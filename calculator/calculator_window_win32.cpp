@@ -11,11 +11,14 @@ void PlaceChild(HWND child, const ChildPlacement& place, bool invalidate) {
   PlaceMainWindowChild(child, place.x, place.y, place.width, place.height, invalidate);
 }
 
-// Moves the children for the client area and invalidates everything.
+// Moves the children for the client area at the window's DPI and invalidates everything.
 void LayOutChildren(CalculatorWindow& state) {
   RECT client;
   GetClientRect(state.mainWindow, &client);
-  CalculatorLayout layout = LayOutCalculator(client.right, client.bottom);
+  const int32_t dpi = CalculatorDpi(state);
+  const CalculatorLayout layout = LayOutCalculator(client.right, client.bottom, dpi);
+  state.layout = layout;
+  state.graphGeometry = GraphGeometryAt(dpi);
   state.panelTop = layout.panelTop;
   PlaceChild(state.statusBar, layout.statusBar, false);
   PlaceChild(state.inputEdit, layout.inputEdit, true);
@@ -23,6 +26,12 @@ void LayOutChildren(CalculatorWindow& state) {
   state.typesetRight = TypesetRightFor(state, client.right, client.bottom);
   UpdateTypesetReading(state);
   InvalidateRect(state.mainWindow, nullptr, TRUE);
+}
+
+// A command, then the accessibility events for what it changed.
+void OnCommand(CalculatorWindow& state, WPARAM wParam, LPARAM lParam) {
+  OnCalculatorCommand(state, wParam, lParam);
+  AnnounceCalculatorChanges(state);
 }
 
 void OnSetFocus(CalculatorWindow& state) {
@@ -33,7 +42,7 @@ constexpr MainWindowHandlers<CalculatorWindow> kCalculatorHandlers = {
     nullptr,                // create
     LayOutChildren,         // size
     PaintCalculator,        // paint
-    OnCalculatorCommand,    // command
+    OnCommand,              // command
     OnCalculatorMenuPopup,  // menuPopup
     OnSetFocus,             // setFocus
     nullptr,                // mouseMove
@@ -42,9 +51,22 @@ constexpr MainWindowHandlers<CalculatorWindow> kCalculatorHandlers = {
     nullptr,                // dropFiles: discarded
     nullptr,                // close: at once
     nullptr,                // dpiChanged
+    FillCalculatorTree,     // accessibleTree
 };
 
 }  // namespace
+
+int32_t CalculatorDpi(const CalculatorWindow& state) {
+  static_cast<void>(state);  // the theme is made for 96 DPI only so far
+  return kDesignDpi;
+}
+
+void OnCalculatorDpiChanged(CalculatorWindow& state) {
+  const WPARAM font = reinterpret_cast<WPARAM>(state.theme->fontNormal);
+  if (state.inputEdit) SendMessageA(state.inputEdit, WM_SETFONT, font, FALSE);
+  if (state.solveButton) SendMessageA(state.solveButton, WM_SETFONT, font, FALSE);
+  LayOutChildren(state);
+}
 
 HWND CreateCalculatorWindows(HINSTANCE instance, Theme& theme, CalculatorWindow* state) {
   state->theme = &theme;
@@ -60,6 +82,7 @@ HWND CreateCalculatorWindows(HINSTANCE instance, Theme& theme, CalculatorWindow*
                                              theme.fontNormal);
   LayOutChildren(*state);
   ResetGraphPlot(state->graph);
+  AnnounceCalculatorChanges(*state);  // the first tells nothing: it only takes the tree
   PostSolveRequest(main, state->solveButton);
   return main;
 }

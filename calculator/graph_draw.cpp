@@ -8,16 +8,6 @@
 
 namespace {
 
-constexpr int32_t kOriginX = 32;           // the real axis and column 0
-constexpr int32_t kAxisTop = 72;           // tips of the real and imaginary axes
-constexpr int32_t kRealAxisGap = 48;       // real axis ends this far above the panel
-constexpr int32_t kXAxisEndMargin = 32;    // x axis ends this far left of the right edge
-constexpr int32_t kImaginaryTipShift = 40; // the imaginary axis starts at (baseline - 40, 72)
-constexpr int32_t kImaginaryEndX = 8;
-constexpr int32_t kImaginaryEndDrop = 24;  // ... and ends at (8, baseline + 24)
-constexpr int32_t kArrowHalf = 4;
-constexpr int32_t kLegendBoxGrow = 4;   // the legend box reaches beyond its text
-
 // A part of the samples and how its area is drawn: offset t lies at (x + dx * t, baseline - t).
 struct AreaPart {
   double Complex::*value;
@@ -28,15 +18,15 @@ struct AreaPart {
 constexpr AreaPart kImaginaryPart{&Complex::im, 1, 0xd000ff00, 0xff00ff00};
 constexpr AreaPart kRealPart{&Complex::re, 0, 0xd00000ff, 0xff0000ff};
 
-void DrawRealArrow(Canvas* canvas) {
+void DrawRealArrow(Canvas* canvas, const GraphGeometry& g) {
   // Locks the canvas itself (a further lock on the caller's) and takes no flags.
   PointList arrow{};
   if (!PointListCreate(&arrow, 5)) return;
-  PointListAppend(&arrow, kOriginX, kAxisTop);
-  PointListAppend(&arrow, kOriginX - kArrowHalf, kAxisTop);
-  PointListAppend(&arrow, kOriginX, kAxisTop - kArrowHalf);
-  PointListAppend(&arrow, kOriginX + kArrowHalf, kAxisTop);
-  PointListAppend(&arrow, kOriginX, kAxisTop);
+  PointListAppend(&arrow, g.originX, g.axisTop);
+  PointListAppend(&arrow, g.originX - g.arrowHalf, g.axisTop);
+  PointListAppend(&arrow, g.originX, g.axisTop - g.arrowHalf);
+  PointListAppend(&arrow, g.originX + g.arrowHalf, g.axisTop);
+  PointListAppend(&arrow, g.originX, g.axisTop);
   FillPolygonAA(canvas, &arrow, 0, 0);
   PointListFree(&arrow);
 }
@@ -105,47 +95,75 @@ void DrawColumn(Canvas* canvas, const AreaPart& part, int32_t x, int32_t baselin
   }
 }
 
+// The offset a share j / width of the way from from to to, truncated toward zero, within
+// the 32-bit integers.
+int32_t ShareOfWay(int32_t from, int32_t to, int32_t j, int32_t width) {
+  const int64_t offset = from + (static_cast<int64_t>(to) - from) * j / width;
+  return static_cast<int32_t>(std::clamp<int64_t>(offset, INT32_MIN, INT32_MAX));
+}
+
 void DrawArea(Canvas* canvas, const AreaPart& part, int32_t columns, int32_t baseline,
-              const GraphPlot& graph) {
-  const double scale = kGraphDivisionPixels / graph.yStep;
+              const GraphPlot& graph, const GraphGeometry& geometry) {
+  const double scale = geometry.divisionPixels / graph.yStep;
+  const int32_t end = geometry.originX + columns;
   std::optional<int32_t> next = GraphPixels(graph.samples[0].*part.value, scale);
-  for (int32_t k = 0; k < columns; ++k) {
+  int32_t nextX = GraphColumnX(0, geometry);
+  for (int32_t k = 0; k < kGraphSampleCount - 1 && nextX < end; ++k) {
     const std::optional<int32_t> current = next;
+    const int32_t x = nextX;
     next = GraphPixels(graph.samples[k + 1].*part.value, scale);
+    nextX = GraphColumnX(k + 1, geometry);
     // A sample that is not a number leaves both of its columns without this part.
-    if (current && next) DrawColumn(canvas, part, kOriginX + k, baseline, *current, *next);
+    if (!current || !next) continue;
+    const int32_t width = nextX - x;
+    if (width == 1) {
+      DrawColumn(canvas, part, x, baseline, *current, *next);
+      continue;
+    }
+    for (int32_t j = 0; j < width && x + j < end; ++j) {
+      DrawColumn(canvas, part, x + j, baseline, ShareOfWay(*current, *next, j, width),
+                 ShareOfWay(*current, *next, j + 1, width));
+    }
   }
 }
 
 }  // namespace
 
-void DrawGraphAxes(Canvas* canvas, int32_t right, int32_t baseline, int32_t panelTop) {
-  DrawThickLine(canvas, kOriginX, kAxisTop, kOriginX, panelTop - kRealAxisGap, 1,
+void DrawGraphAxes(Canvas* canvas, int32_t right, int32_t baseline, int32_t panelTop,
+                   const GraphGeometry& g) {
+  const int32_t width = g.lineWidth;
+  DrawThickLine(canvas, g.originX, g.axisTop, g.originX, panelTop - g.realAxisGap, width,
                 kGraphAxisColour, CLIP_TO_STATE);
-  DrawRealArrow(canvas);
+  DrawRealArrow(canvas, g);
 
-  const int32_t xEnd = right - kXAxisEndMargin;
-  DrawThickLine(canvas, kOriginX, baseline, xEnd, baseline, 1, kGraphAxisColour, CLIP_TO_STATE);
-  FillTriangleBlend(canvas, xEnd, baseline - kArrowHalf, xEnd, baseline + kArrowHalf,
-                    xEnd + kArrowHalf, baseline, kGraphAxisColour, CLIP_TO_STATE);
+  const int32_t xEnd = right - g.xAxisEndMargin;
+  DrawThickLine(canvas, g.originX, baseline, xEnd, baseline, width, kGraphAxisColour,
+                CLIP_TO_STATE);
+  FillTriangleBlend(canvas, xEnd, baseline - g.arrowHalf, xEnd, baseline + g.arrowHalf,
+                    xEnd + g.arrowHalf, baseline, kGraphAxisColour, CLIP_TO_STATE);
 
-  const int32_t tipX = baseline - kImaginaryTipShift;
-  DrawThickLine(canvas, tipX, kAxisTop, kImaginaryEndX, baseline + kImaginaryEndDrop, 1,
-                kGraphAxisColour, CLIP_TO_STATE);
-  FillTriangleBlend(canvas, tipX + kArrowHalf, kAxisTop - kArrowHalf, tipX - kArrowHalf,
-                    kAxisTop, tipX + kArrowHalf, kAxisTop, kGraphAxisColour, CLIP_TO_STATE);
+  // The diagonal through (originX, baseline): from the height of the real axis' tip (at 96 DPI
+  // (baseline - 40, 72)) down to x = imaginaryEndX ((8, baseline + 24)).
+  const int32_t tipX = g.originX + baseline - g.axisTop;
+  const int32_t endY = baseline + g.originX - g.imaginaryEndX;
+  DrawThickLine(canvas, tipX, g.axisTop, g.imaginaryEndX, endY, width, kGraphAxisColour,
+                CLIP_TO_STATE);
+  FillTriangleBlend(canvas, tipX + g.arrowHalf, g.axisTop - g.arrowHalf, tipX - g.arrowHalf,
+                    g.axisTop, tipX + g.arrowHalf, g.axisTop, kGraphAxisColour, CLIP_TO_STATE);
 }
 
-void DrawGraphAreas(Canvas* canvas, int32_t columns, int32_t baseline, const GraphPlot& graph) {
+void DrawGraphAreas(Canvas* canvas, int32_t columns, int32_t baseline, const GraphPlot& graph,
+                    const GraphGeometry& geometry) {
   if (!CanvasHasPixels(canvas)) return;
-  columns = std::min(columns, kGraphSampleCount - 1);  // column k reads sample k + 1
-  DrawArea(canvas, kImaginaryPart, columns, baseline, graph);
-  DrawArea(canvas, kRealPart, columns, baseline, graph);
+  DrawArea(canvas, kImaginaryPart, columns, baseline, graph, geometry);
+  DrawArea(canvas, kRealPart, columns, baseline, graph, geometry);
 }
 
-void DrawLegendBox(Canvas* canvas, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  FillRectBlend(canvas, left - kLegendBoxGrow, top - kLegendBoxGrow, right + kLegendBoxGrow,
-                bottom + kLegendBoxGrow, kLegendBoxColour, CLIP_TO_STATE);
-  DrawFrameBlend(canvas, left - kLegendBoxGrow, top - kLegendBoxGrow, right + kLegendBoxGrow,
-                 bottom + kLegendBoxGrow, 1, kLegendBoxColour, CLIP_TO_STATE);
+void DrawLegendBox(Canvas* canvas, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                   const GraphGeometry& g) {
+  const int32_t grow = g.legendBoxGrow;
+  FillRectBlend(canvas, left - grow, top - grow, right + grow, bottom + grow, kLegendBoxColour,
+                CLIP_TO_STATE);
+  DrawFrameBlend(canvas, left - grow, top - grow, right + grow, bottom + grow, g.lineWidth,
+                 kLegendBoxColour, CLIP_TO_STATE);
 }

@@ -7,28 +7,22 @@ namespace {
 
 constexpr COLORREF kLabelColour = RGB(255, 0, 255);
 constexpr COLORREF kLegendColour = RGB(192, 64, 64);
-constexpr int kLabelTop = 80;
-constexpr int kRealLabelX = 36;
-constexpr int kImaginaryLabelShift = 42;  // "Im(y)" starts at baseline - 42
-constexpr int kXLabelInset = 24;
-constexpr int kXLabelRise = 6;
-constexpr int kLegendMargin = 16;         // from the client's right edge and the panel
-constexpr int kMeasureStart = 6;
 
 void DrawLabel(HDC dc, HFONT font, int x, int y, const char* text) {
   SelectObject(dc, font);
   TextOutA(dc, x, y, text, lstrlenA(text));
 }
 
-void DrawLabels(const Theme& theme, Canvas* canvas, int right, int baseline) {
+void DrawLabels(const Theme& theme, Canvas* canvas, int right, int baseline,
+                const GraphGeometry& g) {
   CanvasDC dc = nullptr;
   if (!CanvasGetDC(canvas, &dc, nullptr)) return;
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, kLabelColour);
   HGDIOBJ previous = SelectObject(dc, theme.fontNormal);
-  DrawLabel(dc, theme.fontNormal, kRealLabelX, kLabelTop, "Re(y)");
-  DrawLabel(dc, theme.fontItalic, baseline - kImaginaryLabelShift, kLabelTop, "Im(y)");
-  DrawLabel(dc, theme.fontNormal, right - kXLabelInset, baseline - kXLabelRise, "X");
+  DrawLabel(dc, theme.fontNormal, g.realLabelX, g.labelTop, "Re(y)");
+  DrawLabel(dc, theme.fontItalic, baseline - g.imaginaryLabelShift, g.labelTop, "Im(y)");
+  DrawLabel(dc, theme.fontNormal, right - g.xLabelInset, baseline - g.xLabelRise, "X");
   SelectObject(dc, previous);
   CanvasReleaseDC(canvas, &dc);
 }
@@ -36,8 +30,8 @@ void DrawLabels(const Theme& theme, Canvas* canvas, int right, int baseline) {
 // Draws the legend right-aligned, its box's right edge 16 pixels inside the client and its
 // bottom 16 pixels above the panel; returns the text's rectangle (empty when no DC).
 RECT DrawLegendText(const Theme& theme, Canvas* canvas, int right, int panelTop,
-                    const GraphPlot& graph) {
-  RECT box = {0, 0, kMeasureStart, kMeasureStart};
+                    const GraphPlot& graph, const GraphGeometry& g) {
+  RECT box = {0, 0, g.measureStart, g.measureStart};
   CanvasDC dc = nullptr;
   if (!CanvasGetDC(canvas, &dc, nullptr)) return RECT{};
   char text[128];
@@ -46,7 +40,7 @@ RECT DrawLegendText(const Theme& theme, Canvas* canvas, int right, int panelTop,
   SetTextColor(dc, kLegendColour);
   HGDIOBJ previous = SelectObject(dc, theme.fontNormal);
   DrawTextA(dc, text, -1, &box, DT_CALCRECT);
-  OffsetRect(&box, right - kLegendMargin - box.right, panelTop - kLegendMargin - box.bottom);
+  OffsetRect(&box, right - g.legendMargin - box.right, panelTop - g.legendMargin - box.bottom);
   DrawTextA(dc, text, -1, &box, DT_RIGHT);
   SelectObject(dc, previous);
   CanvasReleaseDC(canvas, &dc);
@@ -56,17 +50,17 @@ RECT DrawLegendText(const Theme& theme, Canvas* canvas, int right, int panelTop,
 }  // namespace
 
 void DrawGraph(Canvas* backBuffer, int right, int panelTop, const GraphPlot& graph,
-               const Theme& theme) {
-  const int32_t baseline = GraphBaseline(graph.samples, panelTop);
-  DrawLabels(theme, backBuffer, right, baseline);
+               const Theme& theme, const GraphGeometry& geometry) {
+  const int32_t baseline = GraphBaseline(graph.samples, panelTop, geometry);
+  DrawLabels(theme, backBuffer, right, baseline, geometry);
   if (CanvasLock(backBuffer, 0)) {
-    DrawGraphAxes(backBuffer, right, baseline, panelTop);
-    DrawGraphAreas(backBuffer, GraphColumnCount(right), baseline, graph);
+    DrawGraphAxes(backBuffer, right, baseline, panelTop, geometry);
+    DrawGraphAreas(backBuffer, GraphColumnCount(right, geometry), baseline, graph, geometry);
     CanvasUnlock(backBuffer);
   }
-  RECT legend = DrawLegendText(theme, backBuffer, right, panelTop, graph);
+  RECT legend = DrawLegendText(theme, backBuffer, right, panelTop, graph, geometry);
   if (!IsRectEmpty(&legend) && CanvasLock(backBuffer, 0)) {
-    DrawLegendBox(backBuffer, legend.left, legend.top, legend.right, legend.bottom);
+    DrawLegendBox(backBuffer, legend.left, legend.top, legend.right, legend.bottom, geometry);
     CanvasUnlock(backBuffer);
   }
 }

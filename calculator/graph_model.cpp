@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "complex/number_text.h"
+#include "shell/dpi_scale.h"
 
 namespace {
 
@@ -13,12 +14,6 @@ namespace {
 constexpr double kScanMinimumStart = 1e33;
 constexpr double kScanMaximumStart = -1e33;
 
-// The axis sits one division above the bottom panel, or in the middle position.
-constexpr int32_t kBaselineAbovePanel = 16;
-constexpr int32_t kMiddleOffset = 56;
-constexpr int32_t kMiddleShift = 15;
-
-constexpr int32_t kColumnMargin = 72;
 constexpr int32_t kMaxColumns = kGraphSampleCount - 1;
 
 constexpr int kStepDigits = 6;  // "%g"
@@ -29,6 +24,37 @@ constexpr double kPixelsHigh = 2147483648.0;
 
 }  // namespace
 
+GraphGeometry GraphGeometryAt(int32_t dpi) {
+  dpi = UsableDpi(dpi);
+  auto scaled = [dpi](int32_t value) { return ScaleForDpi(value, dpi); };
+  const GraphGeometry& d = kGraphDesignGeometry;
+  return {dpi,
+          scaled(d.divisionPixels),
+          scaled(d.originX),
+          scaled(d.axisTop),
+          scaled(d.realAxisGap),
+          scaled(d.xAxisEndMargin),
+          scaled(d.imaginaryEndX),
+          scaled(d.arrowHalf),
+          scaled(d.lineWidth),
+          scaled(d.columnMargin),
+          scaled(d.baselineAbovePanel),
+          scaled(d.middleOffset),
+          scaled(d.middleShift),
+          scaled(d.labelTop),
+          scaled(d.realLabelX),
+          scaled(d.imaginaryLabelShift),
+          scaled(d.xLabelInset),
+          scaled(d.xLabelRise),
+          scaled(d.legendMargin),
+          scaled(d.legendBoxGrow),
+          scaled(d.measureStart)};
+}
+
+int32_t GraphColumnX(int32_t k, const GraphGeometry& geometry) {
+  return geometry.originX + ScaleForDpi(k, geometry.dpi);
+}
+
 void ResetGraphPlot(GraphPlot& graph) {
   for (Complex& sample : graph.samples) sample = Complex{0.0, 0.0};
   graph.xStep = kDefaultXStep;
@@ -36,7 +62,7 @@ void ResetGraphPlot(GraphPlot& graph) {
   graph.firstPlotDone = false;
 }
 
-int32_t GraphBaseline(const Complex* samples, int32_t panelTop) {
+int32_t GraphBaseline(const Complex* samples, int32_t panelTop, const GraphGeometry& geometry) {
   double minimum = kScanMinimumStart;
   double maximum = kScanMaximumStart;
   for (int k = 0; k < kGraphSampleCount * 2; ++k) {
@@ -45,10 +71,11 @@ int32_t GraphBaseline(const Complex* samples, int32_t panelTop) {
     if (v > maximum) maximum = v;
   }
   int32_t baseline = (minimum >= 0 && maximum >= 0)
-                         ? panelTop - kBaselineAbovePanel
-                         : (panelTop + kMiddleOffset) / 2 + kMiddleShift;
+                         ? panelTop - geometry.baselineAbovePanel
+                         : (panelTop + geometry.middleOffset) / 2 + geometry.middleShift;
   // Rounded down, also below zero.
-  return baseline - ((baseline % kGraphDivisionPixels) + kGraphDivisionPixels) % kGraphDivisionPixels;
+  const int32_t division = geometry.divisionPixels;
+  return baseline - ((baseline % division) + division) % division;
 }
 
 std::optional<int32_t> GraphPixels(double value, double scale) {
@@ -59,10 +86,11 @@ std::optional<int32_t> GraphPixels(double value, double scale) {
   return static_cast<int32_t>(product);
 }
 
-int32_t GraphColumnCount(int32_t right) {
-  int32_t columns = right - kColumnMargin;
+int32_t GraphColumnCount(int32_t right, const GraphGeometry& geometry) {
+  const int32_t columns = right - geometry.columnMargin;
   if (columns <= 0) return 0;
-  return columns < kMaxColumns ? columns : kMaxColumns;
+  const int32_t most = ScaleForDpi(kMaxColumns, geometry.dpi);
+  return columns < most ? columns : most;
 }
 
 void FormatAxisStep(double step, char* text, size_t size) {

@@ -27,7 +27,7 @@ void ReportTokenizerMessage(HWND statusBar, const char* message);
 
 // Graph drawing inside the main window's paint: labels, axes, areas and the step legend into
 // the back buffer for a client area of width right whose bottom panel starts at panelTop.
-// Uses the theme's fonts; the axes and the legend box keep to the engine clip, the areas do
-// not (they are drawn whole).
+// Uses the theme's fonts and geometry's lengths (the window's DPI); the axes and the legend
+// box keep to the engine clip, the areas do not (they are drawn whole).
 void DrawGraph(Canvas* backBuffer, int right, int panelTop, const GraphPlot& graph,
-               const Theme& theme);
+               const Theme& theme, const GraphGeometry& geometry = kGraphDesignGeometry);

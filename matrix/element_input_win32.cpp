@@ -34,5 +34,4 @@ void EditGridCell(MatrixWindow& state, const GridCell& cell) {
   if (!AskElementValue(state.mainWindow, kEditElementTitle, kEditElementPrompt, *element)) return;
   state.model.solution.order = 0;
   MatrixModelChanged(state);
-  TellMatrixCellValue(state, cell);
 }

@@ -41,7 +41,6 @@ void TellMatrixFocus(const MatrixWindow& state) {
   if (id) RaiseAccessibleEvent(state.mainWindow, EVENT_OBJECT_FOCUS, id);
 }
 
-void TellMatrixCellValue(const MatrixWindow& state, const GridCell& cell) {
-  const int32_t id = MatrixCellChildId(state.layout, cell);
-  if (id) RaiseAccessibleEvent(state.mainWindow, EVENT_OBJECT_VALUECHANGE, id);
+void TellMatrixChanges(MatrixWindow& state) {
+  AnnounceAccessibleChanges(state.mainWindow, state.announced);
 }

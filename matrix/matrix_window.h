@@ -48,6 +48,7 @@ struct MatrixWindow {
   SolveCalibration calibration;  // this machine's solve speed, measured once, when first needed
   MatrixFocus focus;             // where the keyboard is (matrix_keys_win32.cpp)
   WNDPROC solveButtonProcedure;  // the Solve button's own, behind its keys
+  AccessibleSnapshot announced;  // what assistive technology was last told (TellMatrixChanges)
 };
 
 // Creates the main window (hidden, at (0, 0), 500 x 500), drawn with theme, with its status
@@ -69,8 +70,8 @@ bool ScratchCanvasReady(MatrixWindow& state);
 // The layout for the model and the client area as they are now (matrix_layout_win32.cpp):
 // the grids' texts measured in the grids' font.
 void LayOutMatrixWindow(MatrixWindow& state);
-// What every change of the model calls, the solve's included: the layout taken again and the
-// window invalidated. The second form finds the record through the main window.
+// What every change of the model calls, the solve's included: the layout taken again, the
+// window invalidated and assistive technology told what reads otherwise (TellMatrixChanges). The second form finds the record through the main window.
 void MatrixModelChanged(MatrixWindow& state);
 void MatrixModelChanged(HWND mainWindow);
 // The grids' font at dpi: kGridFontSize pixels at 96 DPI of "Calibri", or "Arial" without
@@ -116,10 +117,12 @@ void DrawMatrixFocus(Canvas* buffer, const MatrixWindow& state);
 
 // What assistive technology reads of the window (matrix_access_win32.cpp): the tree of
 // matrix_access.h for the record as it stands; the focus event for the focused cell of [A] or
-// [b] (none for the Solve button, which raises its own); the value change of an edited cell.
+// [b] (none for the Solve button, which raises its own); and, after a change of the model
+// (MatrixModelChanged calls it), a name or value change for every child that reads otherwise
+// than it did (an edited element, det [A] and the solution after a solve).
 void FillMatrixWindowTree(MatrixWindow& state, AccessibleTree& tree);
 void TellMatrixFocus(const MatrixWindow& state);
-void TellMatrixCellValue(const MatrixWindow& state, const GridCell& cell);
+void TellMatrixChanges(MatrixWindow& state);
 
 // Loads a system file dropped onto the window, or the system that the clipboard's text holds
 // (system_load_win32.cpp). A refused text changes nothing and says why in a box.

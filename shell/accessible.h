@@ -41,6 +41,11 @@ LRESULT AnswerAccessibleObject(HWND window, WPARAM wParam, LPARAM lParam);
 // EVENT_OBJECT_FOCUS.
 void RaiseAccessibleEvent(HWND window, DWORD event, int32_t id);
 
+// Reads window's tree and raises EVENT_OBJECT_NAMECHANGE or EVENT_OBJECT_VALUECHANGE for every
+// child whose name or value differs from snapshot (TakeAccessibleChanges), which it brings up
+// to date. For a program to call after whatever may change what it shows.
+void AnnounceAccessibleChanges(HWND window, AccessibleSnapshot& snapshot);
+
 // UTF-8 as the platform's UTF-16 (invalid sequences become U+FFFD), and back.
 std::wstring WideFromUtf8(const std::string& text);
 std::string Utf8FromWide(const wchar_t* text);

@@ -44,26 +44,6 @@ int32_t NearestTowards(const AccessibleTree& tree, int32_t from, AccessibleDirec
   return best;
 }
 
-// Windows-1252's characters 0x80 to 0x9F; 0 where the code page defines none.
-constexpr char16_t kHighControls[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-constexpr char16_t kReplacement = 0xFFFD;
-
-void AppendUtf8(std::string& out, char16_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 }  // namespace
 
 const AccessibleElement* AccessibleElementOf(const AccessibleTree& tree, int32_t id) {
@@ -104,13 +84,23 @@ int32_t AccessibleNavigate(const AccessibleTree& tree, int32_t from,
   }
 }
 
-std::string Utf8FromWindows1252(const char* text) {
-  std::string out;
-  if (!text) return out;
-  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
-    char16_t c = *p;
-    if (c >= 0x80 && c < 0xA0) c = kHighControls[c - 0x80] ? kHighControls[c - 0x80] : kReplacement;
-    AppendUtf8(out, c);
+std::vector<AccessibleChange> TakeAccessibleChanges(const AccessibleTree& tree,
+                                                    AccessibleSnapshot& snapshot) {
+  std::vector<AccessibleChange> changes;
+  const bool first = snapshot.names.empty() && snapshot.values.empty();
+  const size_t count = tree.children.size();
+  for (size_t i = 0; i < count && !first; ++i) {
+    const AccessibleElement& child = tree.children[i];
+    const int32_t id = static_cast<int32_t>(i) + 1;
+    const bool known = i < snapshot.names.size();
+    if (!known || snapshot.names[i] != child.name) changes.push_back({id, true});
+    if (!known || snapshot.values[i] != child.value) changes.push_back({id, false});
   }
-  return out;
+  snapshot.names.resize(count);
+  snapshot.values.resize(count);
+  for (size_t i = 0; i < count; ++i) {
+    snapshot.names[i] = tree.children[i].name;
+    snapshot.values[i] = tree.children[i].value;
+  }
+  return changes;
 }

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "complex/text_utf8.h"  // the texts of the tree are UTF-8 of the suite's 8-bit texts
+
 // Roles, numbered as the platform numbers them (the platform side checks every one).
 enum AccessibleRole : uint32_t {
   kAccessibleClient = 0x0a,
@@ -104,6 +106,21 @@ enum AccessibleDirection : uint8_t {
 // grid); the nearest by the gap between them, then by list order.
 int32_t AccessibleNavigate(const AccessibleTree& tree, int32_t from, AccessibleDirection direction);
 
-// The suite's 8-bit text (Windows-1252, as it is drawn) in UTF-8: "\xD7" becomes "×". Bytes
-// that code page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) become U+FFFD.
-std::string Utf8FromWindows1252(const char* text);
+// What assistive technology was last told of a tree's children, to tell it what changed.
+struct AccessibleSnapshot {
+  std::vector<std::string> names;  // by child id - 1
+  std::vector<std::string> values;
+};
+
+// A change to tell: the child's name or its value differs from the snapshot's.
+struct AccessibleChange {
+  int32_t id;
+  bool name;  // the name changed (else the value)
+};
+
+// The children whose name or value differs from the snapshot's, in order (a name change before
+// a value change of the same child), and the snapshot brought up to the tree. A child the
+// snapshot did not hold yet counts as changed only when the snapshot held children before: the
+// first snapshot of a window tells nothing.
+std::vector<AccessibleChange> TakeAccessibleChanges(const AccessibleTree& tree,
+                                                    AccessibleSnapshot& snapshot);

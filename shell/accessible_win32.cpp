@@ -312,6 +312,15 @@ void RaiseAccessibleEvent(HWND window, DWORD event, int32_t id) {
   NotifyWinEvent(event, window, OBJID_CLIENT, id);
 }
 
+void AnnounceAccessibleChanges(HWND window, AccessibleSnapshot& snapshot) {
+  AccessibleTree tree;
+  if (!ReadAccessibleTree(window, tree)) return;
+  for (const AccessibleChange& change : TakeAccessibleChanges(tree, snapshot)) {
+    RaiseAccessibleEvent(window, change.name ? EVENT_OBJECT_NAMECHANGE : EVENT_OBJECT_VALUECHANGE,
+                         change.id);
+  }
+}
+
 std::wstring WideFromUtf8(const std::string& text) {
   if (text.empty()) return std::wstring();
   int length =

@@ -207,6 +207,18 @@ LRESULT DispatchMainWindowMessage(const MainWindowHandlers<State>& handlers, HWN
     case WM_DESTROY:
       EndMainWindow(&state->backBuffer);
       return 0;
+    case WM_DPICHANGED:
+      if (ChangeMainWindowDpi(state->theme, wParam) && handlers.dpiChanged) {
+        handlers.dpiChanged(*state);
+      }
+      MoveToSuggestedRect(window, lParam);
+      return 0;
+    case WM_SETTINGCHANGE:
+    case WM_SYSCOLORCHANGE:
+      // A high-contrast theme may have come or gone: every window of the program repaints.
+      if (state->theme) state->theme->highContrast = SystemHighContrast();
+      RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+      break;
     case WM_GETOBJECT:
       if (!handlers.accessibleTree) break;
       return AnswerAccessibleObject(window, wParam, lParam);
@@ -214,12 +226,6 @@ LRESULT DispatchMainWindowMessage(const MainWindowHandlers<State>& handlers, HWN
       if (!handlers.accessibleTree) break;
       handlers.accessibleTree(*state, *reinterpret_cast<AccessibleTree*>(lParam));
       return 1;
-    case WM_DPICHANGED:
-      if (ChangeMainWindowDpi(state->theme, wParam) && handlers.dpiChanged) {
-        handlers.dpiChanged(*state);
-      }
-      MoveToSuggestedRect(window, lParam);
-      return 0;
     default:
       break;
   }

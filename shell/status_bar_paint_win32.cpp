@@ -119,14 +119,16 @@ int32_t DrawStatusText(const StatusBarState& statusBar, HWND window, Canvas* can
   RECT box;
   SetRectOrdered(&box, StatusTextLeft(width, total, dpi), 0,
                  width - ScaleForDpi(kTextRightMargin, dpi), ScaleForDpi(kStatusBarHeight, dpi));
-  SetTextColor(dc, statusBar.alert ? kCategoryAlertColour : kCategoryColour);
+  FillThemeTextBackground(dc, theme, box);
+  const bool alert = statusBar.alert;
+  SetTextColor(dc, ThemeTextColour(theme, alert ? kCategoryAlertColour : kCategoryColour));
   DrawTextA(dc, parts.category, -1, &box, kTextFormat);
   int32_t messageLeft = -1;
   if (hasMessage) {
     SelectObject(dc, theme.fontItalic);
     box.left += categoryWidth + ScaleForDpi(kMessageOffset, dpi);
     messageLeft = box.left;
-    SetTextColor(dc, statusBar.alert ? kMessageAlertColour : kMessageColour);
+    SetTextColor(dc, ThemeTextColour(theme, alert ? kMessageAlertColour : kMessageColour));
     DrawTextA(dc, parts.message, -1, &box, kTextFormat);
   }
   SelectObject(dc, previous);

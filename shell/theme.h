@@ -23,6 +23,7 @@ struct Theme {
   Canvas statusSkinCanvas;  // bitmap 101, 240 x 24
   int32_t dpi;  // what the fonts and canvases are made for; every window of the program
                 // lays out and draws at it
+  bool highContrast;  // Windows runs a high-contrast theme: texts in the system's colours
 };
 
 constexpr Colour kWindowBackground = 0xd7d9e9;
@@ -54,5 +55,19 @@ bool LoadTheme(Theme& theme, int32_t dpi);
 // handler does that. Nothing to do when dpi is the theme's already. False, with the theme as
 // it was, when the new canvases cannot be made.
 bool ChangeThemeDpi(Theme& theme, int32_t dpi);
+// Whether Windows runs a high-contrast theme now (SPI_GETHIGHCONTRAST). LoadTheme keeps it in
+// theme.highContrast, and the main windows bring it up to date when the system's settings or
+// colours change.
+bool SystemHighContrast();
+
+// Texts under a high-contrast theme: drawn in the system's window text colour (dim texts in its
+// grey text colour) over an opaque rectangle of its window colour, the glass look around them
+// left as it is. The colour a text is drawn in: designed, or the system's under high contrast.
+COLORREF ThemeTextColour(const Theme& theme, COLORREF designed);
+COLORREF ThemeDimTextColour(const Theme& theme, COLORREF designed);
+// Under high contrast, fills box of dc with the system's window colour (the opaque background
+// behind a text); otherwise nothing.
+void FillThemeTextBackground(HDC dc, const Theme& theme, const RECT& box);
+
 // Deletes the brush and the fonts; the canvases live until the process ends.
 void FreeTheme(Theme& theme);

@@ -130,7 +130,27 @@ bool LoadTheme(Theme& theme, int32_t dpi) {
   CreateFonts(loaded, dpi);
   ReplaceFontsAndPictures(theme, loaded);
   theme.windowBrush = CreateSolidBrush(ColourSwapRB(kWindowBackground));
+  theme.highContrast = SystemHighContrast();
   return true;
+}
+
+bool SystemHighContrast() {
+  HIGHCONTRASTA contrast = {};
+  contrast.cbSize = sizeof contrast;
+  return SystemParametersInfoA(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
+         (contrast.dwFlags & HCF_HIGHCONTRASTON);
+}
+
+COLORREF ThemeTextColour(const Theme& theme, COLORREF designed) {
+  return theme.highContrast ? GetSysColor(COLOR_WINDOWTEXT) : designed;
+}
+
+COLORREF ThemeDimTextColour(const Theme& theme, COLORREF designed) {
+  return theme.highContrast ? GetSysColor(COLOR_GRAYTEXT) : designed;
+}
+
+void FillThemeTextBackground(HDC dc, const Theme& theme, const RECT& box) {
+  if (theme.highContrast) FillRect(dc, &box, GetSysColorBrush(COLOR_WINDOW));
 }
 
 bool ChangeThemeDpi(Theme& theme, int32_t dpi) {

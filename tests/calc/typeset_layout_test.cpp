@@ -62,11 +62,12 @@ constexpr int32_t kX0 = 16;
 constexpr int32_t kY0 = 8;
 constexpr int32_t kWide = 1000;
 
-LaidOut LayOut(const std::string& text, AngleMode mode = DegreeMode, int32_t right = kWide) {
+LaidOut LayOut(const std::string& text, AngleMode mode = DegreeMode, int32_t right = kWide,
+               const TypesetWrap& wrap = kTypesetDesignWrap) {
   LaidOut result;
   TypesetSurface surface = {&result.recorder, StubMeasure, StubDraw};
   char message[kEvalMessageSize] = "";
-  result.y = LayOutExpression(surface, kX0, kY0, right, text.c_str(), message, mode);
+  result.y = LayOutExpression(surface, kX0, kY0, right, text.c_str(), message, mode, wrap);
   result.message = message;
   return result;
 }
@@ -269,6 +270,18 @@ TEST(TypesetLayout, WrapsLongLines) {
   // A fixed 50 pixels per line, whatever the fonts measure.
   LaidOut narrow = LayOut("1+1", DegreeMode, 0);
   EXPECT_EQ(narrow.y, 8 + 3 * 50);
+}
+
+// At another DPI the caller gives the wrapping lengths scaled (here those of 192 DPI): the
+// margin decides the wrap, the indent and the advance place the next line.
+TEST(TypesetLayout, WrapsWithTheGivenLengths) {
+  const TypesetWrap doubled = {128, 64, 100};
+  // Tokens 10 wide: the first line holds tokens at 16 ... 56 (66 + 10 + 128 > 200 wraps).
+  LaidOut ones = LayOut("1+1+1+1+1+1+1+1+1+1+1+1+1+1", DegreeMode, 200, doubled);
+  const auto& pieces = ones.recorder.pieces;
+  EXPECT_EQ(pieces[4], Describe("1", kN, kNum, 56, 8));
+  EXPECT_EQ(pieces[5], Describe("+", kN, kK, 80, 108));
+  EXPECT_EQ(LayOut("1+1", DegreeMode, 0, doubled).y, 8 + 3 * 100);
 }
 
 // Lines as long as the input line allows (255 characters) and as long as the token array

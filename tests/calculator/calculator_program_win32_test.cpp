@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include <oleacc.h>
+
 #include "resources/calculator_resources.h"
+#include "tests/support/accessible_test_support_win32.h"
 #include "tests/support/program_process_win32.h"
 
 namespace {
@@ -161,6 +164,87 @@ TEST(CalculatorShowState, HonoursTheStartUpShowCommand) {
     }
     program.Close();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The real program read from another process, as a screen reader reads it: the probe program
+// asks the main window (and the status bar) for their accessible objects after each change.
+class CalculatorProgramRead : public CalculatorProgram {
+ protected:
+  std::vector<ProbedElement> Probe(HWND window) {
+    int exitCode = 0;
+    std::vector<ProbedElement> read = ProbeAccessible(ACCESSIBLE_PROBE_EXE, window, &exitCode);
+    EXPECT_FALSE(read.empty()) << "probe exit code " << exitCode;
+    return read;
+  }
+  std::string ValueOf(const std::vector<ProbedElement>& read, const char* name) {
+    const ProbedElement* element = FindProbed(read, name);
+    return element ? element->value : "(no " + std::string(name) + ")";
+  }
+  std::string StatusRead(const std::vector<ProbedElement>& read) {
+    for (const ProbedElement& element : read) {
+      if (element.id != 0 && element.role == ROLE_SYSTEM_STATUSBAR) return element.value;
+    }
+    return "(no status bar)";
+  }
+};
+
+TEST_F(CalculatorProgramRead, TheTreeFollowsEveryChange) {
+  ASSERT_TRUE(WaitForStatus("START-UP\nAll Systems GO!!")) << Status();
+  std::vector<ProbedElement> read = Probe(main);
+  ASSERT_EQ(read.size(), 15u);  // the client object and its fourteen children
+  EXPECT_EQ(read[0].name, "Orvelle Math 1.41 | Calculator");
+  EXPECT_EQ(read[0].role, ROLE_SYSTEM_CLIENT);
+  const std::string sample =
+      "y = (0.005 \xC3\x97 x)(7 \xC2\xB7 sin(x\xC2\xB0) + j3) ^ cos(x\xC2\xB0)";
+  EXPECT_EQ(ValueOf(read, "Reading"), sample);
+  EXPECT_EQ(ValueOf(read, "Graph"),
+            sample + "; 15 per division on x-axis, 1 per division on y-axis");
+  EXPECT_EQ(ValueOf(read, "x"), "3839.06");
+  EXPECT_EQ(ValueOf(read, "Angle mode"), "Degree");
+  EXPECT_EQ(StatusRead(read), "START-UP\nAll Systems GO!!");
+  // The status bar answers for itself too.
+  std::vector<ProbedElement> bar = Probe(statusBar);
+  ASSERT_EQ(bar.size(), 1u);
+  EXPECT_EQ(bar[0].role, ROLE_SYSTEM_STATUSBAR);
+  EXPECT_EQ(bar[0].value, "START-UP\nAll Systems GO!!");
+
+  // An edit: the reading follows, the status says so, no answer yet.
+  SetWindowTextA(edit, "2+3*4");
+  ASSERT_TRUE(WaitForStatus("CALC\nEquation Changed...")) << Status();
+  read = Probe(main);
+  EXPECT_EQ(ValueOf(read, "Reading"), "2 + 3 \xC3\x97 4");
+  EXPECT_EQ(ValueOf(read, "Answer"), "");
+  EXPECT_EQ(StatusRead(read), "CALC\nEquation Changed...");
+  EXPECT_EQ(Probe(statusBar)[0].value, "CALC\nEquation Changed...");
+
+  // Enter: the answer, ans and the status, the answer inside the client area on the screen.
+  PressEnter();
+  ASSERT_TRUE(WaitForStatus("CALC\nDone...")) << Status();
+  read = Probe(main);
+  EXPECT_EQ(ValueOf(read, "Answer"), "14");
+  EXPECT_EQ(ValueOf(read, "ans"), "14");
+  EXPECT_EQ(ValueOf(read, "a"), "1");
+  EXPECT_EQ(StatusRead(read), "CALC\nDone...");
+  const ProbedElement* answer = FindProbed(read, "Answer");
+  ASSERT_NE(answer, nullptr);
+  RECT client;
+  GetClientRect(main, &client);
+  MapWindowPoints(main, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  EXPECT_GE(answer->location.left, client.left);
+  EXPECT_GT(answer->location.right, answer->location.left);
+  EXPECT_LE(answer->location.bottom, client.bottom);
+  EXPECT_EQ(answer->state & STATE_SYSTEM_INVISIBLE, 0);
+
+  // An error reads as the window shows it, in the answer and in the status bar.
+  EXPECT_EQ(Evaluate("(2+3"), "ERROR: Bracket Mismatch");
+  read = Probe(main);
+  EXPECT_EQ(ValueOf(read, "Answer"), "ERROR: Bracket Mismatch");
+  EXPECT_EQ(StatusRead(read), "CALC ERROR\nBracket Mismatch");
+  EXPECT_EQ(Probe(statusBar)[0].value, "CALC ERROR\nBracket Mismatch");
 }
 
 }  // namespace

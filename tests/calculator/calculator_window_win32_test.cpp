@@ -117,7 +117,7 @@ TEST_F(MainWindow, ChildrenFollowEverySize) {
     SetWindowPos(main, nullptr, 0, 0, width, 600, SWP_NOMOVE | SWP_NOZORDER);
     Settle();
     RECT client = Client();
-    CalculatorLayout layout = LayOutCalculator(client.right, client.bottom);
+    CalculatorLayout layout = LayOutCalculator(client.right, client.bottom, kDesignDpi);
     EXPECT_EQ(state.panelTop, client.bottom - 152);
     const struct {
       HWND child;

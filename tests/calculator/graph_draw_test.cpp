@@ -183,6 +183,42 @@ TEST_F(GraphAreas, YEqualsJ3IsABandOf48PixelsAlongTheDiagonal) {
   EXPECT_EQ(At(132, 160), kWhite);  // column 100 is not drawn
 }
 
+// At 192 DPI a division is 32 pixels and every sample two columns, each spanning its half of
+// the way to the next sample: y = j3 is a band of 96 pixels, y = 3 a column of 96.
+TEST_F(GraphAreas, ScaleWithTheDpi) {
+  const GraphGeometry g = GraphGeometryAt(192);
+  MakeCanvas(400, 300, kWhite);
+  for (Complex& sample : graph_->samples) sample = {3, 0};
+  graph_->yStep = 1;
+  DrawGraphAreas(&canvas_, 100, 200, *graph_, g);  // 100 pixel columns: samples 0 ... 49
+  const Colour blue = Over(kWhite, kBlueArea);
+  for (int x : {64, 65, 120, 163}) {
+    EXPECT_EQ(At(x, 200), Over(Over(kWhite, kGreenArea), kBlueArea)) << x;
+    for (int t = 1; t <= 96; ++t) ASSERT_EQ(At(x, 200 - t), blue) << x << " " << t;
+    EXPECT_EQ(At(x, 200 - 97), kWhite) << x;
+  }
+  EXPECT_EQ(At(63, 150), kWhite);
+  EXPECT_EQ(At(164, 150), kWhite);
+
+  // From 0 to 8 pixels: the first column spans 0 to 4, the second 4 to 8.
+  MakeCanvas(200, 100, kWhite);
+  for (Complex& sample : graph_->samples) sample = {0, 0};
+  graph_->yStep = 32;  // one pixel per unit
+  SetReal(1, 8);
+  DrawGraphAreas(&canvas_, 2, 50, *graph_, g);
+  for (int t = 1; t <= 4; ++t) {
+    EXPECT_EQ(At(64, 50 - t), Over(kWhite, ColourLerp(kBlueFade, kBlueArea, 256 * t / 5))) << t;
+    EXPECT_EQ(At(65, 50 - t), blue) << t;
+  }
+  EXPECT_EQ(At(64, 45), kWhite);
+  for (int t = 5; t <= 8; ++t) {
+    EXPECT_EQ(At(65, 50 - t), Over(kWhite, ColourLerp(kBlueFade, kBlueArea, 256 * (t - 4) / 5)))
+        << t;
+  }
+  EXPECT_EQ(At(65, 41), kWhite);
+  EXPECT_EQ(At(66, 49), kWhite);  // two pixel columns only
+}
+
 // Values past the canvas reach its edge on their own side of the axis; a sample that is not
 // a number leaves its two columns without that part.
 TEST_F(GraphAreas, HugeAndNonFiniteSamplesStayOnTheirOwnSide) {
@@ -315,6 +351,44 @@ TEST_F(GraphFrame, AxesMeetAtTheOriginWithTheirArrowheads) {
   EXPECT_NE(At(baseline - 37, 71), kWhite);
 }
 
+// At 192 DPI the axes start at (64, 144), the origin is (64, baseline), the lines are two
+// pixels wide and the arrowheads twice as large.
+TEST_F(GraphFrame, AxesScaleWithTheDpi) {
+  MakeCanvas(1000, 800, kWhite);
+  EngineSetClip(0, 0, 999, 799);
+  const GraphGeometry g = GraphGeometryAt(192);
+  const int32_t right = 960, baseline = 416, panelTop = 696;
+  DrawGraphAxes(&canvas_, right, baseline, panelTop, g);
+  auto darkened = [this](int x0, int y0, int dx, int dy, int n) {
+    int count = 0;
+    for (int i = 0; i < n; ++i) count += At(x0 + i * dx, y0 + i * dy) != kWhite;
+    return count;
+  };
+  // Two pixels wide, anti-aliased over two or three pixels around the centre.
+  for (int y : {150, 300, 599}) {
+    EXPECT_NE(At(64, y), kWhite) << y;  // real axis
+    EXPECT_GE(darkened(60, y, 1, 0, 9), 2) << y;
+    EXPECT_LE(darkened(60, y, 1, 0, 9), 3) << y;
+  }
+  EXPECT_EQ(darkened(60, 603, 1, 0, 9), 0);  // ends at 600
+  for (int x : {100, 500, 890}) {
+    EXPECT_NE(At(x, baseline), kWhite) << x;
+    EXPECT_GE(darkened(x, baseline - 4, 0, 1, 9), 2) << x;
+    EXPECT_LE(darkened(x, baseline - 4, 0, 1, 9), 3) << x;
+  }
+  for (int d : {0, 100, 240}) EXPECT_NE(At(64 + d, baseline - d), kWhite) << d;  // diagonal
+  EXPECT_NE(At(16, baseline + 48), kWhite);
+  EXPECT_EQ(At(120, baseline - 40), kWhite);
+  // The arrowheads: real above (64, 144), x beyond 896 to 904, imaginary at the tip (336, 144).
+  EXPECT_EQ(At(64, 140) & 0x00ffffff, 0u);
+  EXPECT_NE(At(64, 137), kWhite);
+  EXPECT_EQ(At(64, 134), kWhite);
+  EXPECT_EQ(At(right - 60, baseline), Over(kWhite, kGraphAxisColour));
+  EXPECT_EQ(At(right - 56, baseline), Over(kWhite, kGraphAxisColour));
+  EXPECT_EQ(At(right - 54, baseline), kWhite);
+  EXPECT_NE(At(baseline - 80 + 6, 141), kWhite);
+}
+
 TEST_F(GraphFrame, LegendBoxIsTheTextRectangleGrownByFour) {
   MakeCanvas(200, 200, kWhite);
   DrawLegendBox(&canvas_, 50, 60, 150, 100);
@@ -326,6 +400,16 @@ TEST_F(GraphFrame, LegendBoxIsTheTextRectangleGrownByFour) {
   EXPECT_EQ(At(47, 57), inside);
   EXPECT_EQ(At(45, 56), kWhite);
   EXPECT_EQ(At(155, 104), kWhite);
+
+  // At 192 DPI: grown by 8, framed two pixels wide.
+  MakeCanvas(200, 200, kWhite);
+  DrawLegendBox(&canvas_, 50, 60, 150, 100, GraphGeometryAt(192));
+  EXPECT_EQ(At(100, 80), inside);
+  EXPECT_EQ(At(42, 52), edge);
+  EXPECT_EQ(At(43, 53), edge);
+  EXPECT_EQ(At(44, 54), inside);
+  EXPECT_EQ(At(158, 108), edge);
+  EXPECT_EQ(At(41, 52), kWhite);
 }
 
 }  // namespace

@@ -100,6 +100,72 @@ TEST(GraphColumnCount, LeavesMarginsAndReadsAtMostTheLastSample) {
   for (const auto& [right, columns] : cases) EXPECT_EQ(GraphColumnCount(right), columns) << right;
 }
 
+// Above 96 DPI every length of the graph scales, a division included; the steps per division
+// stay the user's.
+TEST(GraphGeometry, ScalesEveryLengthWithTheDpi) {
+  const GraphGeometry design = GraphGeometryAt(96);
+  EXPECT_EQ(std::memcmp(&design, &kGraphDesignGeometry, sizeof design), 0);
+  struct Case {
+    int32_t dpi, division, originX, axisTop, arrowHalf, lineWidth, columnMargin, middleShift;
+  };
+  const Case cases[] = {
+      {96, 16, 32, 72, 4, 1, 72, 15},
+      {120, 20, 40, 90, 5, 1, 90, 19},  // 15 x 1.25 = 18.75
+      {144, 24, 48, 108, 6, 2, 108, 23},  // 1 x 1.5 and 15 x 1.5 round up
+      {192, 32, 64, 144, 8, 2, 144, 30},
+  };
+  for (const Case& c : cases) {
+    const GraphGeometry g = GraphGeometryAt(c.dpi);
+    EXPECT_EQ(g.dpi, c.dpi);
+    EXPECT_EQ(g.divisionPixels, c.division) << c.dpi;
+    EXPECT_EQ(g.originX, c.originX) << c.dpi;
+    EXPECT_EQ(g.axisTop, c.axisTop) << c.dpi;
+    EXPECT_EQ(g.arrowHalf, c.arrowHalf) << c.dpi;
+    EXPECT_EQ(g.lineWidth, c.lineWidth) << c.dpi;
+    EXPECT_EQ(g.columnMargin, c.columnMargin) << c.dpi;
+    EXPECT_EQ(g.middleShift, c.middleShift) << c.dpi;
+    // Sixteen samples make one division: their columns add up to it exactly, each sample one
+    // column or more, none left out.
+    for (int32_t k = 0; k < kGraphSampleCount; k += 16) {
+      EXPECT_EQ(GraphColumnX(k, g), g.originX + k / 16 * g.divisionPixels) << c.dpi << " " << k;
+    }
+    for (int32_t k = 0; k + 1 < kGraphSampleCount; ++k) {
+      const int32_t width = GraphColumnX(k + 1, g) - GraphColumnX(k, g);
+      ASSERT_GE(width, 1) << c.dpi << " " << k;
+      ASSERT_LE(width, (c.dpi + 95) / 96) << c.dpi << " " << k;
+    }
+  }
+  EXPECT_EQ(GraphGeometryAt(0).dpi, 96);  // an unusable DPI counts as 96
+}
+
+// The axis' two positions scale with the panel, and it still lies on a division line of the
+// scaled paper: 320 and 208 at 96 DPI become 400 and 260 at 120, 640 and 416 at 192.
+TEST(GraphBaseline, ScalesWithTheDivision) {
+  struct Case {
+    int32_t dpi, panelTop, above, middle;
+  };
+  const Case cases[] = {{96, 348, 320, 208}, {120, 435, 400, 260}, {144, 522, 480, 312},
+                        {192, 696, 640, 416}};
+  std::vector<Complex> samples(kGraphSampleCount, Complex{0, 0});
+  for (const Case& c : cases) {
+    const GraphGeometry g = GraphGeometryAt(c.dpi);
+    samples[5] = {0, 0};
+    EXPECT_EQ(GraphBaseline(samples.data(), c.panelTop, g), c.above) << c.dpi;
+    samples[5] = {-1, 0};
+    EXPECT_EQ(GraphBaseline(samples.data(), c.panelTop, g), c.middle) << c.dpi;
+    EXPECT_EQ(c.above % g.divisionPixels, 0);
+    EXPECT_EQ(c.middle % g.divisionPixels, 0);
+  }
+}
+
+TEST(GraphColumnCount, ScalesTheMarginAndTheLastSamplesColumn) {
+  const GraphGeometry g = GraphGeometryAt(192);
+  EXPECT_EQ(GraphColumnCount(1000, g), 1000 - 144);
+  EXPECT_EQ(GraphColumnCount(144, g), 0);
+  EXPECT_EQ(GraphColumnCount(144 + 8190, g), 8190);  // sample 4094's two columns end there
+  EXPECT_EQ(GraphColumnCount(20000, g), 8190);
+}
+
 TEST(StepLegend, PrintsBothStepsAsPercentG) {
   char text[128];
   const size_t length = FormatStepLegend(15, 1, text, sizeof text);

@@ -220,7 +220,7 @@ TEST_F(MatrixKeyboard, TheFocusFollowsTheOrderAndTheSolveButton) {
 
 // Each move of the focus onto a cell raises a focus event on that cell's child, which the
 // window's tree reads as focused, with the cell's name and full value; an edit raises a value
-// change on it.
+// change on it, a solve the changes of what it shows.
 TEST_F(MatrixKeyboard, TheFocusIsToldToAssistiveTechnologyOnItsCell) {
   AccessibleEventRecorder recorder;
   ASSERT_TRUE(recorder.Hooked());
@@ -262,6 +262,10 @@ TEST_F(MatrixKeyboard, TheFocusIsToldToAssistiveTechnologyOnItsCell) {
   Press(VK_SPACE);
   PumpFor(100);
   EXPECT_EQ(recorder.Count(EVENT_OBJECT_VALUECHANGE, main, 13), 1);
+  // A solve tells det [A], which comes where the invitation was, and the solution's cells.
+  Press(VK_RETURN);
+  EXPECT_TRUE(recorder.WaitFor(EVENT_OBJECT_NAMECHANGE, main, 15));
+  EXPECT_TRUE(recorder.WaitFor(EVENT_OBJECT_VALUECHANGE, main, 15));
   Press(VK_TAB);
   AccessibleTree tree = {};
   ASSERT_TRUE(ReadAccessibleTree(main, tree));

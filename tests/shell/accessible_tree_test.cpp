@@ -99,21 +99,31 @@ TEST(AccessibleTree, EmptyTreeHasNoChildren) {
   EXPECT_EQ(AccessibleHitTest(tree, 3, 3), kAccessibleSelf);
 }
 
-TEST(Utf8FromWindows1252, ConvertsTheSuitesCharacters) {
-  struct Case {
-    const char* text;
-    const char* utf8;
-  } cases[] = {
-      {"", ""},
-      {"A = 1", "A = 1"},
-      {"2 \xD7 3 \xF7 4 \xB7 x\xB0", "2 \xC3\x97 3 \xC3\xB7 4 \xC2\xB7 x\xC2\xB0"},
-      {"\x80 \x85 \x9F", "\xE2\x82\xAC \xE2\x80\xA6 \xC5\xB8"},
-      {"\x81\x8D\x8F\x90\x9D", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
-      {"\xFF", "\xC3\xBF"},
-      {"line\nnext", "line\nnext"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(Utf8FromWindows1252(c.text), c.utf8) << c.text;
-  EXPECT_EQ(Utf8FromWindows1252(nullptr), "");
+TEST(AccessibleTree, ChangesAreTakenAgainstTheLastSnapshot) {
+  AccessibleTree tree = Grid();
+  AccessibleSnapshot snapshot;
+  EXPECT_TRUE(TakeAccessibleChanges(tree, snapshot).empty());  // the first tells nothing
+  EXPECT_TRUE(TakeAccessibleChanges(tree, snapshot).empty());
+  tree.children[5].value = "CALC\nSolving Equation";
+  tree.children[1].name = "renamed";
+  tree.children[1].value = "7";
+  std::vector<AccessibleChange> changes = TakeAccessibleChanges(tree, snapshot);
+  ASSERT_EQ(changes.size(), 3u);
+  EXPECT_EQ(changes[0].id, 2);
+  EXPECT_TRUE(changes[0].name);
+  EXPECT_EQ(changes[1].id, 2);
+  EXPECT_FALSE(changes[1].name);
+  EXPECT_EQ(changes[2].id, 6);
+  EXPECT_FALSE(changes[2].name);
+  EXPECT_TRUE(TakeAccessibleChanges(tree, snapshot).empty());
+  // A child that was not there before is new in name and value.
+  AddAccessibleChild(tree, kAccessibleText, "Answer", "", {0, 0, 1, 1});
+  changes = TakeAccessibleChanges(tree, snapshot);
+  ASSERT_EQ(changes.size(), 2u);
+  EXPECT_EQ(changes[0].id, 7);
+  tree.children.pop_back();
+  EXPECT_TRUE(TakeAccessibleChanges(tree, snapshot).empty());
+  EXPECT_EQ(snapshot.values.size(), 6u);
 }
 
 }  // namespace

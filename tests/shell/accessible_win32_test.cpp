@@ -47,7 +47,7 @@ void BuildTree(TreeProbe& state, AccessibleTree& tree) {
 MainWindowHandlers<TreeProbe> TreeHandlers() {
   MainWindowHandlers<TreeProbe> handlers = {
       nullptr, nullptr, Paint,   IgnoreCommand, Ignore,  nullptr,
-      nullptr, nullptr, nullptr, nullptr,       nullptr,
+      nullptr, nullptr, nullptr, nullptr,       nullptr, nullptr,
   };
   handlers.accessibleTree = BuildTree;
   return handlers;
@@ -60,7 +60,7 @@ LRESULT CALLBACK TreeProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 
 constexpr MainWindowHandlers<TreeProbe> kTreelessHandlers = {
     nullptr, nullptr, Paint,   IgnoreCommand, Ignore,  nullptr,
-    nullptr, nullptr, nullptr, nullptr,       nullptr,
+    nullptr, nullptr, nullptr, nullptr,       nullptr, nullptr,
 };
 LRESULT CALLBACK TreelessProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return DispatchMainWindowMessage(kTreelessHandlers, window, message, wParam, lParam);

@@ -64,6 +64,7 @@ void LayOutMatrixWindow(MatrixWindow& state) {
 void MatrixModelChanged(MatrixWindow& state) {
   LayOutMatrixWindow(state);
   InvalidateMainWindow(state.mainWindow);
+  TellMatrixChanges(state);
 }
 
 void MatrixModelChanged(HWND mainWindow) {

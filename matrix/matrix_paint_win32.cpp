@@ -177,6 +177,7 @@ void DrawMatrixWindow(MatrixWindow& state, const RECT& client) {
   DrawGrid(buffer, font, state, kOutputsGrid);
   DrawSolution(buffer, state, font);
   if (font) DeleteObject(font);
+  DrawMatrixFocus(buffer, state);
 }
 
 void PaintMatrix(MatrixWindow& state) {

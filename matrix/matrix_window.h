@@ -9,9 +9,11 @@
 #include "complex/complex.h"
 #include "engine/engine.h"
 #include "shell/product.h"
+#include "matrix/matrix_focus.h"
 #include "matrix/matrix_layout.h"
 #include "matrix/matrix_model.h"
 #include "matrix/solve_time.h"
+#include "shell/accessible_tree.h"
 #include "shell/bubble.h"
 #include "shell/program_dir.h"
 #include "shell/status_bar.h"
@@ -44,6 +46,9 @@ struct MatrixWindow {
   MatrixLayout layout;  // of the model and the client area: MatrixModelChanged, WM_SIZE
   SolveState solve;
   SolveCalibration calibration;  // this machine's solve speed, measured once, when first needed
+  MatrixFocus focus;             // where the keyboard is (matrix_keys_win32.cpp)
+  WNDPROC solveButtonProcedure;  // the Solve button's own, behind its keys
+  AccessibleSnapshot announced;  // what assistive technology was last told (TellMatrixChanges)
 };
 
 // Creates the main window (hidden, at (0, 0), 500 x 500), drawn with theme, with its status
@@ -65,8 +70,8 @@ bool ScratchCanvasReady(MatrixWindow& state);
 // The layout for the model and the client area as they are now (matrix_layout_win32.cpp):
 // the grids' texts measured in the grids' font.
 void LayOutMatrixWindow(MatrixWindow& state);
-// What every change of the model calls, the solve's included: the layout taken again and the
-// window invalidated. The second form finds the record through the main window.
+// What every change of the model calls, the solve's included: the layout taken again, the
+// window invalidated and assistive technology told what reads otherwise (TellMatrixChanges). The second form finds the record through the main window.
 void MatrixModelChanged(MatrixWindow& state);
 void MatrixModelChanged(HWND mainWindow);
 // The grids' font at dpi: kGridFontSize pixels at 96 DPI of "Calibri", or "Arial" without
@@ -92,6 +97,32 @@ void OnMatrixMenuPopup(MatrixWindow& state);
 // (element_input_win32.cpp); false when the user cancels. OK takes the text read only when the
 // user changed the shown text: the unchanged text of a value keeps that value to the last bit.
 bool AskElementValue(HWND owner, const char* title, const char* prompt, Complex& element);
+
+// Edits the element of a cell of [A] or [b] (EditableElement) in the Input dialog, as a click
+// on it does: on OK the element takes the value read, the shown solution disappears and the
+// window is told (MatrixModelChanged). Any other cell, or a solve under way, does nothing.
+void EditGridCell(MatrixWindow& state, const GridCell& cell);
+
+// The keyboard (matrix_keys_win32.cpp): Tab and Shift+Tab go round [A], [b] and the Solve
+// button, the arrows move within a grid, F2 and Space edit the focused element (EditGridCell).
+// OnMatrixKey takes a WM_KEYDOWN of the main window: true when the key was one of these.
+// AttachSolveButtonKeys gives the Solve button the Tab keys and tells the focus when the
+// button takes the keyboard (a click); OnMatrixSetFocus passes the keyboard on to the button
+// when the focus is there. DrawMatrixFocus, in the paint, draws the focus rectangle around the
+// focused cell; nothing while no cell has the focus.
+bool OnMatrixKey(HWND mainWindow, WPARAM key);
+void AttachSolveButtonKeys(MatrixWindow& state);
+void OnMatrixSetFocus(MatrixWindow& state);
+void DrawMatrixFocus(Canvas* buffer, const MatrixWindow& state);
+
+// What assistive technology reads of the window (matrix_access_win32.cpp): the tree of
+// matrix_access.h for the record as it stands; the focus event for the focused cell of [A] or
+// [b] (none for the Solve button, which raises its own); and, after a change of the model
+// (MatrixModelChanged calls it), a name or value change for every child that reads otherwise
+// than it did (an edited element, det [A] and the solution after a solve).
+void FillMatrixWindowTree(MatrixWindow& state, AccessibleTree& tree);
+void TellMatrixFocus(const MatrixWindow& state);
+void TellMatrixChanges(MatrixWindow& state);
 
 // Loads a system file dropped onto the window, or the system that the clipboard's text holds
 // (system_load_win32.cpp). A refused text changes nothing and says why in a box.

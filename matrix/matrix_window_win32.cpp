@@ -13,9 +13,6 @@
 namespace {
 
 constexpr int32_t kScratchSize = 128;  // at 96 DPI
-constexpr char kEditElementTitle[] = "Edit Matrix Element";
-constexpr char kEditElementPrompt[] =
-    "Enter the new value for the entry. Complex number are allowed.";
 
 void OnCreate(MatrixWindow& state) {
   SetStartupSystem(state.model);
@@ -39,15 +36,9 @@ void OnMouseMove(MatrixWindow& state, int x, int y) {
   ShowBubble(state.bubble, state.mainWindow, tip);
 }
 
-// A release on an element of [A] or [b] offers it in the Input dialog; on OK it takes the
-// value read and the shown solution disappears. Refused while a solve runs.
+// A release on an element of [A] or [b] edits it.
 void OnLeftButtonUp(MatrixWindow& state, int x, int y) {
-  if (state.solve.running) return;
-  Complex* element = EditableElement(state.model, HitTestMatrix(state.layout, x, y));
-  if (!element) return;
-  if (!AskElementValue(state.mainWindow, kEditElementTitle, kEditElementPrompt, *element)) return;
-  state.model.solution.order = 0;
-  MatrixModelChanged(state);
+  EditGridCell(state, HitTestMatrix(state.layout, x, y));
 }
 
 // The window met another DPI and its theme was rebuilt for it: the Solve button takes the
@@ -66,13 +57,14 @@ constexpr MainWindowHandlers<MatrixWindow> kMatrixHandlers = {
     PaintMatrix,        // paint
     OnMatrixCommand,    // command
     OnMatrixMenuPopup,  // menuPopup
-    nullptr,            // setFocus
+    OnMatrixSetFocus,   // setFocus: on to the Solve button when the keyboard is there
     OnMouseMove,        // mouseMove: the element's tip
     PlayRipple,         // leftButtonDown
     OnLeftButtonUp,     // leftButtonUp: edit the element
     LoadDroppedSystem,  // dropFiles
     TakeCloseDuringSolve,  // close: a solve stops first
     OnDpiChanged,          // dpiChanged: the button's font, the layout
+    FillMatrixWindowTree,  // accessibleTree: the grids, det [A], the solution
 };
 
 }  // namespace
@@ -99,11 +91,13 @@ HWND CreateMatrixWindows(HINSTANCE instance, Theme& theme, MatrixWindow* state) 
   state->solveButton = CreateMainWindowChild(instance, main, WS_EX_NOPARENTNOTIFY, "button",
                                              "Solve", BS_PUSHBUTTON, IDC_SOLVE_BUTTON,
                                              theme.fontNormal);
+  AttachSolveButtonKeys(*state);
   OnSize(*state);
   PostSolveRequest(main, state->solveButton);
   return main;
 }
 
 LRESULT CALLBACK MatrixWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_KEYDOWN && OnMatrixKey(window, wParam)) return 0;
   return DispatchMainWindowMessage(kMatrixHandlers, window, message, wParam, lParam);
 }

@@ -138,7 +138,7 @@ struct MainWindowHandlers {
   void (*leftButtonUp)(State& state, int x, int y);           // optional
   void (*dropFiles)(State& state, HDROP drop);                // optional
   bool (*close)(State& state);                                // optional
-  void (*dpiChanged)(State& state);                           // optional
+  void (*dpiChanged)(State& state) = nullptr;                 // optional
   // Optional: fills the window's accessible tree (WM_ACCESSIBLE_TREE) from the record; with it
   // the window answers WM_GETOBJECT with an accessible object over that tree.
   void (*accessibleTree)(State& state, AccessibleTree& tree) = nullptr;

@@ -22,12 +22,6 @@
 
 namespace {
 
-std::string Text(const Complex& z) {
-  char text[kComplexTextSize];
-  FormatComplex(z, text);
-  return text;
-}
-
 using MatrixCommands = MatrixWindowTest;
 
 // What the Input dialog recorded at index showed: its title and its text (null: not checked).

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstring>
 
+#include "complex/complex_text.h"
 #include "resources/matrix_resources.h"
 #include "shell/bubble.h"
 
@@ -20,6 +21,12 @@ void RecordInput(InputAnswer* seen, HWND box) {
 }
 
 }  // namespace
+
+std::string Text(const Complex& z) {
+  char text[kComplexTextSize];
+  FormatComplex(z, text);
+  return text;
+}
 
 DialogAction AnswerInput(InputAnswer* seen, const char* text) {
   return [seen, text](HWND box) {

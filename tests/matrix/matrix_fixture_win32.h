@@ -35,6 +35,9 @@ class MatrixWindowTest : public ProgramWindowTest {
   MatrixWindow state = {};
 };
 
+// A value as the Input dialog and the tips show it (FormatComplex).
+std::string Text(const Complex& z);
+
 // A drop of the given files, as the shell hands it to the window (the receiver frees it).
 HDROP MakeDrop(const std::vector<std::string>& paths);
 

@@ -7,10 +7,12 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "resources/matrix_resources.h"
 #include "tests/matrix/close_requests_win32.h"
 #include "tests/matrix/startup_report.h"
+#include "tests/support/accessible_test_support_win32.h"
 #include "tests/support/program_process_win32.h"
 
 namespace {
@@ -22,6 +24,21 @@ class MatrixProgram : public testing::Test {
   // A menu command, sent: it returns once the command is done, so that this process never
   // holds the clipboard open while Matrix copies.
   void Command(int id) { SendMessageA(matrix.main, WM_COMMAND, static_cast<WPARAM>(id), 0); }
+  // A key pressed and released, posted to the main window as the keyboard sends it.
+  void PressKey(UINT key) {
+    PostMessageA(matrix.main, WM_KEYDOWN, key, 1);
+    PostMessageA(matrix.main, WM_KEYUP, key, 0xC0000001);
+  }
+  // The Input dialog that comes next, titled title and showing shown: value typed, then OK.
+  void AnswerInputDialog(const char* title, const char* shown, const char* value) {
+    HWND dialog = matrix.WaitForDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(WindowText(dialog), title);
+    EXPECT_EQ(ControlText(GetDlgItem(dialog, IDC_INPUT_VALUE)), shown);
+    SetDlgItemTextA(dialog, IDC_INPUT_VALUE, value);
+    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(dialog); }, kProgramStepTimeout));
+  }
 
   ProgramProcess matrix;
 };
@@ -164,15 +181,8 @@ TEST_F(MatrixProgram, StartsSolvedCopiesChangesOrderAndExitsCleanly) {
 
   // Set Order 4 from the menu; Enter (the accelerator) solves the identity.
   PostMessageA(matrix.main, WM_COMMAND, IDM_SET_ORDER, 0);
-  HWND dialog = matrix.WaitForDialog();
-  ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(WindowText(dialog), "Edit Matrix Order");
-  EXPECT_EQ(ControlText(GetDlgItem(dialog, IDC_INPUT_VALUE)), "3");
-  SetDlgItemTextA(dialog, IDC_INPUT_VALUE, "4");
-  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
-  ASSERT_TRUE(PumpUntil([&] { return !IsWindow(dialog); }, kProgramStepTimeout));
-  PostMessageA(matrix.main, WM_KEYDOWN, VK_RETURN, 1);
-  PostMessageA(matrix.main, WM_KEYUP, VK_RETURN, 0xC0000001);
+  AnswerInputDialog("Edit Matrix Order", "3", "4");
+  PressKey(VK_RETURN);
   ASSERT_TRUE(matrix.WaitForStatus("MATRIX\nDone...")) << matrix.Status();
   Command(IDM_COPY_RESULT);
   const std::string header = "Matrix\r\n\r\nOrder = 4 , 4 \r\n\r\nDeterminant = 1 \r\n";
@@ -183,6 +193,25 @@ TEST_F(MatrixProgram, StartsSolvedCopiesChangesOrderAndExitsCleanly) {
   // Closing ends the process with exit code 0.
   PostMessageA(matrix.main, WM_CLOSE, 0, 0);
   EXPECT_EQ(matrix.WaitForExit(), 0);
+}
+
+// Keys alone, posted as the keyboard sends them: Tab, Right and F2 open [A]'s element (1, 2) in
+// the Input dialog; its new value is in the grid and Enter solves with it.
+TEST_F(MatrixProgram, EditsAndSolvesFromTheKeyboard) {
+  ASSERT_TRUE(matrix.WaitForStatus("START-UP\nAll Systems GO!!")) << matrix.Status();
+  PressKey(VK_TAB);
+  PressKey(VK_RIGHT);
+  PressKey(VK_F2);
+  AnswerInputDialog("Edit Matrix Element", "0", "1");
+  PressKey(VK_RETURN);
+  ASSERT_TRUE(matrix.WaitForStatus("MATRIX\nDone...")) << matrix.Status();
+  Command(IDM_COPY_RESULT);
+  const std::string report = ClipboardText();
+  EXPECT_NE(report.find("//================================\r\n3+j4\r\n1\r\n0\r\n"),
+            std::string::npos)
+      << report;
+  // det [A] = (3+j4)^3 still: the element is above the diagonal.
+  EXPECT_NE(report.find("Determinant = -117+j44 "), std::string::npos) << report;
 }
 
 // Rectangles of a window of the process in its parent's client coordinates.
@@ -197,13 +226,22 @@ RECT ChildRect(HWND parent, HWND child) {
 // skipped in the shared prefix): the window opens 500 x 500 scaled, the status bar and the Solve
 // button sit where the scaled layout puts them, and [A]'s left bracket is drawn at the scaled
 // place with lines of the scaled width.
-TEST(MatrixAtTestDpi, WindowChildrenAndBracketsScale) {
-  const int32_t dpi = TestDpi();
-  if (dpi == 0) GTEST_SKIP() << "runs in a prefix of its own at another DPI";
+class MatrixAtTestDpi : public testing::Test {
+ protected:
+  void SetUp() override {
+    dpi = TestDpi();
+    if (dpi == 0) GTEST_SKIP() << "runs in a prefix of its own at another DPI";
+    ASSERT_TRUE(matrix.Start(MATRIX_EXE, ""));
+    ASSERT_TRUE(matrix.WaitForStatus("START-UP\nAll Systems GO!!")) << matrix.Status();
+  }
+  void TearDown() override { matrix.Close(); }
+  int scaled(int length) const { return MulDiv(length, dpi, 96); }
+
+  int32_t dpi = 0;
   ProgramProcess matrix;
-  ASSERT_TRUE(matrix.Start(MATRIX_EXE, ""));
-  ASSERT_TRUE(matrix.WaitForStatus("START-UP\nAll Systems GO!!")) << matrix.Status();
-  const auto scaled = [dpi](int length) { return MulDiv(length, dpi, 96); };
+};
+
+TEST_F(MatrixAtTestDpi, WindowChildrenAndBracketsScale) {
   RECT frame = {0, 0, 0, 0};
   GetWindowRect(matrix.main, &frame);
   EXPECT_EQ(frame.right - frame.left, scaled(500));
@@ -233,7 +271,35 @@ TEST(MatrixAtTestDpi, WindowChildrenAndBracketsScale) {
   for (int x = stem; x < stem + width; ++x) EXPECT_LE(red(x), 0x7fu) << x;
   EXPECT_GT(red(stem - 1), 0xa0u);
   EXPECT_GT(red(stem + width), 0xa0u);
-  matrix.Close();
+}
+
+// On a screen of another DPI (run in a prefix of its own, tests/matrix/CMakeLists.txt): the cells
+// are read where the scaled layout paints them, and the focus rectangle that Tab puts on [A]'s
+// first element is drawn inside it with the scaled line width.
+TEST_F(MatrixAtTestDpi, TheTreeAndTheFocusFollowTheScaledLayout) {
+  const std::vector<ProbedElement> read = ProbeAccessible(ACCESSIBLE_PROBE_EXE, matrix.main);
+  const ProbedElement* first = FindProbed(read, "A row 1, column 1");
+  ASSERT_NE(first, nullptr);
+  POINT corner = {scaled(32), scaled(32)};
+  ClientToScreen(matrix.main, &corner);
+  EXPECT_EQ(first->location.left, corner.x);
+  EXPECT_EQ(first->location.top, corner.y);
+
+  PostMessageA(matrix.main, WM_KEYDOWN, VK_TAB, 1);
+  PostMessageA(matrix.main, WM_KEYUP, VK_TAB, 0xC0000001);
+  const int line = scaled(1);
+  const int x = scaled(32);
+  const int y = scaled(32) + (first->location.bottom - first->location.top) / 2;
+  ClientPixels shown = {};
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        shown = CaptureClientFromScreen(matrix.main);
+        return shown.At(x + line, y) == 0;
+      },
+      kProgramStepTimeout));
+  for (int k = line; k < 3 * line; ++k) EXPECT_EQ(shown.At(x + k, y), 0u) << k;
+  EXPECT_NE(shown.At(x + line - 1, y), 0u);
+  EXPECT_NE(shown.At(x + 3 * line, y), 0u);
 }
 
 // A shortcut's "Run: Maximised" (the STARTUPINFO's wShowWindow) opens Matrix maximised.

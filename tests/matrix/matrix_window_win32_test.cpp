@@ -20,12 +20,6 @@ constexpr Colour kDeterminantGreen = 0x007f00;
 constexpr Colour kInvitationGreen = 0x00cf00;
 constexpr Colour kSolutionRed = 0xcf0000;
 
-std::string Text(const Complex& z) {
-  char text[kComplexTextSize];
-  FormatComplex(z, text);
-  return text;
-}
-
 class MatrixWindow_ : public MatrixWindowTest {
  protected:
   // Pixels of the back buffer close to the colour in a band of rows below [A].

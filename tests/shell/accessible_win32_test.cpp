@@ -21,7 +21,7 @@ constexpr int kWindowSize = 300;
 // second cell.
 struct TreeProbe {
   HWND mainWindow = nullptr;
-  Theme* theme = nullptr;
+  Theme* theme = nullptr;  // none: the window stays at 96 DPI
   Canvas backBuffer = {};
   std::string answer = "3 \xD7 4";  // Windows-1252, as the programs keep their texts
   int built = 0;

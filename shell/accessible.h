@@ -45,7 +45,3 @@ void RaiseAccessibleEvent(HWND window, DWORD event, int32_t id);
 // child whose name or value differs from snapshot (TakeAccessibleChanges), which it brings up
 // to date. For a program to call after whatever may change what it shows.
 void AnnounceAccessibleChanges(HWND window, AccessibleSnapshot& snapshot);
-
-// UTF-8 as the platform's UTF-16 (invalid sequences become U+FFFD), and back.
-std::wstring WideFromUtf8(const std::string& text);
-std::string Utf8FromWide(const wchar_t* text);

@@ -8,6 +8,28 @@ const IID kAccessibleInterface = {
 
 namespace {
 
+// UTF-8 as the platform's UTF-16 (invalid sequences become U+FFFD), and back.
+std::wstring WideFromUtf8(const std::string& text) {
+  if (text.empty()) return std::wstring();
+  int length =
+      MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring wide(static_cast<size_t>(length > 0 ? length : 0), L'\0');
+  if (length > 0) {
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &wide[0], length);
+  }
+  return wide;
+}
+
+std::string Utf8FromWide(const wchar_t* text) {
+  if (!text || !*text) return std::string();
+  int length = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+  if (length <= 1) return std::string();
+  std::string utf8(static_cast<size_t>(length), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text, -1, &utf8[0], length, nullptr, nullptr);
+  utf8.resize(static_cast<size_t>(length) - 1);
+  return utf8;
+}
+
 // The model's numbers are the platform's.
 static_assert(kAccessibleClient == ROLE_SYSTEM_CLIENT &&
               kAccessibleGraphic == ROLE_SYSTEM_GRAPHIC &&
@@ -319,25 +341,4 @@ void AnnounceAccessibleChanges(HWND window, AccessibleSnapshot& snapshot) {
     RaiseAccessibleEvent(window, change.name ? EVENT_OBJECT_NAMECHANGE : EVENT_OBJECT_VALUECHANGE,
                          change.id);
   }
-}
-
-std::wstring WideFromUtf8(const std::string& text) {
-  if (text.empty()) return std::wstring();
-  int length =
-      MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<size_t>(length > 0 ? length : 0), L'\0');
-  if (length > 0) {
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &wide[0], length);
-  }
-  return wide;
-}
-
-std::string Utf8FromWide(const wchar_t* text) {
-  if (!text || !*text) return std::string();
-  int length = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-  if (length <= 1) return std::string();
-  std::string utf8(static_cast<size_t>(length), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text, -1, &utf8[0], length, nullptr, nullptr);
-  utf8.resize(static_cast<size_t>(length) - 1);
-  return utf8;
 }

@@ -275,6 +275,39 @@ TEST_F(MatrixKeyboard, TheFocusIsToldToAssistiveTechnologyOnItsCell) {
   EXPECT_EQ(tree.focus, 0);
 }
 
+// When children come or go the client object tells a reorder: an edit clearing the solution,
+// a solve showing it, another order; an edit that leaves as many children tells none.
+TEST_F(MatrixKeyboard, AReorderIsToldWhenTheChildrenComeOrGo) {
+  AccessibleEventRecorder recorder;
+  ASSERT_TRUE(recorder.Hooked());
+  auto children = [&] {
+    AccessibleTree tree = {};
+    EXPECT_TRUE(ReadAccessibleTree(main, tree));
+    return tree.children.size();
+  };
+  auto reorders = [&] { return recorder.Count(EVENT_OBJECT_REORDER, main, CHILDID_SELF); };
+  ASSERT_EQ(children(), 19u);
+  Press(VK_TAB);
+  OnNextDialog(AnswerInput(nullptr, "5"));
+  Press(VK_F2);
+  ASSERT_EQ(children(), 15u);  // the solution cleared
+  EXPECT_TRUE(recorder.WaitFor(EVENT_OBJECT_REORDER, main, CHILDID_SELF));
+  OnNextDialog(AnswerInput(nullptr, "6"));
+  Press(VK_F2);
+  EXPECT_TRUE(recorder.WaitFor(EVENT_OBJECT_VALUECHANGE, main, 2));
+  PumpFor(100);
+  EXPECT_EQ(reorders(), 1);
+  Press(VK_RETURN);
+  ASSERT_EQ(children(), 19u);
+  EXPECT_TRUE(PumpUntil([&] { return reorders() == 2; }, 2000));
+  OnNextDialog(AnswerInput(nullptr, "2"));
+  Command(IDM_SET_ORDER);
+  EXPECT_EQ(children(), 1u + 4 + 1 + 2 + 1);  // [A], its cells, [b], its cells, the invitation
+  EXPECT_TRUE(PumpUntil([&] { return reorders() == 3; }, 2000));
+  PumpFor(100);
+  EXPECT_EQ(reorders(), 3);
+}
+
 // The window's tree as laid out: the tables and cells at the painted cells, det [A] and the
 // solution after the start-up solve, the invitation once the solution is gone.
 TEST_F(MatrixKeyboard, TheTreeHoldsTheGridsWhereTheyArePainted) {

@@ -42,5 +42,11 @@ void TellMatrixFocus(const MatrixWindow& state) {
 }
 
 void TellMatrixChanges(MatrixWindow& state) {
+  const size_t before = state.announced.names.size();
   AnnounceAccessibleChanges(state.mainWindow, state.announced);
+  // Children came or went (another order, a solution shown or cleared): the client object's
+  // list is to be read again. Nothing at the first telling, which tells nothing else either.
+  if (before && state.announced.names.size() != before) {
+    RaiseAccessibleEvent(state.mainWindow, EVENT_OBJECT_REORDER, kAccessibleSelf);
+  }
 }

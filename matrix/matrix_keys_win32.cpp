@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr Colour kFocusColour = 0x000000;  // opaque black
+constexpr Colour kFocusColour = 0x000000;  // opaque black; the system's text colour under
+                                           // a high-contrast theme
 // In the layout's line widths: the gap between the cell's edge and the rectangle, and the
 // rectangle's thickness.
 constexpr int32_t kFocusInset = 1;
@@ -111,8 +112,13 @@ void DrawMatrixFocus(Canvas* buffer, const MatrixWindow& state) {
   if (cell.grid == kNoGrid) return;
   const LayoutRect r = GridCellRect(state.layout.grids[cell.grid], cell.row, cell.column);
   const int32_t inset = kFocusInset * state.layout.lineWidth;
+  Colour colour = kFocusColour;
+  if (state.theme->highContrast) {
+    const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
+    colour = (Colour{GetRValue(text)} << 16) | (Colour{GetGValue(text)} << 8) | GetBValue(text);
+  }
   if (!CanvasLock(buffer, 0)) return;
   DrawFrame(buffer, r.left + inset, r.top + inset, r.right - 1 - inset, r.bottom - 1 - inset,
-            kFocusThickness * state.layout.lineWidth, kFocusColour, CLIP_TO_STATE);
+            kFocusThickness * state.layout.lineWidth, colour, CLIP_TO_STATE);
   CanvasUnlock(buffer);
 }

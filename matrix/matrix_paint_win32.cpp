@@ -1,6 +1,8 @@
 // The main window's paint: the paper background, the bottom panel and the shading, the three
 // grids of the system with the "=", then the determinant and the solution or the invitation,
-// all in the back buffer.
+// all in the back buffer. Under a high-contrast theme every text is drawn in the system's text
+// colour over an opaque box of its window colour (shell/theme.h), the paper and the grids'
+// checkerboard around it left as they are.
 #include <cstring>
 
 #include "complex/complex_text.h"
@@ -52,6 +54,20 @@ RECT CellBox(const GridLayout& grid, int32_t row, int32_t column) {
   return {left, top, left + grid.cell.width, top + grid.cell.height};
 }
 
+// Under high contrast, the opaque box behind text as DrawTextA draws it in box with format
+// (centred on it, single line); otherwise nothing.
+void FillCentredTextBackground(HDC dc, const Theme& theme, const char* text, const RECT& box,
+                               UINT format) {
+  if (!theme.highContrast) return;
+  RECT extent = box;
+  DrawTextA(dc, text, -1, &extent, format | DT_CALCRECT);
+  const LONG width = extent.right - extent.left;
+  const LONG height = extent.bottom - extent.top;
+  const LONG left = (box.left + box.right - width) / 2;
+  const LONG top = (box.top + box.bottom - height) / 2;
+  FillThemeTextBackground(dc, theme, {left, top, left + width, top + height});
+}
+
 void DrawCheckerboard(Canvas* buffer, const GridLayout& grid) {
   if (!CanvasLock(buffer, 0)) return;
   for (int32_t row = 0; row < grid.shape.rows; ++row) {
@@ -64,13 +80,15 @@ void DrawCheckerboard(Canvas* buffer, const GridLayout& grid) {
   CanvasUnlock(buffer);
 }
 
-void DrawCellTexts(HDC dc, const MatrixModel& model, MatrixGrid which, const GridLayout& grid) {
-  SetTextColor(dc, kGridColours[which]);
+void DrawCellTexts(HDC dc, const Theme& theme, const MatrixModel& model, MatrixGrid which,
+                   const GridLayout& grid) {
+  SetTextColor(dc, ThemeTextColour(theme, kGridColours[which]));
   char text[kComplexTextSize];
   for (int32_t row = 0; row < grid.shape.rows; ++row) {
     for (int32_t column = 0; column < grid.shape.columns; ++column) {
       FormatGridCell(model, which, row, column, text);
       RECT box = CellBox(grid, row, column);
+      FillCentredTextBackground(dc, theme, text, box, kCellFormat);
       DrawTextA(dc, text, -1, &box, kCellFormat);
     }
   }
@@ -97,7 +115,7 @@ void DrawGrid(Canvas* buffer, HFONT font, const MatrixWindow& state, MatrixGrid 
   HDC dc = BeginCanvasText(buffer);
   if (dc) {
     HGDIOBJ previous = SelectObject(dc, font);
-    DrawCellTexts(dc, state.model, which, grid);
+    DrawCellTexts(dc, *state.theme, state.model, which, grid);
     SelectObject(dc, previous);
     EndCanvasText(buffer, dc);
   }
@@ -118,15 +136,16 @@ void DrawPanelAndShading(Canvas* buffer, const MatrixLayout& layout) {
   CanvasUnlock(buffer);
 }
 
-void DrawEqualsSign(Canvas* buffer, const LayoutRect& place, int32_t dpi) {
+void DrawEqualsSign(Canvas* buffer, const Theme& theme, const LayoutRect& place, int32_t dpi) {
   HFONT font = CreateUiFont(kEqualsFace, ScaleFontHeightForDpi(kEqualsFontSize, dpi), true, false,
                             false, false, false, true);
   HDC dc = BeginCanvasText(buffer);
   if (dc) {
     HGDIOBJ previous = SelectObject(dc, font);
-    SetTextColor(dc, RGB(0, 0, 0));
+    SetTextColor(dc, ThemeTextColour(theme, RGB(0, 0, 0)));
     // The box is narrower than the sign: centred on it, not cut by it.
     RECT box = {place.left, place.top, place.right, place.bottom};
+    FillCentredTextBackground(dc, theme, kEqualsSign, box, kCellFormat | DT_NOCLIP);
     DrawTextA(dc, kEqualsSign, -1, &box, kCellFormat | DT_NOCLIP);
     SelectObject(dc, previous);
     EndCanvasText(buffer, dc);
@@ -134,12 +153,19 @@ void DrawEqualsSign(Canvas* buffer, const LayoutRect& place, int32_t dpi) {
   if (font) DeleteObject(font);
 }
 
-void DrawText(Canvas* buffer, HFONT font, COLORREF colour, LayoutPoint at, const char* text) {
+void DrawText(Canvas* buffer, const Theme& theme, HFONT font, COLORREF colour, LayoutPoint at,
+              const char* text) {
   HDC dc = BeginCanvasText(buffer);
   if (!dc) return;
   HGDIOBJ previous = SelectObject(dc, font);
-  SetTextColor(dc, colour);
-  TextOutA(dc, at.x, at.y, text, static_cast<int>(std::strlen(text)));
+  const int length = static_cast<int>(std::strlen(text));
+  if (theme.highContrast) {
+    SIZE size = {0, 0};
+    GetTextExtentPoint32A(dc, text, length, &size);
+    FillThemeTextBackground(dc, theme, {at.x, at.y, at.x + size.cx, at.y + size.cy});
+  }
+  SetTextColor(dc, ThemeTextColour(theme, colour));
+  TextOutA(dc, at.x, at.y, text, length);
   SelectObject(dc, previous);
   EndCanvasText(buffer, dc);
 }
@@ -148,7 +174,7 @@ void DrawSolution(Canvas* buffer, const MatrixWindow& state, HFONT gridFont) {
   const MatrixLayout& layout = state.layout;
   const Theme& theme = *state.theme;
   if (!layout.solutionShown) {
-    DrawText(buffer, theme.fontItalic, kInvitationColour, layout.invitation, kInvitation);
+    DrawText(buffer, theme, theme.fontItalic, kInvitationColour, layout.invitation, kInvitation);
     return;
   }
   char line[sizeof kDeterminantLabel + kComplexTextSize];
@@ -156,8 +182,8 @@ void DrawSolution(Canvas* buffer, const MatrixWindow& state, HFONT gridFont) {
   FormatComplexShort(state.model.determinant, value);
   std::strcpy(line, kDeterminantLabel);
   std::strcat(line, value);
-  DrawText(buffer, theme.fontLarge, kDeterminantColour, layout.determinant, line);
-  DrawText(buffer, theme.fontLarge, kAnswerColour, layout.answer, kAnswerLabel);
+  DrawText(buffer, theme, theme.fontLarge, kDeterminantColour, layout.determinant, line);
+  DrawText(buffer, theme, theme.fontLarge, kAnswerColour, layout.answer, kAnswerLabel);
   DrawGrid(buffer, gridFont, state, kSolutionGrid);
 }
 
@@ -173,7 +199,7 @@ void DrawMatrixWindow(MatrixWindow& state, const RECT& client) {
   HFONT font = CreateGridFont(state.layout.dpi);
   DrawGrid(buffer, font, state, kCoefficientsGrid);
   DrawGrid(buffer, font, state, kUnknownsGrid);
-  DrawEqualsSign(buffer, state.layout.equalsBox, state.layout.dpi);
+  DrawEqualsSign(buffer, theme, state.layout.equalsBox, state.layout.dpi);
   DrawGrid(buffer, font, state, kOutputsGrid);
   DrawSolution(buffer, state, font);
   if (font) DeleteObject(font);

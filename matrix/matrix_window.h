@@ -119,7 +119,8 @@ void DrawMatrixFocus(Canvas* buffer, const MatrixWindow& state);
 // matrix_access.h for the record as it stands; the focus event for the focused cell of [A] or
 // [b] (none for the Solve button, which raises its own); and, after a change of the model
 // (MatrixModelChanged calls it), a name or value change for every child that reads otherwise
-// than it did (an edited element, det [A] and the solution after a solve).
+// than it did (an edited element, det [A] and the solution after a solve), and a reorder of
+// the client object when the number of children changed.
 void FillMatrixWindowTree(MatrixWindow& state, AccessibleTree& tree);
 void TellMatrixFocus(const MatrixWindow& state);
 void TellMatrixChanges(MatrixWindow& state);

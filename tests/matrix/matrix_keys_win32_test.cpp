@@ -2,6 +2,7 @@
 // as the message loop delivers them, to the window with the keyboard, accelerators first.
 // What assistive technology hears of the focus, and reads of the window, in this process.
 #include <string>
+#include <vector>
 
 #include <windows.h>
 
@@ -9,6 +10,7 @@
 #include "matrix/matrix_focus.h"
 #include "resources/matrix_resources.h"
 #include "shell/accessible.h"
+#include "shell/theme.h"
 #include "tests/matrix/matrix_fixture_win32.h"
 #include "tests/support/accessible_test_support_win32.h"
 
@@ -16,6 +18,7 @@ namespace {
 
 constexpr Colour kFocusBlack = 0x000000;
 constexpr Colour kCoefficientNavy = 0x00007f;
+constexpr Colour kNoColour = 0xFFFFFFFF;
 
 class MatrixKeyboard : public MatrixWindowTest {
  protected:
@@ -272,6 +275,39 @@ TEST_F(MatrixKeyboard, TheFocusIsToldToAssistiveTechnologyOnItsCell) {
   EXPECT_EQ(tree.focus, 0);
 }
 
+// When children come or go the client object tells a reorder: an edit clearing the solution,
+// a solve showing it, another order; an edit that leaves as many children tells none.
+TEST_F(MatrixKeyboard, AReorderIsToldWhenTheChildrenComeOrGo) {
+  AccessibleEventRecorder recorder;
+  ASSERT_TRUE(recorder.Hooked());
+  auto children = [&] {
+    AccessibleTree tree = {};
+    EXPECT_TRUE(ReadAccessibleTree(main, tree));
+    return tree.children.size();
+  };
+  auto reorders = [&] { return recorder.Count(EVENT_OBJECT_REORDER, main, CHILDID_SELF); };
+  ASSERT_EQ(children(), 19u);
+  Press(VK_TAB);
+  OnNextDialog(AnswerInput(nullptr, "5"));
+  Press(VK_F2);
+  ASSERT_EQ(children(), 15u);  // the solution cleared
+  EXPECT_TRUE(recorder.WaitFor(EVENT_OBJECT_REORDER, main, CHILDID_SELF));
+  OnNextDialog(AnswerInput(nullptr, "6"));
+  Press(VK_F2);
+  EXPECT_TRUE(recorder.WaitFor(EVENT_OBJECT_VALUECHANGE, main, 2));
+  PumpFor(100);
+  EXPECT_EQ(reorders(), 1);
+  Press(VK_RETURN);
+  ASSERT_EQ(children(), 19u);
+  EXPECT_TRUE(PumpUntil([&] { return reorders() == 2; }, 2000));
+  OnNextDialog(AnswerInput(nullptr, "2"));
+  Command(IDM_SET_ORDER);
+  EXPECT_EQ(children(), 1u + 4 + 1 + 2 + 1);  // [A], its cells, [b], its cells, the invitation
+  EXPECT_TRUE(PumpUntil([&] { return reorders() == 3; }, 2000));
+  PumpFor(100);
+  EXPECT_EQ(reorders(), 3);
+}
+
 // The window's tree as laid out: the tables and cells at the painted cells, det [A] and the
 // solution after the start-up solve, the invitation once the solution is gone.
 TEST_F(MatrixKeyboard, TheTreeHoldsTheGridsWhereTheyArePainted) {
@@ -299,6 +335,115 @@ TEST_F(MatrixKeyboard, TheTreeHoldsTheGridsWhereTheyArePainted) {
   ASSERT_EQ(tree.children.size(), 15u);
   EXPECT_EQ(tree.children[1].value, "1.23457");
   EXPECT_EQ(tree.children[14].name, "Click the SOLVE button to evaluate [X]");
+}
+
+// The back buffer's pixels under the window's client area, row by row (the buffer may be
+// larger; what lies beyond the client is never shown).
+std::vector<Colour> ClientBackBuffer(HWND window, Canvas* buffer) {
+  std::vector<Colour> pixels;
+  RECT client = {};
+  GetClientRect(window, &client);
+  if (client.right > buffer->width || client.bottom > buffer->height) return pixels;
+  if (!CanvasLock(buffer, 0)) return pixels;
+  for (int32_t y = 0; y < client.bottom; ++y) {
+    const Colour* row = buffer->pixels + static_cast<size_t>(y) * buffer->stride;
+    pixels.insert(pixels.end(), row, row + client.right);
+  }
+  CanvasUnlock(buffer);
+  return pixels;
+}
+
+Colour SystemColour(int index) {
+  const COLORREF c = GetSysColor(index);
+  return (Colour{GetRValue(c)} << 16) | (Colour{GetGValue(c)} << 8) | GetBValue(c);
+}
+
+// Under a high-contrast theme the cells' texts, the "=", det [A], "Answer [x] =" and the
+// invitation are drawn in the system's text colour over opaque boxes of its window colour, and
+// the focus rectangle in the text colour; none of the designed colours is left under them.
+// Without it the back buffer is as it was, and a change of the system's settings reads the
+// theme's contrast again.
+TEST_F(MatrixKeyboard, HighContrastDrawsTextsInTheSystemColours) {
+  Press(VK_TAB);
+  Repaint();
+  const std::vector<Colour> before = ClientBackBuffer(main, &state.backBuffer);
+  ASSERT_FALSE(before.empty());
+  ProgramTheme().highContrast = true;
+  Repaint();
+  ProgramTheme().highContrast = false;
+  AccessibleTree tree = {};
+  ASSERT_TRUE(ReadAccessibleTree(main, tree));
+  const Colour text = SystemColour(COLOR_WINDOWTEXT);
+  const Colour window = SystemColour(COLOR_WINDOW);
+  const MatrixLayout& layout = state.layout;
+  auto childBox = [&](LONG id) {
+    const AccessibleElement* element = AccessibleElementOf(tree, id);
+    return element ? LayoutRect{element->location.left, element->location.top,
+                                element->location.right, element->location.bottom}
+                   : LayoutRect{};
+  };
+  const LayoutRect& equals = layout.equalsBox;
+  struct Box {
+    const char* what;
+    LayoutRect r;
+    Colour designed;
+    int minimumWindow;  // of the window colour's pixels, at least
+  } boxes[] = {
+      {"A row 1, column 1", childBox(2), 0x00007f, 20},
+      {"b row 2, column 1", childBox(13), 0x7f0000, 20},
+      {"the unknowns", Grid(kUnknownsGrid).rect, kNoColour, 60},  // their grey is the paper's
+      {"the solution", Grid(kSolutionGrid).rect, 0xcf0000, 60},
+      {"det [A]", childBox(15), 0x007f00, 300},
+      {"Answer [x] =", {layout.answer.x, layout.answer.y, layout.answer.x + 60,
+                        layout.answer.y + 12}, 0xff8000, 200},
+      {"=", {equals.left - 4, equals.top, equals.right + 4, equals.bottom}, kNoColour, 10},
+  };
+  Canvas* buffer = &state.backBuffer;
+  for (const Box& b : boxes) {
+    SCOPED_TRACE(b.what);
+    ASSERT_GT(b.r.right, b.r.left);
+    if (b.designed != kNoColour) {
+      EXPECT_EQ(CountPixelsNear(buffer, b.r.left, b.r.top, b.r.right, b.r.bottom, b.designed, 16),
+                0);
+    }
+    EXPECT_GT(CountPixelsNear(buffer, b.r.left, b.r.top, b.r.right, b.r.bottom, text, 16), 4);
+    EXPECT_GE(CountPixelsNear(buffer, b.r.left, b.r.top, b.r.right, b.r.bottom, window, 0),
+              b.minimumWindow);
+  }
+  // The focus rectangle, in the text colour (black under Wine, as it is designed).
+  const LayoutRect focused = Cell(kCoefficientsGrid, 0, 0);
+  EXPECT_EQ(CanvasPixel(buffer, focused.left + 1, (focused.top + focused.bottom) / 2) & 0xffffff,
+            text);
+
+  // Off again: every pixel as before.
+  Repaint();
+
+  EXPECT_TRUE(ClientBackBuffer(main, buffer) == before);
+
+  // The invitation, once the solution is gone.
+  OnNextDialog(AnswerInput(nullptr, "7"));
+  Press(VK_F2);
+  ASSERT_FALSE(state.layout.solutionShown);
+  ProgramTheme().highContrast = true;
+  Repaint();
+  ProgramTheme().highContrast = false;
+  tree = {};
+  ASSERT_TRUE(ReadAccessibleTree(main, tree));
+  const LayoutRect invitation = childBox(15);
+  ASSERT_GT(invitation.right, invitation.left);
+  EXPECT_EQ(CountPixelsNear(buffer, invitation.left, invitation.top, invitation.right,
+                            invitation.bottom, 0x00cf00, 16),
+            0);
+  EXPECT_GT(CountPixelsNear(buffer, invitation.left, invitation.top, invitation.right,
+                            invitation.bottom, text, 16), 4);
+  EXPECT_GT(CountPixelsNear(buffer, invitation.left, invitation.top, invitation.right,
+                            invitation.bottom, window, 0), 300);
+
+  // A change of the system's settings reads the contrast again (none under Wine) and repaints.
+  ProgramTheme().highContrast = !SystemHighContrast();
+  SendMessageA(main, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
+  EXPECT_EQ(ProgramTheme().highContrast, SystemHighContrast());
+  ProgramTheme().highContrast = false;
 }
 
 }  // namespace

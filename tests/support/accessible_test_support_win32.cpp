@@ -141,7 +141,7 @@ const ProbedElement* FindProbedRole(const std::vector<ProbedElement>& elements, 
 }
 
 AccessibleEventRecorder::AccessibleEventRecorder()
-    : hook_(SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_VALUECHANGE, nullptr, HearEvent,
+    : hook_(SetWinEventHook(EVENT_OBJECT_REORDER, EVENT_OBJECT_VALUECHANGE, nullptr, HearEvent,
                             GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT)) {
   if (hook_) Recorders()[hook_] = this;
 }

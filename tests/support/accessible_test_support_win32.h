@@ -43,7 +43,7 @@ struct HeardEvent {
   LONG child;
 };
 
-// Records the accessibility events (EVENT_OBJECT_FOCUS to EVENT_OBJECT_VALUECHANGE) that
+// Records the accessibility events (EVENT_OBJECT_REORDER to EVENT_OBJECT_VALUECHANGE) that
 // windows of this process raise, from construction to destruction. The hook is out of context:
 // events arrive while this thread pumps messages (PumpFor, PumpUntil).
 class AccessibleEventRecorder {

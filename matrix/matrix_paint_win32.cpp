@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "complex/complex_text.h"
+#include "matrix/matrix_access.h"
 #include "matrix/matrix_layout.h"
 #include "matrix/matrix_model.h"
 #include "matrix/matrix_window.h"
@@ -40,11 +41,9 @@ constexpr UINT kCellFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFI
 constexpr char kEqualsSign[] = "=";
 constexpr char kEqualsFace[] = "Arial";
 
-constexpr char kDeterminantLabel[] = "Det[A] = ";
 constexpr COLORREF kDeterminantColour = RGB(0, 127, 0);
 constexpr char kAnswerLabel[] = "Answer [x] =";
 constexpr COLORREF kAnswerColour = RGB(255, 128, 0);
-constexpr char kInvitation[] = "Click the SOLVE button to evaluate [X]";
 constexpr COLORREF kInvitationColour = RGB(0, 207, 0);
 
 // The box of the cell at (row, column) of a grid.
@@ -174,7 +173,7 @@ void DrawSolution(Canvas* buffer, const MatrixWindow& state, HFONT gridFont) {
   const MatrixLayout& layout = state.layout;
   const Theme& theme = *state.theme;
   if (!layout.solutionShown) {
-    DrawText(buffer, theme, theme.fontItalic, kInvitationColour, layout.invitation, kInvitation);
+    DrawText(buffer, theme, theme.fontItalic, kInvitationColour, layout.invitation, kInvitationText);
     return;
   }
   char line[sizeof kDeterminantLabel + kComplexTextSize];
